@@ -1,0 +1,27 @@
+#!/bin/bash
+# Installs the Debian 12 packages that building, running and testing Foliobox
+# need, when they are missing: as root directly, otherwise through sudo.
+set -euo pipefail
+
+packages=(
+    build-essential cmake pkg-config
+    libwxgtk3.2-dev libgtk-3-dev
+    googletest libgtest-dev
+    zip python3
+    xvfb xauth
+    binutils-mingw-w64-i686
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,47 @@
+// Document packages made by the tests: real ZIP archives written with the
+// toolkit's ZIP writer, entry by entry.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+class TestPackage
+{
+public:
+    enum class Method
+    {
+        Deflated,
+        Stored
+    };
+
+    // Adds an entry with the given bytes (a std::string holds them as they are).
+    TestPackage& Add(const std::string& name, const std::string& bytes,
+                     Method method = Method::Deflated);
+
+    // Writes the archive; fails the current test if it can't.
+    void Write(const wxString& path) const;
+
+    // The archive's bytes, for tests that damage them.
+    std::string Bytes() const;
+
+private:
+    struct Entry
+    {
+        std::string name;
+        std::string bytes;
+        Method method;
+    };
+    std::vector<Entry> m_entries;
+};
+
+// A minimal HTML page with the given title (none when empty) and body.
+std::string HtmlPage(const std::string& title, const std::string& body);
+
+// A small picture of one colour, encoded as PNG, JPEG or GIF ("png", "jpeg", "gif").
+std::string EncodedPicture(const std::string& format, int width, int height,
+                           unsigned char red, unsigned char green, unsigned char blue);
+
+// Writes bytes to a file; fails the current test if it can't.
+void WriteFile(const wxString& path, const std::string& bytes);

@@ -1,0 +1,176 @@
+// Starting and driving the viewer from a test.
+
+#include "support/ViewerTest.h"
+
+#include "app/MyApp.h"
+#include "frame/MyFrame.h"
+#include "support/EventLoop.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/html/htmlwin.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+// Finds the first word or picture of a link to href in the laid-out page.
+// (Containers answer for the link of their first child too, so only cells
+// without children count.)
+const wxHtmlCell* FindLinkCell(const wxHtmlCell* cell, const wxString& href)
+{
+    for (; cell; cell = cell->GetNext())
+    {
+        const wxHtmlLinkInfo* link = cell->GetFirstChild() ? nullptr : cell->GetLink();
+        if (link && link->GetHref() == href && cell->GetWidth() > 0)
+            return cell;
+        if (const wxHtmlCell* found = FindLinkCell(cell->GetFirstChild(), href))
+            return found;
+    }
+    return nullptr;
+}
+
+void ClickAt(const wxPoint& screenPoint)
+{
+    wxUIActionSimulator input;
+    input.MouseMove(screenPoint);
+    RunEventLoopFor(30);
+    input.MouseClick();
+}
+}
+
+void ViewerTest::SetUp()
+{
+    char folder[] = "/tmp/foliobox-test-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    m_folder = folder;
+    m_previousFolder = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(m_folder));
+
+    m_log = new LogCapture;
+    m_previousLog = wxLog::SetActiveTarget(m_log);
+}
+
+void ViewerTest::TearDown()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        window->Destroy();
+    RunEventLoopUntil([] { return wxTopLevelWindows.empty(); });
+
+    wxLog::SetActiveTarget(m_previousLog);
+    delete m_log;
+    wxSetWorkingDirectory(m_previousFolder);
+    wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+void ViewerTest::WritePackage(const TestPackage& package)
+{
+    package.Write("foliobox.bin");
+}
+
+void ViewerTest::StartViewer()
+{
+    ASSERT_TRUE(static_cast<MyApp*>(wxTheApp)->OnInit());
+    // The frame must be mapped and laid out before it takes input, and the
+    // log shows what start-up logged at the first idle moment.
+    RunEventLoopUntil([this] { return Frame() && Frame()->IsShownOnScreen(); });
+    RunEventLoopFor(200);
+}
+
+MyFrame* ViewerTest::Frame() const
+{
+    return dynamic_cast<MyFrame*>(wxTheApp->GetTopWindow());
+}
+
+wxHtmlWindow* ViewerTest::View() const
+{
+    return g_htmlWindow;
+}
+
+wxString ViewerTest::Title() const
+{
+    return Frame()->GetTitle();
+}
+
+wxString ViewerTest::Status() const
+{
+    return Frame()->GetStatusBar()->GetStatusText(0);
+}
+
+wxString ViewerTest::OpenedPage() const
+{
+    return View()->GetOpenedPage();
+}
+
+void ViewerTest::React(const std::function<void()>& action, int ms)
+{
+    wxWeakRef<MyFrame> frame = Frame();
+    const wxString page = OpenedPage();
+    const wxString anchor = View()->GetOpenedAnchor();
+    const size_t dialogs = m_dialogs.Dialogs().size();
+    const size_t messages = m_log->Messages().size();
+    action();
+    RunEventLoopUntil(
+        [&] {
+            return !frame || OpenedPage() != page || View()->GetOpenedAnchor() != anchor ||
+                   m_dialogs.Dialogs().size() != dialogs || m_log->Messages().size() != messages;
+        },
+        ms);
+    // Let whatever else the action set off (status text, title) finish.
+    RunEventLoopFor(50);
+}
+
+void ViewerTest::ClickLink(const wxString& href)
+{
+    const wxHtmlCell* cell = FindLinkCell(View()->GetInternalRepresentation(), href);
+    ASSERT_NE(cell, nullptr) << "no link to " << href << " on " << OpenedPage();
+    wxPoint centre = cell->GetAbsPos() + wxPoint(cell->GetWidth() / 2, cell->GetHeight() / 2);
+    React([&] { ClickAt(View()->ClientToScreen(View()->CalcScrolledPosition(centre))); });
+}
+
+void ViewerTest::ClickTool(int toolId)
+{
+    wxToolBar* toolBar = Frame()->GetToolBar();
+    ASSERT_NE(toolBar, nullptr);
+    const int position = toolBar->GetToolPos(toolId);
+    ASSERT_NE(position, wxNOT_FOUND);
+    // The toolkit can't tell where a tool is on GTK, so ask GTK itself; the
+    // toolbar's widget is a box around the GtkToolbar.
+    GtkWidget* box = toolBar->GetHandle();
+    GtkWidget* gtkToolBar = GTK_IS_TOOLBAR(box) ? box : gtk_bin_get_child(GTK_BIN(box));
+    GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(gtkToolBar), position);
+    ASSERT_NE(item, nullptr);
+    GtkWidget* widget = GTK_WIDGET(item);
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    int x = 0, y = 0, originX = 0, originY = 0;
+    gtk_widget_translate_coordinates(widget, top, gtk_widget_get_allocated_width(widget) / 2,
+                                     gtk_widget_get_allocated_height(widget) / 2, &x, &y);
+    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+    React([&] { ClickAt(wxPoint(originX + x, originY + y)); });
+}
+
+void ViewerTest::PressKey(int keyCode, int modifiers)
+{
+    View()->SetFocus();
+    RunEventLoopFor(30);
+    React([&] {
+        wxUIActionSimulator input;
+        input.Char(keyCode, modifiers);
+    });
+}
+
+void ViewerTest::ChooseMenuItem(int id)
+{
+    React([&] {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(Frame());
+        Frame()->GetEventHandler()->ProcessEvent(event);
+    });
+}
