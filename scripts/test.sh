@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/build.sh -DBUILD_TESTING=ON
+# On CI (CI=true) compiler warnings stop the build.
+bash scripts/build.sh -DBUILD_TESTING=ON ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON}
 build=${FOLIOBOX_BUILD_DIR:-build}
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -120,14 +120,18 @@ TEST_F(ResourceLibraryTest, EveryPictureIsThereAtItsSize)
         // each picture (white backgrounds too) shows.
         EXPECT_NE(bitmap.GetMask(), nullptr);
         wxImage image = bitmap.ConvertToImage();
-        EXPECT_EQ(Count(image, Whole(image), [](Rgb c) { return c.r == 192 && c.g == 192 && c.b == 192; }), 0);
+        EXPECT_EQ(Count(image, Whole(image),
+                        [](Rgb c) { return c.r == 192 && c.g == 192 && c.b == 192; }),
+                  0);
         if (image.HasMask())
+        {
             EXPECT_EQ(Count(image, Whole(image),
                             [&](Rgb c) {
                                 return c.r == image.GetMaskRed() && c.g == image.GetMaskGreen() &&
                                        c.b == image.GetMaskBlue();
                             }),
                       0);
+        }
     }
     EXPECT_TRUE(m_log.Messages().empty());
 }

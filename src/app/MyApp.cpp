@@ -5,13 +5,13 @@
 
 #include "frame/CommandIds.h"
 #include "frame/MyFrame.h"
+#include "package/PackageFSHandler.h"
 #include "resources/ResourceLibrary.h"
 
 #include <algorithm>
 
 #include <wx/display.h>
 #include <wx/filesys.h>
-#include <wx/fs_arc.h>
 #include <wx/image.h>
 #include <wx/splash.h>
 #include <wx/sysopt.h>
@@ -53,7 +53,7 @@ bool MyApp::OnInit()
     wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
 
     wxInitAllImageHandlers();
-    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxFileSystem::AddHandler(new PackageFSHandler);
 
     // Without its picture the splash screen would be an empty frame, so it is
     // left out; the missing picture has been reported already.

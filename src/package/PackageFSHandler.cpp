@@ -1,0 +1,125 @@
+// Reading an entry of the package whole and within bounds.
+
+#include "package/PackageFSHandler.h"
+
+#include "package/EntryStream.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+wxIMPLEMENT_DYNAMIC_CLASS(PackageFSHandler, wxArchiveFSHandler);
+
+namespace
+{
+constexpr std::size_t chunkSize = 64 * 1024;
+constexpr unsigned maxEntryMiB = PackageFSHandler::maxEntrySize / (1024 * 1024);
+
+void LogTooLarge(const wxString& location)
+{
+    wxLogError("Can't read %s: it is larger than the limit of %u MiB for one entry.", location,
+               maxEntryMiB);
+}
+
+// Whether the archive file ran out while the entry was read: its data went on
+// past the end of the file, as in an archive cut short.
+bool ArchiveEnded(wxInputStream& entry)
+{
+    auto* archive = dynamic_cast<wxFilterInputStream*>(&entry);
+    return archive && archive->GetFilterInputStream() && archive->GetFilterInputStream()->Eof();
+}
+}
+
+PackageFSHandler::PackageFSHandler() : m_charset(PageCharset::SystemEncoding())
+{
+}
+
+wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
+{
+    std::unique_ptr<wxFSFile> entry(wxArchiveFSHandler::OpenFile(fs, location));
+    if (!entry)
+        return nullptr;
+    wxInputStream& in = *entry->GetStream();
+
+    // The size in the headers may lie, so it only spares reading an entry
+    // that says itself too large; the reading stops at the limit anyway.
+    const wxFileOffset declaredSize = in.GetLength();
+    if (declaredSize != wxInvalidOffset &&
+        (declaredSize < 0 || static_cast<unsigned long long>(declaredSize) > maxEntrySize))
+    {
+        LogTooLarge(entry->GetLocation());
+        return nullptr;
+    }
+
+    std::string bytes;
+    switch (ReadWhole(in, declaredSize, bytes))
+    {
+    case ReadResult::Whole:
+        break;
+    case ReadResult::TooLarge:
+        LogTooLarge(entry->GetLocation());
+        return nullptr;
+    case ReadResult::Damaged:
+        // The ZIP reader has logged what it found (an unsupported method, a
+        // bad CRC or length, an inflate error), but it says nothing when the
+        // file ends inside the entry's data.
+        if (ArchiveEnded(in))
+            wxLogError("Can't read %s: the archive ends inside the entry.", entry->GetLocation());
+        return nullptr;
+    case ReadResult::LongerThanHeadersSay:
+        // The reader trusts sizes that follow the data over those it was
+        // given first, and lets this pass.
+        wxLogError("Can't read %s: it holds more data than its headers say.", entry->GetLocation());
+        return nullptr;
+    }
+
+    // An HTTP server would name the character set in the Content-Type; the
+    // view reads it from the MIME type in the same way, ahead of any META.
+    wxString mimeType = entry->GetMimeType();
+    if (mimeType.StartsWith("text/html"))
+    {
+        const wxString charset = m_charset.Choose(bytes);
+        if (!charset.empty())
+            mimeType = "text/html; charset=" + charset;
+    }
+    return new wxFSFile(new EntryStream(std::move(bytes)), entry->GetLocation(), mimeType,
+                        entry->GetAnchor(), entry->GetModificationTime());
+}
+
+PackageFSHandler::ReadResult PackageFSHandler::ReadWhole(wxInputStream& in,
+                                                         wxFileOffset declaredSize,
+                                                         std::string& bytes)
+{
+    // An entry that holds more than its headers say is damaged whatever it
+    // holds, so nothing past the declared size is kept: the rest is only read
+    // on, up to the limit, to tell a damaged entry from one that is too large.
+    const bool sizeKnown = declaredSize != wxInvalidOffset;
+    const std::size_t kept = sizeKnown ? static_cast<std::size_t>(declaredSize) : maxEntrySize;
+    if (sizeKnown)
+        bytes.reserve(kept);
+
+    char chunk[chunkSize];
+    std::size_t total = 0;
+    for (;;)
+    {
+        const std::size_t got = in.Read(chunk, sizeof chunk).LastRead();
+        total += got;
+        if (total > maxEntrySize)
+            return ReadResult::TooLarge;
+        const std::size_t keep = std::min(got, kept - bytes.size());
+        // Without a declared size, grow by doubling, but never past the limit.
+        if (bytes.size() + keep > bytes.capacity())
+            bytes.reserve(
+                std::min(maxEntrySize, std::max(bytes.size() + keep, 2 * bytes.capacity())));
+        bytes.append(chunk, keep);
+        if (got == 0 || !in.IsOk())
+            break;
+    }
+    // The ZIP reader ends an entry with EOF only when its length and CRC
+    // matched; anything else is an error.
+    if (!in.Eof())
+        return ReadResult::Damaged;
+    return total == bytes.size() ? ReadResult::Whole : ReadResult::LongerThanHeadersSay;
+}
