@@ -8,7 +8,7 @@ packages=(
     libwxgtk3.2-dev libgtk-3-dev
     googletest libgtest-dev
     zip python3
-    xvfb xauth
+    xvfb xauth xfonts-base
     binutils-mingw-w64-i686
 )
 
@@ -24,4 +24,4 @@ echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 $sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
