@@ -38,6 +38,9 @@ TEST_F(DocumentPackageTest, LinksReachPagesInFoldersAndBackWithDotDot)
     WritePackage(LinkedPackage());
     StartViewer();
 
+    // The status bar tells the target of the link under the pointer.
+    PointAtLink("parts/one.htm");
+    EXPECT_EQ(Status(), "parts/one.htm");
     ClickLink("parts/one.htm");
     EXPECT_EQ(OpenedPage(), "foliobox.bin#zip:parts/one.htm");
     EXPECT_EQ(Title(), "Foliobox : Part one");

@@ -127,12 +127,31 @@ void ViewerTest::React(const std::function<void()>& action, int ms)
     RunEventLoopFor(50);
 }
 
-void ViewerTest::ClickLink(const wxString& href)
+wxPoint ViewerTest::LinkOnScreen(const wxString& href) const
 {
     const wxHtmlCell* cell = FindLinkCell(View()->GetInternalRepresentation(), href);
-    ASSERT_NE(cell, nullptr) << "no link to " << href << " on " << OpenedPage();
+    EXPECT_NE(cell, nullptr) << "no link to " << href << " on " << OpenedPage();
+    if (!cell)
+        return wxDefaultPosition;
     wxPoint centre = cell->GetAbsPos() + wxPoint(cell->GetWidth() / 2, cell->GetHeight() / 2);
-    React([&] { ClickAt(View()->ClientToScreen(View()->CalcScrolledPosition(centre))); });
+    return View()->ClientToScreen(View()->CalcScrolledPosition(centre));
+}
+
+void ViewerTest::ClickLink(const wxString& href)
+{
+    const wxPoint link = LinkOnScreen(href);
+    if (link != wxDefaultPosition)
+        React([&] { ClickAt(link); });
+}
+
+void ViewerTest::PointAtLink(const wxString& href)
+{
+    const wxPoint link = LinkOnScreen(href);
+    if (link == wxDefaultPosition)
+        return;
+    const wxString status = Status();
+    wxUIActionSimulator().MouseMove(link);
+    RunEventLoopUntil([&] { return Status() != status; }, 1500);
 }
 
 void ViewerTest::ClickTool(int toolId)

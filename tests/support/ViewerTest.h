@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -41,6 +42,8 @@ protected:
     // shown page changed, a message box or a log message came, the main
     // window closed, or a short while.
     void ClickLink(const wxString& href);
+    // Rests the pointer on the link, as a reader does before clicking.
+    void PointAtLink(const wxString& href);
     void ClickTool(int toolId);
     void PressKey(int keyCode, int modifiers);
     // Sends the command that a menu item sends, as the menu bar does.
@@ -55,6 +58,9 @@ protected:
     DialogCatcher m_dialogs;
 
 private:
+    // Where the middle of the first word of a link to href is on the screen.
+    wxPoint LinkOnScreen(const wxString& href) const;
+
     wxString m_previousFolder;
     wxLog* m_previousLog = nullptr;
 };
