@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    libwxgtk3.2-dev libgtk-3-dev
+    libwxgtk3.2-dev libgtk-3-dev libx11-dev
     googletest libgtest-dev
     zip python3
     xvfb xauth xfonts-base

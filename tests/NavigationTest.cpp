@@ -6,9 +6,11 @@
 #include "frame/CommandIds.h"
 #include "frame/MyFrame.h"
 #include "support/EventLoop.h"
+#include "support/WindowManagerRequest.h"
 
 #include <wx/html/htmlwin.h>
 #include <wx/process.h>
+#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -271,12 +273,27 @@ TEST_F(ClosingTest, CloseButtonClosesWithoutAQuestion)
     EXPECT_TRUE(m_dialogs.Dialogs().empty());
 }
 
-// The real program, in a process of its own: Ctrl+X ends it with status 0.
-TEST_F(ClosingTest, ExitEndsTheProgramWithStatusZero)
+// The real program, in a process of its own, ended as a reader ends it.
+enum class Ending
+{
+    ExitKey,    // Ctrl+X over the main window
+    CloseButton // the window manager's close request
+};
+
+void PrintTo(Ending ending, std::ostream* os)
+{
+    *os << (ending == Ending::ExitKey ? "ExitKey" : "CloseButton");
+}
+
+class ProgramEndingTest : public ViewerTest, public ::testing::WithParamInterface<Ending>
+{
+};
+
+TEST_P(ProgramEndingTest, EndsTheProgramWithStatusZero)
 {
     WritePackage(ThreePagesAndA());
 
-    struct Ending : wxProcess
+    struct Program : wxProcess
     {
         int status = -1;
         bool ended = false;
@@ -286,25 +303,31 @@ TEST_F(ClosingTest, ExitEndsTheProgramWithStatusZero)
             ended = true;
         }
     } program;
-    program.SetNextHandler(nullptr);
     const long pid = wxExecute(FOLIOBOX_EXECUTABLE, wxEXEC_ASYNC, &program);
     ASSERT_GT(pid, 0);
 
-    // Press Ctrl+X over the middle of the screen, where the main window is,
-    // until the program has started far enough to take it.
+    // Ask again every 200 ms until the program has started far enough to
+    // take the request; asking twice does no harm.
     wxUIActionSimulator input;
     const wxSize display = wxGetDisplaySize();
     input.MouseMove(display.x / 2, display.y / 2);
-    RunEventLoopUntil(
-        [&] {
-            if (!program.ended)
-                input.Char('X', wxMOD_CONTROL);
-            RunEventLoopFor(200);
-            return program.ended;
-        },
-        20000);
+    wxStopWatch clock;
+    while (!program.ended && clock.Time() < 20000)
+    {
+        if (GetParam() == Ending::ExitKey)
+            input.Char('X', wxMOD_CONTROL);
+        else
+            RequestWindowClose(pid, "Foliobox");
+        RunEventLoopUntil([&] { return program.ended; }, 200);
+    }
     if (!program.ended)
         wxProcess::Kill(pid, wxSIGKILL);
     ASSERT_TRUE(program.ended) << "the program did not end";
     EXPECT_EQ(program.status, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ProgramEndingTest, ::testing::Values(Ending::ExitKey, Ending::CloseButton),
+    [](const ::testing::TestParamInfo<Ending>& info) {
+        return std::string(info.param == Ending::ExitKey ? "ExitKey" : "CloseButton");
+    });
