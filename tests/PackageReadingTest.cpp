@@ -8,7 +8,6 @@
 #include "package/PageCharset.h"
 #include "support/PageCells.h"
 #include "support/PeakMemory.h"
-#include "support/ZeroFilledPackage.h"
 #include "support/ZipPatch.h"
 
 #include <wx/html/htmlwin.h>
@@ -308,8 +307,10 @@ std::string OversizeName(const ::testing::TestParamInfo<Oversize>& info)
 TEST_P(OversizeEntryTest, IsRefusedWithoutHoldingIt)
 {
     constexpr std::size_t entrySize = 256 * 1024 * 1024;
-    std::string zip =
-        ZeroFilledPackage({{"main.htm", HtmlPage("Home", "<p>Home</p>")}}, "help.htm", entrySize);
+    std::string zip = TestPackage()
+                          .Add("main.htm", HtmlPage("Home", "<p>Home</p>"))
+                          .AddZeros("help.htm", entrySize)
+                          .Bytes();
     if (GetParam().sizeLies)
         ZipPatch::SetUncompressedSize(zip, "help.htm", 1000);
     WriteFile("foliobox.bin", zip);

@@ -8,36 +8,48 @@
 
 namespace
 {
-void CollectLinks(const wxHtmlCell* cell, std::vector<wxString>& links)
+const wxHtmlCell* FindFrom(const wxHtmlCell* cell,
+                           const std::function<bool(const wxHtmlCell&)>& test)
 {
     for (; cell; cell = cell->GetNext())
     {
-        if (!cell->GetFirstChild())
-            if (const wxHtmlLinkInfo* link = cell->GetLink())
-                if (std::find(links.begin(), links.end(), link->GetHref()) == links.end())
-                    links.push_back(link->GetHref());
-        CollectLinks(cell->GetFirstChild(), links);
+        if (test(*cell))
+            return cell;
+        if (const wxHtmlCell* found = FindFrom(cell->GetFirstChild(), test))
+            return found;
     }
+    return nullptr;
+}
 }
 
-bool HasCellOfSize(const wxHtmlCell* cell, int width, int height)
+const wxHtmlCell* FindCell(const wxHtmlWindow* view,
+                           const std::function<bool(const wxHtmlCell&)>& test)
 {
-    for (; cell; cell = cell->GetNext())
-        if ((cell->GetWidth() == width && cell->GetHeight() == height) ||
-            HasCellOfSize(cell->GetFirstChild(), width, height))
-            return true;
-    return false;
+    return FindFrom(view->GetInternalRepresentation(), test);
 }
+
+wxString LinkTarget(const wxHtmlCell& cell)
+{
+    const wxHtmlLinkInfo* link = cell.GetFirstChild() ? nullptr : cell.GetLink();
+    return link ? link->GetHref() : wxString();
 }
 
 bool PageHasCellOfSize(const wxHtmlWindow* view, int width, int height)
 {
-    return HasCellOfSize(view->GetInternalRepresentation(), width, height);
+    return FindCell(view, [&](const wxHtmlCell& cell) {
+        return cell.GetWidth() == width && cell.GetHeight() == height;
+    });
 }
 
 std::vector<wxString> PageLinks(const wxHtmlWindow* view)
 {
     std::vector<wxString> links;
-    CollectLinks(view->GetInternalRepresentation(), links);
+    // Visits every cell: the test never holds.
+    FindCell(view, [&](const wxHtmlCell& cell) {
+        const wxString target = LinkTarget(cell);
+        if (!target.empty() && std::find(links.begin(), links.end(), target) == links.end())
+            links.push_back(target);
+        return false;
+    });
     return links;
 }

@@ -3,10 +3,20 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 class wxHtmlCell;
 class wxHtmlWindow;
+
+// The first cell of the page shown, in page order, for which test holds.
+const wxHtmlCell* FindCell(const wxHtmlWindow* view,
+                           const std::function<bool(const wxHtmlCell&)>& test);
+
+// The target of the link that a word or picture of the page belongs to, or an
+// empty string. (Containers answer for the link of their first child too, so
+// only cells without children count.)
+wxString LinkTarget(const wxHtmlCell& cell);
 
 // Whether the page shown holds a cell of exactly this size: a picture that
 // was found is laid out at its own size, a missing one as the toolkit's

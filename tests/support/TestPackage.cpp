@@ -10,9 +10,17 @@
 #include <wx/quantize.h>
 #include <wx/zipstrm.h>
 
+#include <algorithm>
+
 TestPackage& TestPackage::Add(const std::string& name, const std::string& bytes, Method method)
 {
     m_entries.push_back({name, bytes, method});
+    return *this;
+}
+
+TestPackage& TestPackage::AddZeros(const std::string& name, std::size_t size)
+{
+    m_entries.push_back({name, "", Method::Deflated, size});
     return *this;
 }
 
@@ -28,6 +36,13 @@ std::string TestPackage::Bytes() const
                                                                : wxZIP_METHOD_DEFLATE);
             zip.PutNextEntry(zipEntry);
             zip.Write(entry.bytes.data(), entry.bytes.size());
+            const std::string zeros(entry.zeros ? 1024 * 1024 : 0, '\0');
+            for (std::size_t left = entry.zeros; left > 0;)
+            {
+                const std::size_t piece = std::min(left, zeros.size());
+                zip.Write(zeros.data(), piece);
+                left -= piece;
+            }
         }
         EXPECT_TRUE(zip.Close());
     }

@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ public:
     TestPackage& Add(const std::string& name, const std::string& bytes,
                      Method method = Method::Deflated);
 
+    // Adds a deflated entry of size zero bytes. They shrink about a
+    // thousandfold, and are written piece by piece, so that neither the test
+    // nor the archive holds the inflated entry.
+    TestPackage& AddZeros(const std::string& name, std::size_t size);
+
     // Writes the archive; fails the current test if it can't.
     void Write(const wxString& path) const;
 
@@ -32,6 +38,7 @@ private:
         std::string name;
         std::string bytes;
         Method method;
+        std::size_t zeros = 0; // zero bytes that follow bytes
     };
     std::vector<Entry> m_entries;
 };

@@ -5,6 +5,7 @@
 #include "app/MyApp.h"
 #include "frame/MyFrame.h"
 #include "support/EventLoop.h"
+#include "support/PageCells.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -21,22 +22,6 @@
 
 namespace
 {
-// Finds the first word or picture of a link to href in the laid-out page.
-// (Containers answer for the link of their first child too, so only cells
-// without children count.)
-const wxHtmlCell* FindLinkCell(const wxHtmlCell* cell, const wxString& href)
-{
-    for (; cell; cell = cell->GetNext())
-    {
-        const wxHtmlLinkInfo* link = cell->GetFirstChild() ? nullptr : cell->GetLink();
-        if (link && link->GetHref() == href && cell->GetWidth() > 0)
-            return cell;
-        if (const wxHtmlCell* found = FindLinkCell(cell->GetFirstChild(), href))
-            return found;
-    }
-    return nullptr;
-}
-
 void ClickAt(const wxPoint& screenPoint)
 {
     wxUIActionSimulator input;
@@ -129,7 +114,9 @@ void ViewerTest::React(const std::function<void()>& action, int ms)
 
 wxPoint ViewerTest::LinkOnScreen(const wxString& href) const
 {
-    const wxHtmlCell* cell = FindLinkCell(View()->GetInternalRepresentation(), href);
+    const wxHtmlCell* cell = FindCell(View(), [&](const wxHtmlCell& candidate) {
+        return LinkTarget(candidate) == href && candidate.GetWidth() > 0;
+    });
     EXPECT_NE(cell, nullptr) << "no link to " << href << " on " << OpenedPage();
     if (!cell)
         return wxDefaultPosition;
