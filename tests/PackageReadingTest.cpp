@@ -95,12 +95,9 @@ TEST_P(PageCharsetInViewTest, PagesShowInTheirCharset)
     WritePackage(package);
     StartViewer();
 
-    // UTF-8 without a declaration is UTF-8 only where the locale is.
-    EXPECT_TRUE(Shows(View()->ToText(),
-                      GetParam().utf8 ? "caf\xC3\xA9 au lait" : "caf\xC3\x83\xC2\xA9 au lait"))
-        << View()->ToText();
-    EXPECT_EQ(Title(), wxString::FromUTF8(GetParam().utf8 ? "Foliobox : Caf\xC3\xA9"
-                                                          : "Foliobox : Caf\xC3\x83\xC2\xA9"));
+    // UTF-8 without a declaration is UTF-8, in the C locale too.
+    EXPECT_TRUE(Shows(View()->ToText(), "caf\xC3\xA9 au lait")) << View()->ToText();
+    EXPECT_EQ(Title(), wxString::FromUTF8("Foliobox : Caf\xC3\xA9"));
 
     const struct
     {

@@ -1,11 +1,14 @@
-// Start-up: image decoders, the archive file system, the splash picture, the
-// main window and its toolbar, in that order.
+// Start-up: image decoders, the package's file system and the view's reader
+// of texts, the splash picture, the main window and its toolbar, in that
+// order.
 
 #include "app/MyApp.h"
 
 #include "frame/CommandIds.h"
 #include "frame/MyFrame.h"
 #include "package/PackageFSHandler.h"
+#include "package/PageCharset.h"
+#include "package/PlainTextFilter.h"
 #include "resources/ResourceLibrary.h"
 
 #include <algorithm>
@@ -14,7 +17,6 @@
 #include <wx/filesys.h>
 #include <wx/image.h>
 #include <wx/splash.h>
-#include <wx/sysopt.h>
 #include <wx/toolbar.h>
 
 namespace
@@ -47,13 +49,14 @@ MyApp::MyApp()
 
 bool MyApp::OnInit()
 {
-    // The system's file-type database may map .htm to application/xhtml+xml,
-    // which the HTML view would show as source text; the toolkit's built-in
-    // associations map htm and html to text/html and know the picture types.
-    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
-
     wxInitAllImageHandlers();
-    wxFileSystem::AddHandler(new PackageFSHandler);
+    // The package's entries are typed by the program's own table, whatever
+    // the system's file-type database says (it may take .htm for
+    // application/xhtml+xml, which the view would show as source text).
+    PackageFSHandler::Register();
+    PlainTextFilter::Register();
+    // Found here, once: the pages are read in it for the rest of the run.
+    PageCharset::FindSystemEncoding();
 
     // Without its picture the splash screen would be an empty frame, so it is
     // left out; the missing picture has been reported already.

@@ -3,6 +3,9 @@
 #include "package/PackageFSHandler.h"
 
 #include "package/EntryStream.h"
+#include "package/EntryType.h"
+#include "package/IdAnchors.h"
+#include "package/PageCharset.h"
 
 #include <wx/log.h>
 
@@ -16,6 +19,8 @@ namespace
 {
 constexpr std::size_t chunkSize = 64 * 1024;
 constexpr unsigned maxEntryMiB = PackageFSHandler::maxEntrySize / (1024 * 1024);
+const std::string utf8Declaration =
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">";
 
 void LogTooLarge(const wxString& location)
 {
@@ -30,10 +35,6 @@ bool ArchiveEnded(wxInputStream& entry)
     auto* archive = dynamic_cast<wxFilterInputStream*>(&entry);
     return archive && archive->GetFilterInputStream() && archive->GetFilterInputStream()->Eof();
 }
-}
-
-PackageFSHandler::PackageFSHandler() : m_charset(PageCharset::SystemEncoding())
-{
 }
 
 wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
@@ -75,17 +76,31 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
         return nullptr;
     }
 
-    // An HTTP server would name the character set in the Content-Type; the
-    // view reads it from the MIME type in the same way, ahead of any META.
-    wxString mimeType = entry->GetMimeType();
-    if (mimeType.StartsWith("text/html"))
+    // Every page and text reaches the view in UTF-8. A page says so in a
+    // META element of its own at its very start, where the view's search
+    // finds it first, so that the view decodes the page in one pass; a
+    // character set in the MIME type would have it decode block by block.
+    const wxString entryName = GetRightLocation(entry->GetLocation());
+    wxString mimeType = EntryType::Of(entryName);
+    const PageCharset& charset = PageCharset::ForSystem();
+    if (mimeType == EntryType::page)
+        bytes = utf8Declaration + AddIdAnchors(charset.PageToUtf8(bytes));
+    else if (mimeType == EntryType::text)
     {
-        const wxString charset = m_charset.Choose(bytes);
-        if (!charset.empty())
-            mimeType = "text/html; charset=" + charset;
+        bytes = charset.TextToUtf8(bytes);
+        mimeType += "; charset=UTF-8";
     }
     return new wxFSFile(new EntryStream(std::move(bytes)), entry->GetLocation(), mimeType,
                         entry->GetAnchor(), entry->GetModificationTime());
+}
+
+void PackageFSHandler::Register()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    wxFileSystem::AddHandler(new PackageFSHandler);
 }
 
 PackageFSHandler::ReadResult PackageFSHandler::ReadWhole(wxInputStream& in,

@@ -1,10 +1,9 @@
 // The file-system handler that reads entries out of the document package: the
 // toolkit's archive handler, with every entry read whole, checked and bounded
-// in size before the view sees it, and HTML pages handed over with their
-// character set made explicit.
+// in size before the view sees it, typed by the program's own table, and
+// pages and texts handed over in UTF-8, pages with their id-marked sections
+// made anchors.
 #pragma once
-
-#include "package/PageCharset.h"
 
 #include <wx/fs_arc.h>
 
@@ -19,7 +18,10 @@ public:
     // small package can't make the program inflate gigabytes.
     static constexpr std::size_t maxEntrySize = 64 * 1024 * 1024;
 
-    PackageFSHandler();
+    // Adds the handler to the file system's handlers, once a process: every
+    // handler on that list would try a failing entry again and report it
+    // again, and start-up may run more than once in a process.
+    static void Register();
 
     // Gives no file for an entry that can't be read whole and correctly or
     // that is larger than maxEntrySize, after logging why.
@@ -37,8 +39,6 @@ private:
     // Reads the entry's stream to its end into bytes. declaredSize, when
     // known, is the size that the entry's headers give.
     static ReadResult ReadWhole(wxInputStream& in, wxFileOffset declaredSize, std::string& bytes);
-
-    PageCharset m_charset;
 
     // The view's file system makes its own handlers from this class
     // information; without it, it would quietly use a plain archive handler.

@@ -1,22 +1,24 @@
-// Choosing and applying the character set of a page.
+// Choosing the character set of a page or a text, and decoding it to UTF-8.
 
 #include "package/PageCharset.h"
 
+#include <wx/buffer.h>
 #include <wx/html/htmlpars.h>
-#include <wx/intl.h>
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <optional>
+
+#ifdef __WINDOWS__
+#include <wx/intl.h>
+#else
+#include <langinfo.h>
+#include <locale.h>
+#endif
 
 namespace
 {
-// Whether the toolkit converts these bytes from charset without failing, as
-// the view will have to.
-bool Decodes(const wxString& charset, const std::string& bytes)
-{
-    wxCSConv conv(charset);
-    return conv.IsOk() && conv.ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
-}
+std::optional<PageCharset> systemCharset;
 
 // The characters of the bytes 0x80 to 0x9F in Windows-1252. The five values
 // that it leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep the control
@@ -28,6 +30,8 @@ const char32_t windows1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+constexpr char32_t replacementCharacter = 0xFFFD;
+
 void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80)
@@ -37,22 +41,41 @@ void AppendUtf8(std::string& out, char32_t c)
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
-    else
+    else if (c < 0x10000)
     {
         out += static_cast<char>(0xE0 | (c >> 12));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+    else
+    {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
-// Whether the page could hold a declaration at all: the view's search parses
-// the whole page, far slower than this look for the word it needs.
-bool MentionsCharset(const std::string& page)
+bool IsUtf8(const std::string& bytes)
 {
-    static const std::string word = "charset=";
-    return std::search(page.begin(), page.end(), word.begin(), word.end(), [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-           }) != page.end();
+    return wxConvUTF8.ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
+}
+
+// Decodes the bytes with the toolkit's converter for charset, in one pass;
+// false when the bytes don't fit it.
+bool DecodeToUtf8(const wxString& charset, const std::string& bytes, std::string& utf8)
+{
+    wxCSConv conv(charset);
+    if (!conv.IsOk())
+        return false;
+    const std::size_t length = conv.ToWChar(nullptr, 0, bytes.data(), bytes.size());
+    if (length == wxCONV_FAILED)
+        return false;
+    wxWCharBuffer wide(length);
+    conv.ToWChar(wide.data(), length, bytes.data(), bytes.size());
+    const wxScopedCharBuffer converted = wxConvUTF8.cWC2MB(wide.data(), length, nullptr);
+    utf8.assign(converted.data(), converted.length());
+    return true;
 }
 
 std::string Windows1252ToUtf8(const std::string& bytes)
@@ -66,6 +89,53 @@ std::string Windows1252ToUtf8(const std::string& bytes)
     }
     return out;
 }
+
+// UTF-16 after its byte-order mark. A surrogate without its pair, and an odd
+// byte at the end, show as the replacement character.
+std::string Utf16ToUtf8(const std::string& bytes, bool bigEndian)
+{
+    auto unitAt = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    };
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2);
+    std::size_t i = 2;
+    for (; i + 1 < bytes.size(); i += 2)
+    {
+        const char32_t unit = unitAt(i);
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size())
+        {
+            const char32_t low = unitAt(i + 2);
+            if (low >= 0xDC00 && low < 0xE000)
+            {
+                AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        AppendUtf8(out, unit >= 0xD800 && unit < 0xE000 ? replacementCharacter : unit);
+    }
+    if (i < bytes.size())
+        AppendUtf8(out, replacementCharacter);
+    return out;
+}
+
+bool StartsWith(const std::string& bytes, const char* mark)
+{
+    return bytes.compare(0, std::char_traits<char>::length(mark), mark) == 0;
+}
+
+// Whether the page could hold a declaration at all: the toolkit's search
+// parses the whole page, far slower than this look for the word it needs.
+bool MentionsCharset(const std::string& page)
+{
+    static const std::string word = "charset=";
+    return std::search(page.begin(), page.end(), word.begin(), word.end(), [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+           }) != page.end();
+}
 }
 
 PageCharset::PageCharset(const wxString& systemEncoding) : m_systemEncoding(systemEncoding)
@@ -73,36 +143,88 @@ PageCharset::PageCharset(const wxString& systemEncoding) : m_systemEncoding(syst
     wxString name = systemEncoding.Upper();
     name.Replace("-", "");
     name.Replace("_", "");
-    if (name == "UTF8")
-        m_kind = Kind::Utf8;
-    else if (name.empty() || name == "ANSIX3.41968" || name == "ASCII" || name == "USASCII")
-        m_kind = Kind::Ascii;
-    else
-        m_kind = Kind::EightBit;
+    const bool ascii =
+        name.empty() || name == "ANSIX3.41968" || name == "ASCII" || name == "USASCII";
+    m_kind = name == "UTF8" || ascii ? Kind::Utf8 : Kind::EightBit;
 }
 
 wxString PageCharset::SystemEncoding()
 {
+#ifdef __WINDOWS__
     return wxLocale::GetSystemEncodingName();
+#else
+    // A locale object of its own, rather than the toolkit's look-up: that
+    // sets the process's locale for a moment, under the feet of any other
+    // thread that reads it.
+    locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+    if (!locale)
+        return "ANSI_X3.4-1968";
+    const wxString name = nl_langinfo_l(CODESET, locale);
+    freelocale(locale);
+    return name;
+#endif
 }
 
-wxString PageCharset::Choose(std::string& page) const
+const PageCharset& PageCharset::ForSystem()
 {
+    if (!systemCharset)
+        FindSystemEncoding();
+    return *systemCharset;
+}
+
+void PageCharset::FindSystemEncoding()
+{
+    systemCharset.emplace(SystemEncoding());
+}
+
+std::string PageCharset::PageToUtf8(const std::string& page) const
+{
+    if (StartsWith(page, "\xEF\xBB\xBF") || StartsWith(page, "\xFF\xFE") ||
+        StartsWith(page, "\xFE\xFF"))
+        return TextToUtf8(page);
+
     // The view looks for the declaration in the page read as ISO-8859-1, up
     // to BODY; this is the same search.
     if (MentionsCharset(page))
     {
         const wxString declared = wxHtmlParser::ExtractCharsetInformation(
             wxString(page.data(), wxConvISO8859_1, page.size()));
-        if (!declared.empty() && Decodes(declared, page))
-            return wxString();
+        std::string utf8;
+        if (!declared.empty() && DecodeToUtf8(declared, page, utf8))
+            return utf8;
     }
+    return UndeclaredToUtf8(page);
+}
 
-    if (m_kind == Kind::Utf8 && Decodes("UTF-8", page))
-        return "UTF-8";
-    if (m_kind == Kind::EightBit && Decodes(m_systemEncoding, page))
-        return m_systemEncoding;
+std::string PageCharset::TextToUtf8(const std::string& text) const
+{
+    if (StartsWith(text, "\xFF\xFE"))
+        return Utf16ToUtf8(text, false);
+    if (StartsWith(text, "\xFE\xFF"))
+        return Utf16ToUtf8(text, true);
+    if (StartsWith(text, "\xEF\xBB\xBF"))
+    {
+        const std::string rest = text.substr(3);
+        return IsUtf8(rest) ? rest : UndeclaredToUtf8(rest);
+    }
+    return UndeclaredToUtf8(text);
+}
 
-    page = Windows1252ToUtf8(page);
-    return "UTF-8";
+std::string PageCharset::UndeclaredToUtf8(const std::string& bytes) const
+{
+    switch (m_kind)
+    {
+    case Kind::Utf8:
+        if (IsUtf8(bytes))
+            return bytes;
+        break;
+    case Kind::EightBit:
+    {
+        std::string utf8;
+        if (DecodeToUtf8(m_systemEncoding, bytes, utf8))
+            return utf8;
+        break;
+    }
+    }
+    return Windows1252ToUtf8(bytes);
 }

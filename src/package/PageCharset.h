@@ -1,7 +1,7 @@
-// The character set in which the HTML view reads a page of the document
-// package: the page's own declaration when it has a usable one, otherwise the
-// system's default encoding, and Windows-1252 for a page that isn't valid in
-// that encoding.
+// The character set of a page or a plain-text entry of the document package,
+// and its text in UTF-8, the one form in which the view is handed every page:
+// the view decodes a whole page in one pass only when the page itself
+// declares its character set.
 #pragma once
 
 #include <wx/string.h>
@@ -17,25 +17,37 @@ public:
     explicit PageCharset(const wxString& systemEncoding);
 
     // The system's default encoding, from the locale that the environment
-    // names (whatever locale the process itself runs in).
+    // names (whatever locale the process itself runs in). A locale that isn't
+    // installed gives the C locale's.
     static wxString SystemEncoding();
 
-    // Returns the name of the character set in which the view is to read the
-    // page, or an empty string when the page's own declaration (a META element
-    // before BODY) names one that the toolkit can read these bytes in: then the
-    // view reads the page as it declares. A page that falls back to
-    // Windows-1252 is re-encoded here as UTF-8 and "UTF-8" is returned, since
-    // the system's converters reject the whole page when it holds one of the
-    // five byte values that Windows-1252 leaves undefined.
-    wxString Choose(std::string& page) const;
+    // The rules for the system's default encoding, as start-up found it, or
+    // as found at the first use in a program that doesn't run start-up.
+    static const PageCharset& ForSystem();
+    // Finds the system's default encoding again; start-up does, once.
+    static void FindSystemEncoding();
+
+    // A page's text in UTF-8, without a byte-order mark. A byte-order mark
+    // decides its character set; otherwise the page's own declaration (a META
+    // element before BODY) does, when the toolkit can read the bytes in it;
+    // otherwise it is read as a text that declares nothing.
+    std::string PageToUtf8(const std::string& page) const;
+
+    // A plain-text entry's text in UTF-8: its byte-order mark decides, or it
+    // is read as a text that declares nothing.
+    std::string TextToUtf8(const std::string& text) const;
 
 private:
     enum class Kind
     {
-        Utf8,     // UTF-8 pages as UTF-8, other pages as Windows-1252
-        Ascii,    // the C and POSIX locales: Windows-1252
+        Utf8,     // UTF-8 locales and the C and POSIX locales: UTF-8 texts as
+                  // UTF-8, others as Windows-1252
         EightBit, // the locale's own encoding, else Windows-1252
     };
+
+    // A text without a declaration: in the system's default encoding where
+    // the bytes fit it, else in Windows-1252.
+    std::string UndeclaredToUtf8(const std::string& bytes) const;
 
     wxString m_systemEncoding;
     Kind m_kind;
