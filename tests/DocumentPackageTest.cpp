@@ -6,6 +6,7 @@
 #include "frame/CommandIds.h"
 #include "support/PageCells.h"
 
+#include <wx/filesys.h>
 #include <wx/html/htmlwin.h>
 
 namespace
@@ -68,6 +69,69 @@ TEST_F(DocumentPackageTest, TextEntryShowsAsPlainTextAndPictureEntryAsAPicturePa
     EXPECT_EQ(OpenedPage(), "foliobox.bin#zip:cover.png");
     EXPECT_TRUE(PageHasCellOfSize(View(), 41, 29));
     EXPECT_TRUE(m_log->Errors().empty()) << m_log->Errors().front();
+}
+
+TEST_F(DocumentPackageTest, EveryDecodersPicturesAndTextsInTheirCharsetOpenByLink)
+{
+    TestPackage package;
+    package
+        .Add("main.htm", HtmlPage("Home", "<p><a href=\"scan.TIF\">Scan</a></p>"
+                                          "<p><a href=\"shot.ppm\">Shot</a></p>"
+                                          "<p><a href=\"copyright\">Copyright</a></p>"
+                                          "<p><a href=\"menu.txt\">Menu</a></p>"))
+        .Add("scan.TIF", EncodedPicture("tiff", 43, 17, 10, 120, 10))
+        .Add("shot.ppm", EncodedPicture("pnm", 19, 47, 10, 10, 120))
+        .Add("copyright", "Copyright \xC2\xA9 Fern\xC3\xA1ndez-Sanguino Pe\xC3\xB1" "a\n")
+        .Add("menu.txt", "caf\xE9 & cr\xE8me <br>\n");
+    WritePackage(package);
+    StartViewer();
+
+    const struct
+    {
+        const char* link;
+        int width, height;
+    } pictures[] = {{"scan.TIF", 43, 17}, {"shot.ppm", 19, 47}};
+    for (const auto& picture : pictures)
+    {
+        SCOPED_TRACE(picture.link);
+        View()->LoadPage(homePage);
+        ClickLink(picture.link);
+        EXPECT_EQ(OpenedPage(), wxString("foliobox.bin#zip:") + picture.link);
+        EXPECT_TRUE(PageHasCellOfSize(View(), picture.width, picture.height));
+    }
+
+    const struct
+    {
+        const char* link;
+        const char* shown;
+    } texts[] = {
+        {"copyright", "Copyright \xC2\xA9 Fern\xC3\xA1ndez-Sanguino Pe\xC3\xB1" "a"},
+        {"menu.txt", "caf\xC3\xA9 & cr\xC3\xA8me <br>"},
+    };
+    for (const auto& text : texts)
+    {
+        SCOPED_TRACE(text.link);
+        View()->LoadPage(homePage);
+        ClickLink(text.link);
+        EXPECT_EQ(OpenedPage(), wxString("foliobox.bin#zip:") + text.link);
+        EXPECT_EQ(View()->ToText().Trim(true).Trim(false), wxString::FromUTF8(text.shown));
+    }
+    EXPECT_TRUE(m_log->Messages().empty()) << m_log->Messages().front().text;
+}
+
+// Debian's file-type database takes .htm for application/xhtml+xml, which
+// the view would show as source text; the package's own types decide.
+TEST_F(DocumentPackageTest, HtmPagesShowAsPagesWhateverTheSystemTypesSay)
+{
+    const wxString systemType = wxFileSystemHandler::GetMimeTypeFromExt("page.htm");
+    if (systemType != "application/xhtml+xml")
+        GTEST_SKIP() << "the system types .htm as " << systemType
+                     << ", so the pages' own types are not put to the test here";
+    WritePackage(LinkedPackage());
+    StartViewer();
+
+    EXPECT_EQ(Title(), "Foliobox : Home");
+    EXPECT_EQ(PageLinks(View()).size(), 4u);
 }
 
 TEST_F(DocumentPackageTest, WebAddressFailsAndLeavesThePageAsItWas)

@@ -73,6 +73,10 @@ std::string EncodedPicture(const std::string& format, int width, int height,
     wxBitmapType type = wxBITMAP_TYPE_PNG;
     if (format == "jpeg")
         type = wxBITMAP_TYPE_JPEG;
+    else if (format == "tiff")
+        type = wxBITMAP_TYPE_TIFF;
+    else if (format == "pnm")
+        type = wxBITMAP_TYPE_PNM;
     else if (format == "gif")
     {
         // The GIF writer takes only images of 256 colours or fewer, in a palette.

@@ -46,7 +46,8 @@ private:
 // A minimal HTML page with the given title (none when empty) and body.
 std::string HtmlPage(const std::string& title, const std::string& body);
 
-// A small picture of one colour, encoded as PNG, JPEG or GIF ("png", "jpeg", "gif").
+// A small picture of one colour, encoded as PNG, JPEG, GIF, TIFF or PNM
+// ("png", "jpeg", "gif", "tiff", "pnm").
 std::string EncodedPicture(const std::string& format, int width, int height,
                            unsigned char red, unsigned char green, unsigned char blue);
 
