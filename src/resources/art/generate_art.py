@@ -10,11 +10,20 @@ icon foliobox.ico (32 x 32 and 16 x 16, 16 colours).
 Without an argument the files are written beside this script. Only the
 standard library is used, and the output is the same, byte for byte, on
 every run: the build and its tests rely on the committed files matching it.
+
+    python3 generate_art.py --desktop-icons output-folder icon-name
+
+draws instead the application icon that the desktop's menus show, the same
+open book, at the sizes of the hicolor icon theme and as an SVG, laid out
+as that theme lays out its folders. The build runs this when it installs
+the program; these icons are not committed.
 """
 
+import math
 import os
 import struct
 import sys
+import zlib
 
 # ---------------------------------------------------------------------------
 # Colours
@@ -695,6 +704,335 @@ def ico_bytes(arts):
 
 
 # ---------------------------------------------------------------------------
+# The desktop icons
+# ---------------------------------------------------------------------------
+
+# The application icon of the desktop's menus, at the sizes of the hicolor
+# theme. At 16 and 32 pixels it is the window icon's own pixel art. The other
+# sizes are drawn from an outline of the same open book, laid out on the
+# 32-pixel grid of that art and scaled, with the widths of its lines and the
+# number of its text lines chosen for each size: a large icon gets fine lines
+# and more of them rather than blown-up pixels. The same outline is written
+# as an SVG for the theme's scalable folder.
+DESKTOP_ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+PIXEL_ART_ICONS = {16: BOOK_16, 32: BOOK_32}
+SCALABLE_ICON_SIZE = 256
+
+BOOK_INK = OUTLINE
+BOOK_PAPER = WHITE
+BOOK_GUTTER = (214, 214, 220)
+BOOK_EDGES = (188, 188, 196)
+BOOK_TEXT = (128, 128, 132)
+BOOK_MARK = RED
+
+# The book on the 32-pixel grid, as the centres of its outline. The pages'
+# tops sink toward the spine and their bottoms drop to it; under them the
+# edges of the other pages show as a band that meets the spine lower still.
+PAGE_OUTER_X, SPINE_X = 2.5, 16.0
+PAGE_TOP, PAGE_TOP_AT_SPINE = 3.5, 6.5
+PAGE_BOTTOM, PAGE_BOTTOM_AT_SPINE = 23.5, 26.5
+EDGES_BOTTOM, EDGES_BOTTOM_AT_SPINE = 25.5, 28.5
+CURVE_CONTROL_X = 10.0
+GUTTER_X = 13.5
+TEXT_TOP, TEXT_BOTTOM = 7.5, 19.5
+TEXT_LEFT, TEXT_RIGHT = 4.0, 12.5
+MARK_LEFT, MARK_TOP, MARK_BOTTOM = 0.5, 9.5, 13.5
+# How far along the page each line of text runs: the short ones end a
+# paragraph, as in the pixel art.
+LEFT_PAGE_LINES = [1.0, 1.0, 1.0, 0.6, 1.0, 1.0, 0.4]
+RIGHT_PAGE_LINES = [1.0, 1.0, 0.75, 1.0, 1.0, 1.0, 0.55]
+
+
+class Path:
+    """A path of straight lines and quadratic curves, as in SVG."""
+
+    def __init__(self, start):
+        self.start = start
+        self.segments = []
+        self.closed = False
+
+    def line(self, point):
+        self.segments.append(("L", point))
+        return self
+
+    def curve(self, control, point):
+        self.segments.append(("Q", control, point))
+        return self
+
+    def close(self):
+        self.closed = True
+        return self
+
+    def points(self, steps=24):
+        """The path as a polyline, curves cut into steps straight pieces."""
+        points = [self.start]
+        for segment in self.segments:
+            if segment[0] == "L":
+                points.append(segment[1])
+            else:
+                (x0, y0), (cx, cy), (x1, y1) = points[-1], segment[1], segment[2]
+                for step in range(1, steps + 1):
+                    t = step / steps
+                    points.append(((1 - t) ** 2 * x0 + 2 * (1 - t) * t * cx + t * t * x1,
+                                   (1 - t) ** 2 * y0 + 2 * (1 - t) * t * cy + t * t * y1))
+        return points
+
+    def svg(self):
+        current = self.start
+        text = "M%s %s" % (svg_number(current[0]), svg_number(current[1]))
+        for segment in self.segments:
+            text += segment[0] + " ".join("%s %s" % (svg_number(x), svg_number(y))
+                                          for x, y in segment[1:])
+        return text + ("Z" if self.closed else "")
+
+
+def svg_number(value):
+    return ("%.3f" % value).rstrip("0").rstrip(".")
+
+
+def quadratic_point(p0, c, p1, t):
+    return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * d for a, b, d in zip(p0, c, p1))
+
+
+def quadratic_t_at_x(p0, c, p1, x):
+    """Where a quadratic curve whose x only grows or only shrinks passes x."""
+    low, high = 0.0, 1.0
+    rising = p1[0] > p0[0]
+    for _ in range(60):
+        middle = (low + high) / 2
+        if (quadratic_point(p0, c, p1, middle)[0] < x) == rising:
+            low = middle
+        else:
+            high = middle
+    return (low + high) / 2
+
+
+def book_shapes(size):
+    """The open book at size pixels, as ("fill", path, colour) and
+    ("stroke", path, width, colour) shapes, painted in order."""
+    scale = size / 32
+    # Up to 64 pixels the lines are whole pixels wide and lie on the pixel
+    # grid, so that they stay sharp; above, they are as wide as the size asks.
+    snapped = size <= 64
+    ink = max(1, round(size / 32)) if snapped else size / 40
+
+    def place(value, width):
+        value *= scale
+        if not snapped:
+            return value
+        # A line of odd width is centred on a pixel, one of even width on the
+        # edge between two.
+        return math.floor(value) + 0.5 if round(width) % 2 else float(round(value))
+
+    def mirror(point):
+        return (size - point[0], point[1])
+
+    outer_x = place(PAGE_OUTER_X, ink)
+    spine_x = SPINE_X * scale
+    top, top_at_spine = place(PAGE_TOP, ink), place(PAGE_TOP_AT_SPINE, ink)
+    bottom, bottom_at_spine = place(PAGE_BOTTOM, ink), place(PAGE_BOTTOM_AT_SPINE, ink)
+    control_x = CURVE_CONTROL_X * scale
+
+    top_curve = ((outer_x, top), (control_x, top), (spine_x, top_at_spine))
+    bottom_curve = ((spine_x, bottom_at_spine), (control_x, bottom), (outer_x, bottom))
+
+    def page(flip):
+        f = mirror if flip else (lambda point: point)
+        return (Path(f(top_curve[0])).curve(f(top_curve[1]), f(top_curve[2]))
+                .line(f(bottom_curve[0])).curve(f(bottom_curve[1]), f(bottom_curve[2])).close())
+
+    def gutter(flip):
+        # The part of the page between GUTTER_X and the spine, cut out of the
+        # page's own curves so that it follows them exactly.
+        f = mirror if flip else (lambda point: point)
+        x = GUTTER_X * scale
+        t_top = quadratic_t_at_x(*top_curve, x)
+        t_bottom = quadratic_t_at_x(*bottom_curve, x)
+        p0, c, p1 = top_curve
+        top_start = quadratic_point(p0, c, p1, t_top)
+        top_control = tuple((1 - t_top) * a + t_top * b for a, b in zip(c, p1))
+        p0, c, p1 = bottom_curve
+        bottom_end = quadratic_point(p0, c, p1, t_bottom)
+        bottom_control = tuple((1 - t_bottom) * a + t_bottom * b for a, b in zip(p0, c))
+        return (Path(f(top_start)).curve(f(top_control), f(top_curve[2]))
+                .line(f(bottom_curve[0])).curve(f(bottom_control), f(bottom_end)).close())
+
+    edges_bottom = place(EDGES_BOTTOM, ink)
+    edges_at_spine = place(EDGES_BOTTOM_AT_SPINE, ink)
+    edges = (Path((outer_x, bottom - ink)).line((outer_x, edges_bottom))
+             .curve((control_x, edges_bottom), (spine_x, edges_at_spine))
+             .curve(mirror((control_x, edges_bottom)), mirror((outer_x, edges_bottom)))
+             .line(mirror((outer_x, bottom - ink))).close())
+
+    shapes = [("fill", edges, BOOK_EDGES), ("stroke", edges, ink, BOOK_INK)]
+    for flip in (False, True):
+        shapes.append(("fill", page(flip), BOOK_PAPER))
+        shapes.append(("fill", gutter(flip), BOOK_GUTTER))
+
+    # Lines of text: small icons get fewer of them, one pixel thick and
+    # three apart, so that they stay apart.
+    if snapped:
+        spacing, thickness = 3, 1
+        first = math.floor(TEXT_TOP * scale) + 0.5
+    else:
+        spacing = size * 0.042
+        thickness = spacing * 0.45
+        first = TEXT_TOP * scale
+    count = int((TEXT_BOTTOM - TEXT_TOP) * scale / spacing) + 1
+    for number in range(count):
+        y = first + spacing * number
+        for lengths, flip in ((LEFT_PAGE_LINES, False), (RIGHT_PAGE_LINES, True)):
+            left = TEXT_LEFT * scale + thickness / 2
+            right = left + (TEXT_RIGHT * scale - thickness / 2 - left) * lengths[number % len(lengths)]
+            f = mirror if flip else (lambda point: point)
+            shapes.append(("stroke", Path(f((left, y))).line(f((right, y))), thickness, BOOK_TEXT))
+
+    for flip in (False, True):
+        shapes.append(("stroke", page(flip), ink, BOOK_INK))
+    # The spine is a little bolder than the outline; on the pixel grid, two
+    # pixels or more, centred between two pixels as the spine of the art is.
+    spine = max(2, 2 * round(ink * 0.8)) if snapped else ink * 1.6
+    shapes.append(("stroke", Path((spine_x, top_at_spine)).line((spine_x, edges_at_spine)),
+                   spine, BOOK_INK))
+
+    # The red mark stands out of the left page's edge.
+    mark_left = place(MARK_LEFT, ink)
+    mark_top, mark_bottom = place(MARK_TOP, ink), place(MARK_BOTTOM, ink)
+    mark_right = outer_x + ink
+    mark = (Path((mark_right, mark_top)).line((mark_left, mark_top))
+            .line((mark_left, mark_bottom)).line((mark_right, mark_bottom)))
+    shapes.append(("fill", Path(mark.start).line((mark_left, mark_top))
+                   .line((mark_left, mark_bottom)).line((mark_right, mark_bottom)).close(), BOOK_MARK))
+    shapes.append(("stroke", mark, ink, BOOK_INK))
+    return shapes
+
+
+class Raster:
+    """Paints shapes on a grid of samples, several to a pixel each way, and
+    averages them into pixels with their coverage as alpha."""
+
+    def __init__(self, size, samples):
+        self.size = size
+        self.samples = samples
+        side = size * samples
+        self.rows = [[None] * side for _ in range(side)]
+
+    def fill_polygon(self, points, colour):
+        n, side = self.samples, len(self.rows)
+        ys = [y for _, y in points]
+        first_row = max(0, math.floor(min(ys) * n - 0.5))
+        last_row = min(side - 1, math.ceil(max(ys) * n))
+        edges = list(zip(points, points[1:] + points[:1]))
+        for row in range(first_row, last_row + 1):
+            y = (row + 0.5) / n
+            crossings = sorted(x0 + (y - y0) * (x1 - x0) / (y1 - y0)
+                               for (x0, y0), (x1, y1) in edges
+                               if (y0 <= y < y1) or (y1 <= y < y0))
+            line = self.rows[row]
+            for a, b in zip(crossings[0::2], crossings[1::2]):
+                start = max(0, math.ceil(a * n - 0.5))
+                end = min(side, math.ceil(b * n - 0.5))
+                if end > start:
+                    line[start:end] = [colour] * (end - start)
+
+    def stroke(self, points, width, colour, closed):
+        """A line of the given width with round ends and joins."""
+        radius = width / 2
+        if closed:
+            points = points + points[:1]
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            length = math.hypot(x1 - x0, y1 - y0)
+            if length == 0:
+                continue
+            nx, ny = -(y1 - y0) / length * radius, (x1 - x0) / length * radius
+            self.fill_polygon([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny),
+                               (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)], colour)
+        for x, y in points:
+            self.fill_polygon([(x + radius * math.cos(a * math.pi / 10),
+                                y + radius * math.sin(a * math.pi / 10)) for a in range(20)], colour)
+
+    def paint(self, shapes):
+        for shape in shapes:
+            if shape[0] == "fill":
+                self.fill_polygon(shape[1].points(), shape[2])
+            else:
+                self.stroke(shape[1].points(), shape[2], shape[3], shape[1].closed)
+
+    def pixels(self):
+        n = self.samples
+        out = []
+        for y in range(self.size):
+            sample_rows = self.rows[y * n:(y + 1) * n]
+            row = []
+            for x in range(self.size):
+                covered = [c for line in sample_rows for c in line[x * n:(x + 1) * n] if c]
+                if not covered:
+                    row.append((0, 0, 0, 0))
+                    continue
+                count = len(covered)
+                row.append(tuple(round(sum(c[i] for c in covered) / count) for i in range(3)) +
+                           (round(255 * count / (n * n)),))
+            out.append(row)
+        return out
+
+
+def draw_desktop_icon(size):
+    """The icon at size pixels as rows of (r, g, b, alpha)."""
+    if size in PIXEL_ART_ICONS:
+        return [[(0, 0, 0, 0) if key == "." else ICON_PALETTE[ICON_KEYS[key]] + (255,)
+                 for key in row] for row in PIXEL_ART_ICONS[size]]
+    raster = Raster(size, 1 if size < 32 else 8 if size <= 64 else 4)
+    raster.paint(book_shapes(size))
+    return raster.pixels()
+
+
+def svg_colour(colour):
+    return "#%02x%02x%02x" % colour
+
+
+def desktop_icon_svg():
+    size = SCALABLE_ICON_SIZE
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+             % (size, size, size, size)]
+    for shape in book_shapes(size):
+        if shape[0] == "fill":
+            lines.append('  <path d="%s" fill="%s"/>' % (shape[1].svg(), svg_colour(shape[2])))
+        else:
+            lines.append('  <path d="%s" fill="none" stroke="%s" stroke-width="%s" '
+                         'stroke-linecap="round" stroke-linejoin="round"/>'
+                         % (shape[1].svg(), svg_colour(shape[3]), svg_number(shape[2])))
+    lines.append("</svg>")
+    return "\n".join(lines) + "\n"
+
+
+def png_bytes(pixels):
+    """An 8-bit RGBA .png of rows of (r, g, b, alpha), unfiltered."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    raw = b"".join(b"\0" + bytes(value for pixel in row for value in pixel) for row in pixels)
+    header = struct.pack(">IIBBBBB", len(pixels[0]), len(pixels), 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def write_desktop_icons(out_dir, name):
+    """Writes the icons as the hicolor theme lays them out: SIZExSIZE/apps/name.png
+    and scalable/apps/name.svg."""
+    for size in DESKTOP_ICON_SIZES:
+        folder = os.path.join(out_dir, "%dx%d" % (size, size), "apps")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, name + ".png"), "wb") as out:
+            out.write(png_bytes(draw_desktop_icon(size)))
+    folder = os.path.join(out_dir, "scalable", "apps")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".svg"), "w", encoding="ascii", newline="\n") as out:
+        out.write(desktop_icon_svg())
+
+
+# ---------------------------------------------------------------------------
 # Checks and output
 # ---------------------------------------------------------------------------
 
@@ -727,8 +1065,12 @@ PICTURES = [
 
 
 def main(argv):
+    if len(argv) == 4 and argv[1] == "--desktop-icons":
+        write_desktop_icons(argv[2], argv[3])
+        return 0
     if len(argv) > 2:
-        sys.stderr.write("usage: generate_art.py [output-folder]\n")
+        sys.stderr.write("usage: generate_art.py [output-folder]\n"
+                         "       generate_art.py --desktop-icons output-folder icon-name\n")
         return 2
     out_dir = argv[1] if len(argv) == 2 else os.path.dirname(os.path.abspath(__file__))
     os.makedirs(out_dir, exist_ok=True)
