@@ -10,6 +10,8 @@ packages=(
     zip python3
     xvfb xauth xfonts-base
     binutils-mingw-w64-i686
+    desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin x11-utils
+    man-db dpkg-dev lintian imagemagick librsvg2-bin
 )
 
 missing=()
