@@ -7,37 +7,37 @@
 #include <iterator>
 #include <stdexcept>
 
-std::uint16_t readWord(const std::vector<unsigned char>& data, std::size_t offset)
+std::uint16_t ReadWord(const std::vector<unsigned char>& data, std::size_t offset)
 {
     if (offset + 2 > data.size())
         throw std::out_of_range("word read past the end of the data");
     return static_cast<std::uint16_t>(data[offset] | data[offset + 1] << 8);
 }
 
-std::uint32_t readDword(const std::vector<unsigned char>& data, std::size_t offset)
+std::uint32_t ReadDword(const std::vector<unsigned char>& data, std::size_t offset)
 {
-    return readWord(data, offset) | static_cast<std::uint32_t>(readWord(data, offset + 2)) << 16;
+    return ReadWord(data, offset) | static_cast<std::uint32_t>(ReadWord(data, offset + 2)) << 16;
+}
+
+std::size_t AlignToDword(std::size_t offset)
+{
+    return (offset + 3) & ~static_cast<std::size_t>(3);
 }
 
 namespace
 {
 
-std::size_t alignToDword(std::size_t offset)
-{
-    return (offset + 3) & ~static_cast<std::size_t>(3);
-}
-
 // A type or name field: 0xFFFF and a number, or a NUL-terminated UTF-16 name.
-std::string readNameOrId(const std::vector<unsigned char>& file, std::size_t& offset)
+std::string ReadNameOrId(const std::vector<unsigned char>& file, std::size_t& offset)
 {
-    if (readWord(file, offset) == 0xFFFF)
+    if (ReadWord(file, offset) == 0xFFFF)
     {
-        const std::uint16_t id = readWord(file, offset + 2);
+        const std::uint16_t id = ReadWord(file, offset + 2);
         offset += 4;
         return "#" + std::to_string(id);
     }
     std::string name;
-    for (std::uint16_t c = readWord(file, offset); c != 0; c = readWord(file, offset))
+    for (std::uint16_t c = ReadWord(file, offset); c != 0; c = ReadWord(file, offset))
     {
         if (c > 0x7F)
             throw std::runtime_error("resource name is not plain ASCII");
@@ -50,7 +50,7 @@ std::string readNameOrId(const std::vector<unsigned char>& file, std::size_t& of
 
 } // namespace
 
-std::vector<Resource> ResFile::read(const std::string& path)
+std::vector<Resource> ResFile::Read(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -62,15 +62,15 @@ std::vector<Resource> ResFile::read(const std::string& path)
     bool first = true;
     while (offset < file.size())
     {
-        const std::uint32_t dataSize = readDword(file, offset);
-        const std::uint32_t headerSize = readDword(file, offset + 4);
+        const std::uint32_t dataSize = ReadDword(file, offset);
+        const std::uint32_t headerSize = ReadDword(file, offset + 4);
         std::size_t field = offset + 8;
         Resource resource;
-        resource.type = readNameOrId(file, field);
-        resource.name = readNameOrId(file, field);
-        field = alignToDword(field);
+        resource.type = ReadNameOrId(file, field);
+        resource.name = ReadNameOrId(file, field);
+        field = AlignToDword(field);
         // DataVersion (4 bytes) and MemoryFlags (2) come before the language.
-        resource.language = readWord(file, field + 6);
+        resource.language = ReadWord(file, field + 6);
         if (field + 16 != offset + headerSize)
             throw std::runtime_error("resource header size does not match its fields");
         const std::size_t dataStart = offset + headerSize;
@@ -88,7 +88,7 @@ std::vector<Resource> ResFile::read(const std::string& path)
         {
             resources.push_back(std::move(resource));
         }
-        offset = alignToDword(dataStart + dataSize);
+        offset = AlignToDword(dataStart + dataSize);
     }
     if (first)
         throw std::runtime_error(path + " is empty");

@@ -20,9 +20,11 @@ class ResFile
 {
 public:
     // Throws std::runtime_error if the file cannot be read or is malformed.
-    static std::vector<Resource> read(const std::string& path);
+    static std::vector<Resource> Read(const std::string& path);
 };
 
 // Little-endian fields of resource data, bounds-checked (std::out_of_range).
-std::uint16_t readWord(const std::vector<unsigned char>& data, std::size_t offset);
-std::uint32_t readDword(const std::vector<unsigned char>& data, std::size_t offset);
+std::uint16_t ReadWord(const std::vector<unsigned char>& data, std::size_t offset);
+std::uint32_t ReadDword(const std::vector<unsigned char>& data, std::size_t offset);
+// The offset rounded up to a whole DWORD, where .res files start each field.
+std::size_t AlignToDword(std::size_t offset);

@@ -10,17 +10,12 @@
 namespace
 {
 
-std::size_t alignToDword(std::size_t offset)
-{
-    return (offset + 3) & ~static_cast<std::size_t>(3);
-}
-
-std::string readText(const std::vector<unsigned char>& data, std::size_t& offset, std::size_t end)
+std::string ReadText(const std::vector<unsigned char>& data, std::size_t& offset, std::size_t end)
 {
     std::string text;
     while (offset + 2 <= end)
     {
-        const std::uint16_t c = readWord(data, offset);
+        const std::uint16_t c = ReadWord(data, offset);
         offset += 2;
         if (c == 0)
             return text;
@@ -31,19 +26,19 @@ std::string readText(const std::vector<unsigned char>& data, std::size_t& offset
     throw std::runtime_error("version text without its terminating NUL");
 }
 
-VersionNode parseNode(const std::vector<unsigned char>& data, std::size_t start, std::size_t limit)
+VersionNode ParseNode(const std::vector<unsigned char>& data, std::size_t start, std::size_t limit)
 {
-    const std::uint16_t length = readWord(data, start);
-    const std::uint16_t valueLength = readWord(data, start + 2);
+    const std::uint16_t length = ReadWord(data, start);
+    const std::uint16_t valueLength = ReadWord(data, start + 2);
     const std::size_t end = start + length;
     if (length < 6 || end > limit)
         throw std::runtime_error("version block length out of bounds");
 
     VersionNode node;
-    node.type = readWord(data, start + 4);
+    node.type = ReadWord(data, start + 4);
     std::size_t offset = start + 6;
-    node.key = readText(data, offset, end);
-    offset = alignToDword(offset);
+    node.key = ReadText(data, offset, end);
+    offset = AlignToDword(offset);
 
     const std::size_t valueBytes = node.type == 1 ? 2u * valueLength : valueLength;
     if (offset + valueBytes > end)
@@ -52,21 +47,21 @@ VersionNode parseNode(const std::vector<unsigned char>& data, std::size_t start,
     if (node.type == 1 && valueLength > 0)
     {
         std::size_t textOffset = offset;
-        node.text = readText(data, textOffset, offset + valueBytes);
+        node.text = ReadText(data, textOffset, offset + valueBytes);
     }
-    offset = alignToDword(offset + valueBytes);
+    offset = AlignToDword(offset + valueBytes);
 
     while (offset < end)
     {
-        node.children.push_back(parseNode(data, offset, end));
-        offset = alignToDword(offset + readWord(data, offset));
+        node.children.push_back(ParseNode(data, offset, end));
+        offset = AlignToDword(offset + ReadWord(data, offset));
     }
     return node;
 }
 
 } // namespace
 
-VersionNode VersionInfo::parse(const std::vector<unsigned char>& data)
+VersionNode VersionInfo::Parse(const std::vector<unsigned char>& data)
 {
-    return parseNode(data, 0, data.size());
+    return ParseNode(data, 0, data.size());
 }

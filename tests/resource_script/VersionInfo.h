@@ -19,5 +19,5 @@ class VersionInfo
 {
 public:
     // Parses the resource's data; throws std::runtime_error if it is malformed.
-    static VersionNode parse(const std::vector<unsigned char>& data);
+    static VersionNode Parse(const std::vector<unsigned char>& data);
 };

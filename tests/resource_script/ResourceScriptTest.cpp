@@ -18,33 +18,33 @@
 namespace
 {
 
-constexpr std::uint16_t kEnglishUnitedStates = 0x0409;
+constexpr std::uint16_t englishUnitedStates = 0x0409;
 
-const std::string kBitmap = "#2";
-const std::string kIcon = "#3";
-const std::string kGroupIcon = "#14";
-const std::string kVersion = "#16";
-const std::string kManifest = "#24";
+const std::string bitmapType = "#2";
+const std::string iconType = "#3";
+const std::string groupIconType = "#14";
+const std::string versionType = "#16";
+const std::string manifestType = "#24";
 
 class CompiledResources : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
-        resources_ = new std::vector<Resource>(ResFile::read(FOLIOBOX_RES_FILE));
+        s_resources = new std::vector<Resource>(ResFile::Read(FOLIOBOX_RES_FILE));
     }
 
     static void TearDownTestSuite()
     {
-        delete resources_;
-        resources_ = nullptr;
+        delete s_resources;
+        s_resources = nullptr;
     }
 
     // The one resource of that type and name; fails the test if there is none.
-    static const Resource& find(const std::string& type, const std::string& name)
+    static const Resource& Find(const std::string& type, const std::string& name)
     {
         static const Resource missing;
-        for (const Resource& resource : *resources_)
+        for (const Resource& resource : *s_resources)
         {
             if (resource.type == type && resource.name == name)
                 return resource;
@@ -53,24 +53,24 @@ protected:
         return missing;
     }
 
-    static std::vector<Resource>* resources_;
+    static std::vector<Resource>* s_resources;
 };
 
-std::vector<Resource>* CompiledResources::resources_ = nullptr;
+std::vector<Resource>* CompiledResources::s_resources = nullptr;
 
 TEST_F(CompiledResources, HoldExactlyTheProgramsResourcesInEnglish)
 {
     const std::multiset<std::pair<std::string, std::string>> expected = {
-        {kBitmap, "ABOUT"}, {kBitmap, "BACK"}, {kBitmap, "CONTENTS"}, {kBitmap, "FORWARD"},
-        {kBitmap, "HOME"}, {kBitmap, "OPEN"}, {kBitmap, "SPLASH"},
-        {kIcon, "#1"}, {kIcon, "#2"}, {kGroupIcon, "AAAAAA"},
-        {kVersion, "#1"}, {kManifest, "#1"},
+        {bitmapType, "ABOUT"}, {bitmapType, "BACK"}, {bitmapType, "CONTENTS"}, {bitmapType, "FORWARD"},
+        {bitmapType, "HOME"}, {bitmapType, "OPEN"}, {bitmapType, "SPLASH"},
+        {iconType, "#1"}, {iconType, "#2"}, {groupIconType, "AAAAAA"},
+        {versionType, "#1"}, {manifestType, "#1"},
     };
     std::multiset<std::pair<std::string, std::string>> actual;
-    for (const Resource& resource : *resources_)
+    for (const Resource& resource : *s_resources)
     {
         actual.emplace(resource.type, resource.name);
-        EXPECT_EQ(resource.language, kEnglishUnitedStates) << resource.type << " " << resource.name;
+        EXPECT_EQ(resource.language, englishUnitedStates) << resource.type << " " << resource.name;
     }
     EXPECT_EQ(actual, expected);
 }
@@ -97,15 +97,15 @@ TEST_F(CompiledResources, BitmapsAreBottomUp24BitWithoutPaletteOrLightGrey)
     for (const BitmapCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const std::vector<unsigned char>& dib = find(kBitmap, c.name).data;
+        const std::vector<unsigned char>& dib = Find(bitmapType, c.name).data;
         ASSERT_EQ(dib.size(), c.bytes);
-        EXPECT_EQ(readDword(dib, 0), 40u);                                  // BITMAPINFOHEADER
-        EXPECT_EQ(static_cast<std::int32_t>(readDword(dib, 4)), c.width);
-        EXPECT_EQ(static_cast<std::int32_t>(readDword(dib, 8)), c.height);  // positive: bottom-up
-        EXPECT_EQ(readWord(dib, 12), 1u);                                   // planes
-        EXPECT_EQ(readWord(dib, 14), 24u);                                  // bits per pixel
-        EXPECT_EQ(readDword(dib, 16), 0u);                                  // BI_RGB
-        EXPECT_EQ(readDword(dib, 32), 0u);                                  // no colour table
+        EXPECT_EQ(ReadDword(dib, 0), 40u);                                  // BITMAPINFOHEADER
+        EXPECT_EQ(static_cast<std::int32_t>(ReadDword(dib, 4)), c.width);
+        EXPECT_EQ(static_cast<std::int32_t>(ReadDword(dib, 8)), c.height);  // positive: bottom-up
+        EXPECT_EQ(ReadWord(dib, 12), 1u);                                   // planes
+        EXPECT_EQ(ReadWord(dib, 14), 24u);                                  // bits per pixel
+        EXPECT_EQ(ReadDword(dib, 16), 0u);                                  // BI_RGB
+        EXPECT_EQ(ReadDword(dib, 32), 0u);                                  // no colour table
 
         // Light grey turns transparent once the toolkit masks the bitmap.
         const std::size_t stride = (c.width * 3 + 3) / 4 * 4;
@@ -134,24 +134,24 @@ TEST_F(CompiledResources, IconImagesAre16ColourWithMask)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.id);
-        const std::vector<unsigned char>& image = find(kIcon, c.id).data;
+        const std::vector<unsigned char>& image = Find(iconType, c.id).data;
         ASSERT_EQ(image.size(), c.bytes);
-        EXPECT_EQ(readDword(image, 0), 40u);
-        EXPECT_EQ(static_cast<std::int32_t>(readDword(image, 4)), c.size);
-        EXPECT_EQ(static_cast<std::int32_t>(readDword(image, 8)), 2 * c.size); // colour part and mask
-        EXPECT_EQ(readWord(image, 12), 1u);
-        EXPECT_EQ(readWord(image, 14), 4u);
-        EXPECT_EQ(readDword(image, 16), 0u);
+        EXPECT_EQ(ReadDword(image, 0), 40u);
+        EXPECT_EQ(static_cast<std::int32_t>(ReadDword(image, 4)), c.size);
+        EXPECT_EQ(static_cast<std::int32_t>(ReadDword(image, 8)), 2 * c.size); // colour part and mask
+        EXPECT_EQ(ReadWord(image, 12), 1u);
+        EXPECT_EQ(ReadWord(image, 14), 4u);
+        EXPECT_EQ(ReadDword(image, 16), 0u);
     }
 }
 
 TEST_F(CompiledResources, IconGroupListsBothImagesInOrder)
 {
-    const std::vector<unsigned char>& group = find(kGroupIcon, "AAAAAA").data;
+    const std::vector<unsigned char>& group = Find(groupIconType, "AAAAAA").data;
     ASSERT_EQ(group.size(), 34u);
-    EXPECT_EQ(readWord(group, 0), 0u); // reserved
-    EXPECT_EQ(readWord(group, 2), 1u); // icons, not cursors
-    EXPECT_EQ(readWord(group, 4), 2u);
+    EXPECT_EQ(ReadWord(group, 0), 0u); // reserved
+    EXPECT_EQ(ReadWord(group, 2), 1u); // icons, not cursors
+    EXPECT_EQ(ReadWord(group, 4), 2u);
 
     const struct
     {
@@ -167,16 +167,16 @@ TEST_F(CompiledResources, IconGroupListsBothImagesInOrder)
         EXPECT_EQ(group[entry + 1], entries[i].size); // height
         EXPECT_EQ(group[entry + 2], 16u);             // colours
         EXPECT_EQ(group[entry + 3], 0u);
-        EXPECT_EQ(readWord(group, entry + 4), 1u);    // planes
-        EXPECT_EQ(readWord(group, entry + 6), 4u);    // bits per pixel
-        EXPECT_EQ(readDword(group, entry + 8), entries[i].bytes);
-        EXPECT_EQ(readWord(group, entry + 12), entries[i].id);
+        EXPECT_EQ(ReadWord(group, entry + 4), 1u);    // planes
+        EXPECT_EQ(ReadWord(group, entry + 6), 4u);    // bits per pixel
+        EXPECT_EQ(ReadDword(group, entry + 8), entries[i].bytes);
+        EXPECT_EQ(ReadWord(group, entry + 12), entries[i].id);
     }
 }
 
 TEST_F(CompiledResources, VersionFixedPartIsVersion110WithNoFlagsOsOrType)
 {
-    const VersionNode root = VersionInfo::parse(find(kVersion, "#1").data);
+    const VersionNode root = VersionInfo::Parse(Find(versionType, "#1").data);
     EXPECT_EQ(root.key, "VS_VERSION_INFO");
     EXPECT_EQ(root.type, 0u);
     const std::vector<unsigned char>& fixed = root.value;
@@ -198,12 +198,12 @@ TEST_F(CompiledResources, VersionFixedPartIsVersion110WithNoFlagsOsOrType)
         {"file date, low", 0},
     };
     for (std::size_t i = 0; i < std::size(fields); ++i)
-        EXPECT_EQ(readDword(fixed, 4 * i), fields[i].second) << fields[i].first;
+        EXPECT_EQ(ReadDword(fixed, 4 * i), fields[i].second) << fields[i].first;
 }
 
 TEST_F(CompiledResources, VersionStringsAndTranslation)
 {
-    const VersionNode root = VersionInfo::parse(find(kVersion, "#1").data);
+    const VersionNode root = VersionInfo::Parse(Find(versionType, "#1").data);
     ASSERT_EQ(root.children.size(), 2u);
 
     const VersionNode& stringFileInfo = root.children[0];
@@ -239,13 +239,13 @@ TEST_F(CompiledResources, VersionStringsAndTranslation)
     EXPECT_EQ(translation.key, "Translation");
     EXPECT_EQ(translation.type, 0u);
     ASSERT_EQ(translation.value.size(), 4u);
-    EXPECT_EQ(readWord(translation.value, 0), kEnglishUnitedStates);
-    EXPECT_EQ(readWord(translation.value, 2), 1252u);
+    EXPECT_EQ(ReadWord(translation.value, 0), englishUnitedStates);
+    EXPECT_EQ(ReadWord(translation.value, 2), 1252u);
 }
 
 TEST_F(CompiledResources, ManifestBindsCommonControlsVersion6)
 {
-    const std::vector<unsigned char>& bytes = find(kManifest, "#1").data;
+    const std::vector<unsigned char>& bytes = Find(manifestType, "#1").data;
     ASSERT_FALSE(bytes.empty());
     EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](unsigned char c) {
         return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c < 0x7F);
