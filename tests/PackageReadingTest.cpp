@@ -226,6 +226,28 @@ TEST_F(PackageReadingTest, DamagedPictureShowsAsAMissingOne)
               (std::vector<wxString>{"reading zip stream (entry pic.png): bad crc"}));
 }
 
+// The ZIP reader takes an entry's sizes from the data descriptor that follows
+// its data, and lets the central directory's smaller size pass.
+TEST_F(PackageReadingTest, EntryLongerThanTheCentralDirectorySaysIsNotRead)
+{
+    // Large enough that the writer can't hold the entry back to put its
+    // sizes first.
+    const std::string page = HtmlPage("Contents", std::string(200000, 'x'));
+    TestPackage package;
+    package.Add("main.htm", HtmlPage("Home", "<p>Home</p>")).Add("help.htm", page);
+    std::string zip = package.Bytes(TestPackage::Writer::Streaming);
+    ZipPatch::SetCentralUncompressedSize(zip, "help.htm", page.size() / 2);
+    WriteFile("foliobox.bin", zip);
+    StartViewer();
+
+    ChooseMenuItem(ID_MENU_CONTENTS);
+    EXPECT_EQ(OpenedPage(), homePage);
+    EXPECT_EQ(m_log->Errors(),
+              (std::vector<wxString>{
+                  "Can't read foliobox.bin#zip:help.htm: it holds more data than its headers say.",
+                  cantOpenHelp}));
+}
+
 TEST_F(PackageReadingTest, TruncatedArchiveIsNotRead)
 {
     TestPackage package;

@@ -15,6 +15,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
 #include <wx/splash.h>
+#include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
@@ -59,6 +60,40 @@ TEST_F(StartupTest, ShowsTheHomePageInAWindowAsLargeAsTheDisplay)
         40, 40, wxHTML_FIND_NEAREST_AFTER);
     ASSERT_NE(firstWords, nullptr);
     EXPECT_EQ(firstWords->GetAbsPos().x, 40);
+}
+
+TEST_F(StartupTest, WindowResizesAndItsViewScrollsWhenThePageIsLong)
+{
+    TestPackage package = HomePackage();
+    std::string longText;
+    for (int i = 0; i < 200; ++i)
+        longText += "<p>A line of a long page.</p>";
+    package.Add("long.htm", HtmlPage("Long", longText));
+    WritePackage(package);
+    StartViewer();
+
+    // A frame with the usual border, buttons and menu, and a status bar with
+    // a size grip in its one field.
+    EXPECT_EQ(Frame()->GetWindowStyleFlag() & wxDEFAULT_FRAME_STYLE, wxDEFAULT_FRAME_STYLE);
+    EXPECT_TRUE(Frame()->GetStatusBar()->HasFlag(wxSTB_SIZEGRIP));
+    EXPECT_EQ(Frame()->GetStatusBar()->GetFieldsCount(), 1);
+    EXPECT_EQ(Frame()->GetStatusBar()->GetName(), "status_line");
+
+    // Scroll bars come with a page that needs them, and go with it.
+    EXPECT_FALSE(View()->HasScrollbar(wxVERTICAL));
+    View()->LoadPage("foliobox.bin#zip:long.htm");
+    RunEventLoopFor(100);
+    EXPECT_TRUE(View()->HasScrollbar(wxVERTICAL));
+    View()->LoadPage("foliobox.bin#zip:main.htm");
+    RunEventLoopFor(100);
+    EXPECT_FALSE(View()->HasScrollbar(wxVERTICAL));
+
+    const wxSize smaller(640, 480);
+    Frame()->SetSize(smaller);
+    RunEventLoopUntil([&] { return Frame()->GetSize() == smaller; });
+    EXPECT_EQ(Frame()->GetSize(), smaller);
+    // The view fills what the bars leave of the window.
+    EXPECT_EQ(View()->GetSize(), Frame()->GetClientSize());
 }
 
 TEST_F(StartupTest, SplashPictureShowsCentredAndClosesItselfAfterThreeSeconds)

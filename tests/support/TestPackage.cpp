@@ -24,9 +24,22 @@ TestPackage& TestPackage::AddZeros(const std::string& name, std::size_t size)
     return *this;
 }
 
-std::string TestPackage::Bytes() const
+namespace
 {
-    wxMemoryOutputStream out;
+// A memory stream that can't seek back, as a pipe can't: the ZIP writer then
+// puts each entry's sizes and CRC in a data descriptor after its data.
+class UnseekableStream : public wxMemoryOutputStream
+{
+public:
+    bool IsSeekable() const override { return false; }
+};
+}
+
+std::string TestPackage::Bytes(Writer writer) const
+{
+    wxMemoryOutputStream seekable;
+    UnseekableStream unseekable;
+    wxMemoryOutputStream& out = writer == Writer::Seeking ? seekable : unseekable;
     {
         wxZipOutputStream zip(out);
         for (const auto& entry : m_entries)

@@ -29,8 +29,14 @@ public:
     // Writes the archive; fails the current test if it can't.
     void Write(const wxString& path) const;
 
+    enum class Writer
+    {
+        Seeking,   // sizes and CRCs in the headers before the data
+        Streaming, // after the data, in a data descriptor
+    };
+
     // The archive's bytes, for tests that damage them.
-    std::string Bytes() const;
+    std::string Bytes(Writer writer = Writer::Seeking) const;
 
 private:
     struct Entry

@@ -98,6 +98,12 @@ void ZipPatch::SetUncompressedSize(std::string& zip, const std::string& entry, s
     PutBoth(zip, Find(zip, entry), sizeField, 4, size);
 }
 
+void ZipPatch::SetCentralUncompressedSize(std::string& zip, const std::string& entry,
+                                          std::uint32_t size)
+{
+    Put(zip, Find(zip, entry).central + sizeField.central, 4, size);
+}
+
 std::size_t ZipPatch::DataOffset(const std::string& zip, const std::string& entry)
 {
     const std::size_t local = Find(zip, entry).local;

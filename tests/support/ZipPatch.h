@@ -23,6 +23,10 @@ void SetSizes(std::string& zip, const std::string& entry, std::uint32_t compress
 // Sets the entry's uncompressed size in both headers, leaving its data as it is.
 void SetUncompressedSize(std::string& zip, const std::string& entry, std::uint32_t size);
 
+// Sets the entry's uncompressed size in the central directory only, as in an
+// archive whose local header (or data descriptor) says more.
+void SetCentralUncompressedSize(std::string& zip, const std::string& entry, std::uint32_t size);
+
 // Where the entry's data starts in the archive.
 std::size_t DataOffset(const std::string& zip, const std::string& entry);
 }
