@@ -6,6 +6,7 @@
 #include "package/EntryType.h"
 #include "package/IdAnchors.h"
 #include "package/PageCharset.h"
+#include "pictures/PictureSizeLimit.h"
 
 #include <wx/log.h>
 
@@ -75,6 +76,9 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
         wxLogError("Can't read %s: it holds more data than its headers say.", entry->GetLocation());
         return nullptr;
     }
+    // Any entry may be a picture of a page, whatever its name.
+    if (!PictureSizeLimit::Allows(bytes, entry->GetLocation()))
+        return nullptr;
 
     // Every page and text reaches the view in UTF-8. A page says so in a
     // META element of its own at its very start, where the view's search

@@ -1,0 +1,282 @@
+// Recognising an SVG document by its root element, finding the size it is
+// drawn at, and rasterising it with the toolkit.
+
+#include "pictures/SvgImageHandler.h"
+
+#include "pictures/PictureSizeLimit.h"
+
+#include <wx/bmpbndl.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+
+wxIMPLEMENT_DYNAMIC_CLASS(SvgImageHandler, wxImageHandler);
+
+namespace
+{
+using Bytes = std::string_view;
+
+// How far into the bytes the root element is looked for.
+constexpr std::size_t sniffWindow = 64 * 1024;
+// The most that one SVG document may hold, as for an entry of the package.
+constexpr std::size_t maxSvgBytes = 64 * 1024 * 1024;
+constexpr double pixelsPerInch = 96;
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool StartsWith(Bytes b, std::size_t at, Bytes text)
+{
+    return at <= b.size() && b.substr(at, text.size()) == text;
+}
+
+// Where the root element's name "svg" begins after the prolog, or npos.
+std::size_t RootElement(Bytes b)
+{
+    b = b.substr(0, sniffWindow);
+    std::size_t at = StartsWith(b, 0, "\xEF\xBB\xBF") ? 3 : 0;
+    for (;;)
+    {
+        while (at < b.size() && IsSpace(b[at]))
+            ++at;
+        std::size_t end = Bytes::npos;
+        if (StartsWith(b, at, "<?"))
+        {
+            end = b.find("?>", at + 2);
+            end = end == Bytes::npos ? end : end + 2;
+        }
+        else if (StartsWith(b, at, "<!--"))
+        {
+            end = b.find("-->", at + 4);
+            end = end == Bytes::npos ? end : end + 3;
+        }
+        else if (StartsWith(b, at, "<!DOCTYPE"))
+        {
+            // To its '>', past quoted text and an internal subset in [ ].
+            char quote = 0;
+            bool inSubset = false;
+            for (std::size_t i = at + 9; i < b.size() && end == Bytes::npos; ++i)
+            {
+                const char c = b[i];
+                if (quote)
+                    quote = c == quote ? 0 : quote;
+                else if (c == '"' || c == '\'')
+                    quote = c;
+                else if (c == '[' || c == ']')
+                    inSubset = c == '[';
+                else if (c == '>' && !inSubset)
+                    end = i + 1;
+            }
+        }
+        else
+        {
+            break;
+        }
+        if (end == Bytes::npos)
+            return Bytes::npos;
+        at = end;
+    }
+    if (!StartsWith(b, at, "<svg") || at + 4 >= b.size())
+        return Bytes::npos;
+    const char next = b[at + 4];
+    return IsSpace(next) || next == '>' || next == '/' ? at + 1 : Bytes::npos;
+}
+
+// A number as SVG writes one: sign, digits, fraction, exponent. Reading
+// starts at at, which is left after it. (Not strtod, which follows the
+// locale's decimal point.)
+bool ReadNumber(Bytes text, std::size_t& at, double& value)
+{
+    std::size_t i = at;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    double number = 0;
+    bool digits = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, digits = true)
+        number = number * 10 + (text[i] - '0');
+    if (i < text.size() && text[i] == '.')
+    {
+        double scale = 0.1;
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, digits = true)
+        {
+            number += (text[i] - '0') * scale;
+            scale /= 10;
+        }
+    }
+    if (!digits)
+        return false;
+    if (i + 1 < text.size() && (text[i] == 'e' || text[i] == 'E'))
+    {
+        std::size_t e = i + 1;
+        const bool negativeExponent = text[e] == '-';
+        if (text[e] == '-' || text[e] == '+')
+            ++e;
+        int exponent = 0;
+        bool exponentDigits = false;
+        for (; e < text.size() && text[e] >= '0' && text[e] <= '9'; ++e, exponentDigits = true)
+            exponent = std::min(exponent * 10 + (text[e] - '0'), 1000);
+        if (exponentDigits)
+        {
+            number *= std::pow(10.0, negativeExponent ? -exponent : exponent);
+            i = e;
+        }
+    }
+    value = negative ? -number : number;
+    at = i;
+    return true;
+}
+
+// A width or height in pixels, or 0 where the viewBox stands in for it.
+double Length(Bytes text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && IsSpace(text[at]))
+        ++at;
+    double value = 0;
+    if (!ReadNumber(text, at, value) || !(value > 0))
+        return 0;
+    while (at < text.size() && IsSpace(text[at]))
+        ++at;
+    const Bytes unit = text.substr(at, 2);
+    if (unit.empty() || unit == "px")
+        return value;
+    if (unit == "pt")
+        return value * pixelsPerInch / 72;
+    if (unit == "pc")
+        return value * pixelsPerInch / 6;
+    if (unit == "mm")
+        return value * pixelsPerInch / 25.4;
+    if (unit == "cm")
+        return value * pixelsPerInch / 2.54;
+    if (unit == "in")
+        return value * pixelsPerInch;
+    // Percentages, and em and ex, which need a font size the picture lacks.
+    return 0;
+}
+
+int Pixels(double length)
+{
+    return static_cast<int>(std::clamp(std::round(length), 1.0, double(INT_MAX)));
+}
+}
+
+SvgImageHandler::SvgImageHandler()
+{
+    m_name = "SVG file";
+    m_extension = "svg";
+    m_type = bitmapType;
+    m_mime = "image/svg+xml";
+}
+
+bool SvgImageHandler::LooksLikeSvg(std::string_view bytes)
+{
+    return RootElement(bytes) != Bytes::npos;
+}
+
+std::optional<wxSize> SvgImageHandler::IntrinsicSize(std::string_view bytes)
+{
+    const std::size_t root = RootElement(bytes);
+    if (root == Bytes::npos)
+        return {};
+    const Bytes tag = bytes.substr(0, sniffWindow);
+
+    double width = 0;
+    double height = 0;
+    double viewBox[4] = {0, 0, 0, 0};
+    std::size_t at = root + 3;
+    while (at < tag.size() && tag[at] != '>' && tag[at] != '/')
+    {
+        while (at < tag.size() && IsSpace(tag[at]))
+            ++at;
+        const std::size_t nameStart = at;
+        while (at < tag.size() && !IsSpace(tag[at]) && tag[at] != '=' && tag[at] != '>' &&
+               tag[at] != '/')
+            ++at;
+        const Bytes name = tag.substr(nameStart, at - nameStart);
+        while (at < tag.size() && IsSpace(tag[at]))
+            ++at;
+        if (at >= tag.size() || tag[at] != '=')
+            continue;
+        ++at;
+        while (at < tag.size() && IsSpace(tag[at]))
+            ++at;
+        if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\''))
+            break;
+        const std::size_t end = tag.find(tag[at], at + 1);
+        if (end == Bytes::npos)
+            break;
+        const Bytes value = tag.substr(at + 1, end - at - 1);
+        at = end + 1;
+
+        if (name == "width")
+            width = Length(value);
+        else if (name == "height")
+            height = Length(value);
+        else if (name == "viewBox")
+        {
+            std::size_t i = 0;
+            for (double& number : viewBox)
+            {
+                while (i < value.size() && (IsSpace(value[i]) || value[i] == ','))
+                    ++i;
+                if (!ReadNumber(value, i, number))
+                    break;
+            }
+        }
+    }
+    if (!(width > 0))
+        width = viewBox[2] > 0 ? viewBox[2] : 300;
+    if (!(height > 0))
+        height = viewBox[3] > 0 ? viewBox[3] : 150;
+    return wxSize(Pixels(width), Pixels(height));
+}
+
+bool SvgImageHandler::DoCanRead(wxInputStream& stream)
+{
+    std::string start(sniffWindow, '\0');
+    start.resize(stream.Read(&start[0], start.size()).LastRead());
+    return LooksLikeSvg(start);
+}
+
+bool SvgImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool verbose,
+                               int WXUNUSED(index))
+{
+    std::string document;
+    char chunk[64 * 1024];
+    while (stream.Read(chunk, sizeof chunk).LastRead() > 0)
+    {
+        document.append(chunk, stream.LastRead());
+        if (document.size() > maxSvgBytes)
+            return false;
+    }
+    const std::optional<wxSize> size = IntrinsicSize(document);
+    if (!size)
+        return false;
+    // Pictures from the package have been measured already; this keeps the
+    // bound for SVG documents from anywhere else.
+    if (std::uint64_t(size->x) * std::uint64_t(size->y) > PictureSizeLimit::maxPixels)
+    {
+        if (verbose)
+            wxLogError("SVG: the picture is %d x %d pixels, more than the limit of %u megapixels.",
+                       size->x, size->y, PictureSizeLimit::maxMegapixels);
+        return false;
+    }
+
+    // A document that the rasteriser can make nothing of gives no bundle, and
+    // the picture is undecodable as in any other format.
+    const wxBitmapBundle bundle = wxBitmapBundle::FromSVG(
+        reinterpret_cast<const wxByte*>(document.data()), document.size(), *size);
+    if (!bundle.IsOk())
+        return false;
+    const wxBitmap bitmap = bundle.GetBitmap(*size);
+    if (!bitmap.IsOk())
+        return false;
+    *image = bitmap.ConvertToImage();
+    return image->IsOk();
+}

@@ -1,0 +1,41 @@
+// The image decoder for SVG pictures: the toolkit's own rasteriser
+// (wxBitmapBundle::FromSVG) turned into a wxImageHandler, so that pictures in
+// pages and picture pages can be SVG like any other format.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
+#include <optional>
+#include <string_view>
+
+class SvgImageHandler : public wxImageHandler
+{
+public:
+    // Our own type: the toolkit has none for SVG, and wxBITMAP_TYPE_ANY is the
+    // largest of its own.
+    static constexpr wxBitmapType bitmapType = static_cast<wxBitmapType>(wxBITMAP_TYPE_ANY + 1);
+
+    SvgImageHandler();
+
+    bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose = true,
+                  int index = -1) override;
+
+    // Whether bytes are an SVG document: its root element is "svg", after at
+    // most an XML declaration, a byte order mark, comments, processing
+    // instructions and a document type, within the first 64 KiB.
+    static bool LooksLikeSvg(std::string_view bytes);
+
+    // The size at which the picture is drawn: the root's width and height in
+    // pixels (unitless, px, or pt, pc, mm, cm and in at 96 per inch); where
+    // one is missing, a percentage or relative to a font, the viewBox's;
+    // without either, 300 x 150 as in a browser. Nothing for bytes that are
+    // not SVG.
+    static std::optional<wxSize> IntrinsicSize(std::string_view bytes);
+
+protected:
+    bool DoCanRead(wxInputStream& stream) override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(SvgImageHandler);
+};

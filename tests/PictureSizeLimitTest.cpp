@@ -1,0 +1,439 @@
+// The pixel size that pictures declare, read from their headers for every
+// registered decoder: crafted headers that declare far more than their bytes
+// hold, and real pictures that the toolkit encodes.
+
+#include "pictures/PictureSizeLimit.h"
+#include "pictures/SvgImageHandler.h"
+#include "support/CraftedPictures.h"
+#include "support/LogCapture.h"
+#include "support/TestPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/quantize.h>
+
+#include <ostream>
+
+namespace
+{
+using Size = PictureHeaders::DeclaredSize;
+
+struct HeaderCase
+{
+    const char* name;
+    std::string bytes;
+    std::uint64_t width;
+    std::uint64_t height;
+    std::uint64_t frames;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<HeaderCase>& info)
+{
+    return info.param.name;
+}
+
+class PictureHeadersTest : public ::testing::TestWithParam<HeaderCase>
+{
+protected:
+    void SetUp() override
+    {
+        // As the program's start-up registers them; adding twice is harmless.
+        wxInitAllImageHandlers();
+        wxImage::AddHandler(new SvgImageHandler);
+    }
+};
+
+std::string PngHeader(std::uint32_t width, std::uint32_t height)
+{
+    return PictureBytes()
+        .Text("\x89PNG\r\n\x1a\n")
+        .Be32(13)
+        .Text("IHDR")
+        .Be32(width)
+        .Be32(height)
+        .U8(8)
+        .U8(2)
+        .Zeros(3)
+        .Be32(0) // the CRC: not read before the size
+        .Bytes();
+}
+
+// An icon (type 1) or cursor (type 2) whose one entry claims to be 16 x 16.
+std::string IconDirectory(unsigned type, const std::string& image)
+{
+    return PictureBytes()
+        .Le16(0)
+        .Le16(type)
+        .Le16(1)
+        .U8(16)
+        .U8(16)
+        .U8(0)
+        .U8(0)
+        .Le16(1)
+        .Le16(32)
+        .Le32(static_cast<std::uint32_t>(image.size()))
+        .Le32(22)
+        .Text(image)
+        .Bytes();
+}
+
+std::string Dib(std::int32_t width, std::int32_t height)
+{
+    return PictureBytes()
+        .Le32(40)
+        .Le32(static_cast<std::uint32_t>(width))
+        .Le32(static_cast<std::uint32_t>(height))
+        .Le16(1)
+        .Le16(24)
+        .Zeros(24)
+        .Bytes();
+}
+
+// A GIF frame's descriptor and data: clear code, end code, nothing drawn.
+std::string GifFrame(unsigned width, unsigned height)
+{
+    return PictureBytes()
+        .U8(0x2C)
+        .Le32(0)
+        .Le16(width)
+        .Le16(height)
+        .U8(0)
+        .U8(2)    // root size
+        .U8(1)    // one byte of codes:
+        .U8(0x2C) // 4 (clear) and 5 (end), three bits each
+        .U8(0)
+        .Bytes();
+}
+
+std::string GifScreen(const char* version, unsigned width, unsigned height)
+{
+    return PictureBytes().Text(version).Le16(width).Le16(height).Zeros(3).Bytes();
+}
+
+std::string AniChunk(const std::string& id, const std::string& data)
+{
+    return PictureBytes().Text(id).Le32(static_cast<std::uint32_t>(data.size())).Text(data).Bytes();
+}
+
+std::string Svg(const std::string& rootAttributes)
+{
+    return "<?xml version=\"1.0\"?>\n<!-- drawn by hand -->\n<svg "
+           "xmlns=\"http://www.w3.org/2000/svg\" " +
+           rootAttributes + "><rect width=\"10\" height=\"10\" fill=\"red\"/></svg>\n";
+}
+
+// Each declares more than its bytes could hold; the sizes are the
+// decoder's reading of them.
+std::vector<HeaderCase> CraftedHeaders()
+{
+    const std::string jpegApp0 = PictureBytes()
+                                     .Be16(0xFFE0)
+                                     .Be16(16)
+                                     .Text("JFIF")
+                                     .Zeros(10)
+                                     .Bytes();
+    auto jpeg = [&](unsigned frameMarker) {
+        return PictureBytes()
+            .Be16(0xFFD8)
+            .Text(jpegApp0)
+            .Be16(0xFFFE)
+            .Be16(7)
+            .Text("hello")
+            .Text("xyz") // stray bytes before the next marker, which libjpeg skips
+            .U8(0xFF)
+            .U8(0xFF)
+            .Be16(frameMarker)
+            .Be16(17)
+            .U8(8)
+            .Be16(12000)
+            .Be16(12000)
+            .U8(3)
+            .Zeros(9)
+            .Bytes();
+    };
+    // A frame hidden in the data of the one before: the codes end the picture
+    // in the data's first block, and the decoder reads the blocks after it
+    // as blocks of the file.
+    const std::string hidden = PictureBytes()
+                                   .U8(0x2C)
+                                   .Le32(0)
+                                   .Le16(5000)
+                                   .Le16(5000)
+                                   .U8(0)
+                                   .U8(2)
+                                   .U8(1)
+                                   .U8(0x2C)
+                                   .U8(14)
+                                   .Text(GifFrame(5000, 5000))
+                                   .U8(0)
+                                   .U8(0x3B)
+                                   .Bytes();
+    const std::string tiff = PictureBytes()
+                                 .Text("II")
+                                 .Le16(42)
+                                 .Le32(8)
+                                 .Le16(2)
+                                 .Le16(256)
+                                 .Le16(4) // LONG
+                                 .Le32(1)
+                                 .Le32(12000)
+                                 .Le16(257)
+                                 .Le16(3) // SHORT
+                                 .Le32(1)
+                                 .Le16(12000)
+                                 .Le16(0)
+                                 .Le32(0)
+                                 .Bytes();
+    const std::string bigTiff = PictureBytes()
+                                    .Text("MM")
+                                    .Be16(43)
+                                    .Be16(8)
+                                    .Be16(0)
+                                    .Be64(16)
+                                    .Be64(2)
+                                    .Be16(256)
+                                    .Be16(16) // LONG8
+                                    .Be64(1)
+                                    .Be64(12000)
+                                    .Be16(257)
+                                    .Be16(3)
+                                    .Be64(1)
+                                    .Be16(12000)
+                                    .Zeros(6)
+                                    .Be64(0)
+                                    .Bytes();
+    std::string pcx = PictureBytes()
+                          .U8(10)
+                          .U8(5)
+                          .U8(1)
+                          .U8(8)
+                          .Le16(0)
+                          .Le16(0)
+                          .Le16(11999)
+                          .Le16(11999)
+                          .Zeros(128 - 12)
+                          .Bytes();
+    pcx[65] = 3;
+    const std::string iffBody = PictureBytes()
+                                    .Text("ILBM")
+                                    .Text("BMHD")
+                                    .Be32(20)
+                                    .Be16(12000)
+                                    .Be16(12000)
+                                    .Zeros(16)
+                                    .Text("BODY")
+                                    .Be32(0)
+                                    .Bytes();
+    const std::string icon = IconDirectory(1, PngHeader(5000, 5000));
+    const std::string aniHeader =
+        PictureBytes().Le32(36).Le32(2).Le32(2).Zeros(20).Le32(1).Bytes();
+    const std::string frames = "fram" + AniChunk("icon", icon) + AniChunk("icon", icon);
+    const std::string ani = AniChunk("anih", aniHeader) + AniChunk("LIST", frames);
+
+    return {
+        {"bmp", PictureBytes().Text("BM").Le32(0).Le32(0).Le32(54).Text(Dib(30000, 30000)).Bytes(),
+         30000, 30000, 1},
+        {"bmpTopDownOldHeader",
+         PictureBytes()
+             .Text("BM")
+             .Zeros(12)
+             .Le32(12)
+             .Le16(30000)
+             .Le16(static_cast<std::uint16_t>(-30000))
+             .Le16(1)
+             .Le16(24)
+             .Bytes(),
+         30000, 30000, 1},
+        {"png", PngHeader(12000, 12000), 12000, 12000, 1},
+        {"jpegFrameAfterOtherSegments", jpeg(0xFFC0), 12000, 12000, 1},
+        {"jpegProgressive", jpeg(0xFFC2), 12000, 12000, 1},
+        {"gifOneFrame", GifScreen("GIF87a", 1, 1) + GifFrame(12000, 12000) + ";", 12000, 12000, 1},
+        {"gifFramesTogether",
+         GifScreen("GIF89a", 5000, 5000) + GifFrame(5000, 5000) + GifFrame(5000, 5000) + ";", 5000,
+         5000, 2},
+        {"gifHiddenFrame", GifScreen("GIF89a", 5000, 5000) + hidden, 5000, 5000, 2},
+        {"tiff", tiff, 12000, 12000, 1},
+        {"bigTiffBigEndian", bigTiff, 12000, 12000, 1},
+        {"pnmWithComments", "# made by hand\nP6\n# 12 by 12 thousand\n12000 12000\n255\n", 12000,
+         12000, 1},
+        {"pcx", pcx, 12000, 12000, 1},
+        {"iff", PictureBytes().Text("FORM").Be32(static_cast<std::uint32_t>(iffBody.size()))
+                    .Text(iffBody).Bytes(),
+         12000, 12000, 1},
+        {"icoWithEmbeddedPng", IconDirectory(1, PngHeader(12000, 12000)), 12000, 12000, 1},
+        {"curWithBitmap", IconDirectory(2, Dib(30000, 60000)), 30000, 30000, 1},
+        {"aniFramesTogether",
+         PictureBytes().Text("RIFF").Le32(static_cast<std::uint32_t>(ani.size() + 4))
+             .Text("ACON").Text(ani).Bytes(),
+         5000, 5000, 2},
+        {"tga", PictureBytes().U8(0).U8(0).U8(2).Zeros(9).Le16(12000).Le16(12000).U8(24).U8(0)
+                    .Bytes(),
+         12000, 12000, 1},
+        {"xpm",
+         "/* XPM */\nstatic const char *big[] = {\n/* columns rows colours chars */\n"
+         "\"12000  0012000 1 1\",\n\"a c #FFFFFF\",\n};\n",
+         12000, 12000, 1},
+        {"svgPixels", Svg("width=\"12000px\" height=\"12000\""), 12000, 12000, 1},
+        {"svgPercentFallsBackToViewBox", Svg("width=\"100%\" height=\"100%\" viewBox=\"0 0 12000 12000\""),
+         12000, 12000, 1},
+        {"svgInches", Svg("width=\"125in\" height=\"125in\""), 12000, 12000, 1},
+    };
+}
+
+TEST_P(PictureHeadersTest, CraftedHeaderDeclaringTooManyPixelsIsRefused)
+{
+    const HeaderCase& c = GetParam();
+    const std::optional<Size> size = PictureSizeLimit::Declared(c.bytes);
+    ASSERT_TRUE(size) << "no size read";
+    EXPECT_EQ(size->width, c.width);
+    EXPECT_EQ(size->height, c.height);
+    EXPECT_EQ(size->frames, c.frames);
+
+    LogCapture log;
+    wxLog* previous = wxLog::SetActiveTarget(&log);
+    EXPECT_FALSE(PictureSizeLimit::Allows(c.bytes, "foliobox.bin#zip:big"));
+    wxLog::SetActiveTarget(previous);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.Errors()[0].StartsWith("Can't show foliobox.bin#zip:big: ")) << log.Errors()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFormat, PictureHeadersTest, ::testing::ValuesIn(CraftedHeaders()),
+                         CaseName);
+
+TEST(PictureSizeLimitTest, MessageNamesThePictureAndItsSize)
+{
+    LogCapture log;
+    wxLog* previous = wxLog::SetActiveTarget(&log);
+    EXPECT_FALSE(PictureSizeLimit::Allows(PngHeader(12000, 12000), "foliobox.bin#zip:big.png"));
+    EXPECT_FALSE(PictureSizeLimit::Allows(GifScreen("GIF89a", 5000, 5000) + GifFrame(5000, 5000) +
+                                              GifFrame(5000, 5000) + ";",
+                                          "foliobox.bin#zip:anim.gif"));
+    wxLog::SetActiveTarget(previous);
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(log.Errors()[0], "Can't show foliobox.bin#zip:big.png: the picture is 12000 x 12000 "
+                               "pixels, more than the limit of 32 megapixels.");
+    EXPECT_EQ(log.Errors()[1], "Can't show foliobox.bin#zip:anim.gif: its 2 frames, of up to 5000 "
+                               "x 5000 pixels, hold more than the limit of 32 megapixels.");
+}
+
+TEST(PictureSizeLimitTest, PicturesUpToTheLimitPass)
+{
+    // 5000 x 5000 twice would not; once, at the limit's edge, does.
+    EXPECT_TRUE(PictureSizeLimit::Allows(PngHeader(5656, 5656), "x"));
+    EXPECT_TRUE(PictureSizeLimit::Allows(GifScreen("GIF89a", 4000, 4000) + GifFrame(4000, 4000) +
+                                             GifFrame(4000, 4000) + ";",
+                                         "x"));
+    // A multi-page TIFF shows its first page only.
+    const std::string twoPages = PictureBytes()
+                                     .Text("II").Le16(42).Le32(8)
+                                     .Le16(2)
+                                     .Le16(256).Le16(3).Le32(1).Le16(100).Le16(0)
+                                     .Le16(257).Le16(3).Le32(1).Le16(100).Le16(0)
+                                     .Le32(38)
+                                     .Le16(2)
+                                     .Le16(256).Le16(4).Le32(1).Le32(60000)
+                                     .Le16(257).Le16(4).Le32(1).Le32(60000)
+                                     .Le32(0)
+                                     .Bytes();
+    const std::optional<Size> tiff = PictureSizeLimit::Declared(twoPages);
+    ASSERT_TRUE(tiff);
+    EXPECT_EQ(tiff->width, 100u);
+    EXPECT_TRUE(PictureSizeLimit::Allows(twoPages, "x"));
+}
+
+// Pages and text that begin like a picture are not pictures to any decoder.
+TEST(PictureSizeLimitTest, TextThatBeginsLikeAPictureIsNotMeasured)
+{
+    std::string comments;
+    for (int i = 0; i < 200000; ++i)
+        comments += "# a line of a script\n";
+    const std::string texts[] = {
+        "BMW and other makers, a list.\n" + std::string(100, ' '),
+        "MM. Dupont et Durand\n" + std::string(100, ' '),
+        "\n<html><body><p>" + std::string(200, 'x') + "</p></body></html>",
+        comments,
+        "P6 is not a size\n",
+    };
+    for (const std::string& text : texts)
+    {
+        SCOPED_TRACE(text.substr(0, 20));
+        EXPECT_FALSE(PictureSizeLimit::Declared(text));
+        EXPECT_TRUE(PictureSizeLimit::Allows(text, "x"));
+    }
+}
+
+TEST(PictureSizeLimitTest, RealPicturesDeclareTheirOwnSize)
+{
+    wxInitAllImageHandlers();
+    const wxBitmapType types[] = {wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_PNG,  wxBITMAP_TYPE_JPEG,
+                                  wxBITMAP_TYPE_GIF, wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_PNM,
+                                  wxBITMAP_TYPE_PCX, wxBITMAP_TYPE_ICO,  wxBITMAP_TYPE_CUR,
+                                  wxBITMAP_TYPE_TGA, wxBITMAP_TYPE_XPM};
+    for (wxBitmapType type : types)
+    {
+        wxImage image(37, 23);
+        image.SetRGB(wxRect(0, 0, 37, 23), 200, 40, 40);
+        image.SetRGB(wxRect(0, 0, 10, 10), 20, 40, 200);
+        if (type == wxBITMAP_TYPE_GIF)
+        {
+            wxImage reduced;
+            wxQuantize::Quantize(image, reduced, 256);
+            image = reduced;
+        }
+        wxMemoryOutputStream out;
+        ASSERT_TRUE(image.SaveFile(out, type)) << type;
+        std::string bytes(out.GetLength(), '\0');
+        out.CopyTo(bytes.data(), bytes.size());
+
+        SCOPED_TRACE(wxImage::FindHandler(type)->GetName().ToStdString());
+        const std::optional<Size> size = PictureSizeLimit::Declared(bytes);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, 37u);
+        EXPECT_EQ(size->height, 23u);
+        EXPECT_EQ(size->frames, 1u);
+        EXPECT_TRUE(PictureSizeLimit::Allows(bytes, "x"));
+    }
+}
+
+TEST(SvgImageHandlerTest, DecodesAtTheIntrinsicSize)
+{
+    wxImage::AddHandler(new SvgImageHandler);
+    const struct
+    {
+        const char* attributes;
+        int width;
+        int height;
+    } cases[] = {
+        {"width=\"40\" height=\"30\"", 40, 30},
+        {"width=\"40px\" height=\"30px\" viewBox=\"0 0 10 10\"", 40, 30},
+        {"viewBox=\"0 0 40 30\"", 40, 30},
+        {"width=\"100%\" height=\"50%\" viewBox=\"0,0,40,30\"", 40, 30},
+        {"width=\"30pt\" height=\"22.5pt\"", 40, 30},
+        {"width='1.0583333cm' height='0.79375cm'", 40, 30},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.attributes);
+        const std::string svg =
+            "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+            "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" [ <!ENTITY a \"b>\"> ]>\n<svg "
+            "xmlns=\"http://www.w3.org/2000/svg\" " +
+            std::string(c.attributes) +
+            "><rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#0000ff\"/></svg>";
+        wxMemoryInputStream in(svg.data(), svg.size());
+        wxImage image(in, wxBITMAP_TYPE_ANY);
+        ASSERT_TRUE(image.IsOk());
+        EXPECT_EQ(image.GetSize(), wxSize(c.width, c.height));
+        // Drawn, and filling the picture.
+        EXPECT_EQ(image.GetBlue(c.width / 2, c.height / 2), 255);
+        EXPECT_EQ(image.GetRed(c.width / 2, c.height / 2), 0);
+    }
+}
+}
