@@ -39,15 +39,24 @@ std::string CaseName(const ::testing::TestParamInfo<HeaderCase>& info)
     return info.param.name;
 }
 
+// The decoders as the program's start-up registers them; adding them again
+// is harmless.
+void RegisterDecoders()
+{
+    wxInitAllImageHandlers();
+    wxImage::AddHandler(new SvgImageHandler);
+}
+
+class PictureSizeLimitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RegisterDecoders(); }
+};
+
 class PictureHeadersTest : public ::testing::TestWithParam<HeaderCase>
 {
 protected:
-    void SetUp() override
-    {
-        // As the program's start-up registers them; adding twice is harmless.
-        wxInitAllImageHandlers();
-        wxImage::AddHandler(new SvgImageHandler);
-    }
+    void SetUp() override { RegisterDecoders(); }
 };
 
 std::string PngHeader(std::uint32_t width, std::uint32_t height)
@@ -307,7 +316,7 @@ TEST_P(PictureHeadersTest, CraftedHeaderDeclaringTooManyPixelsIsRefused)
 INSTANTIATE_TEST_SUITE_P(EachFormat, PictureHeadersTest, ::testing::ValuesIn(CraftedHeaders()),
                          CaseName);
 
-TEST(PictureSizeLimitTest, MessageNamesThePictureAndItsSize)
+TEST_F(PictureSizeLimitTest, MessageNamesThePictureAndItsSize)
 {
     LogCapture log;
     wxLog* previous = wxLog::SetActiveTarget(&log);
@@ -323,7 +332,7 @@ TEST(PictureSizeLimitTest, MessageNamesThePictureAndItsSize)
                                "x 5000 pixels, hold more than the limit of 32 megapixels.");
 }
 
-TEST(PictureSizeLimitTest, PicturesUpToTheLimitPass)
+TEST_F(PictureSizeLimitTest, PicturesUpToTheLimitPass)
 {
     // 5000 x 5000 twice would not; once, at the limit's edge, does.
     EXPECT_TRUE(PictureSizeLimit::Allows(PngHeader(5656, 5656), "x"));
@@ -349,7 +358,7 @@ TEST(PictureSizeLimitTest, PicturesUpToTheLimitPass)
 }
 
 // Pages and text that begin like a picture are not pictures to any decoder.
-TEST(PictureSizeLimitTest, TextThatBeginsLikeAPictureIsNotMeasured)
+TEST_F(PictureSizeLimitTest, TextThatBeginsLikeAPictureIsNotMeasured)
 {
     std::string comments;
     for (int i = 0; i < 200000; ++i)
@@ -369,9 +378,8 @@ TEST(PictureSizeLimitTest, TextThatBeginsLikeAPictureIsNotMeasured)
     }
 }
 
-TEST(PictureSizeLimitTest, RealPicturesDeclareTheirOwnSize)
+TEST_F(PictureSizeLimitTest, RealPicturesDeclareTheirOwnSize)
 {
-    wxInitAllImageHandlers();
     const wxBitmapType types[] = {wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_PNG,  wxBITMAP_TYPE_JPEG,
                                   wxBITMAP_TYPE_GIF, wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_PNM,
                                   wxBITMAP_TYPE_PCX, wxBITMAP_TYPE_ICO,  wxBITMAP_TYPE_CUR,
@@ -402,9 +410,8 @@ TEST(PictureSizeLimitTest, RealPicturesDeclareTheirOwnSize)
     }
 }
 
-TEST(SvgImageHandlerTest, DecodesAtTheIntrinsicSize)
+TEST_F(PictureSizeLimitTest, SvgDecodesAtItsIntrinsicSize)
 {
-    wxImage::AddHandler(new SvgImageHandler);
     const struct
     {
         const char* attributes;
@@ -426,7 +433,7 @@ TEST(SvgImageHandlerTest, DecodesAtTheIntrinsicSize)
             "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" [ <!ENTITY a \"b>\"> ]>\n<svg "
             "xmlns=\"http://www.w3.org/2000/svg\" " +
             std::string(c.attributes) +
-            "><rect x=\"0\" y=\"0\" width=\"100%\" height=\"100%\" fill=\"#0000ff\"/></svg>";
+            "><rect x=\"-5\" y=\"-5\" width=\"1000\" height=\"1000\" fill=\"#0000ff\"/></svg>";
         wxMemoryInputStream in(svg.data(), svg.size());
         wxImage image(in, wxBITMAP_TYPE_ANY);
         ASSERT_TRUE(image.IsOk());
