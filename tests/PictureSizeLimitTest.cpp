@@ -12,7 +12,7 @@
 
 #include <wx/image.h>
 #include <wx/mstream.h>
-#include <wx/quantize.h>
+#include <wx/palette.h>
 
 #include <ostream>
 
@@ -39,10 +39,11 @@ std::string CaseName(const ::testing::TestParamInfo<HeaderCase>& info)
     return info.param.name;
 }
 
-// The decoders as the program's start-up registers them; adding them again
-// is harmless.
+// The decoders, as the program's start-up registers them.
 void RegisterDecoders()
 {
+    if (wxImage::FindHandler(SvgImageHandler::bitmapType))
+        return;
     wxInitAllImageHandlers();
     wxImage::AddHandler(new SvgImageHandler);
 }
@@ -126,9 +127,15 @@ std::string GifScreen(const char* version, unsigned width, unsigned height)
     return PictureBytes().Text(version).Le16(width).Le16(height).Zeros(3).Bytes();
 }
 
+// A RIFF chunk, padded to an even length.
 std::string AniChunk(const std::string& id, const std::string& data)
 {
-    return PictureBytes().Text(id).Le32(static_cast<std::uint32_t>(data.size())).Text(data).Bytes();
+    return PictureBytes()
+        .Text(id)
+        .Le32(static_cast<std::uint32_t>(data.size()))
+        .Text(data)
+        .Zeros(data.size() % 2)
+        .Bytes();
 }
 
 std::string Svg(const std::string& rootAttributes)
@@ -386,15 +393,12 @@ TEST_F(PictureSizeLimitTest, RealPicturesDeclareTheirOwnSize)
                                   wxBITMAP_TYPE_TGA, wxBITMAP_TYPE_XPM};
     for (wxBitmapType type : types)
     {
+        // Of two colours, in a palette, as the GIF writer takes them.
         wxImage image(37, 23);
         image.SetRGB(wxRect(0, 0, 37, 23), 200, 40, 40);
         image.SetRGB(wxRect(0, 0, 10, 10), 20, 40, 200);
-        if (type == wxBITMAP_TYPE_GIF)
-        {
-            wxImage reduced;
-            wxQuantize::Quantize(image, reduced, 256);
-            image = reduced;
-        }
+        unsigned char red[] = {200, 20}, green[] = {40, 40}, blue[] = {40, 200};
+        image.SetPalette(wxPalette(2, red, green, blue));
         wxMemoryOutputStream out;
         ASSERT_TRUE(image.SaveFile(out, type)) << type;
         std::string bytes(out.GetLength(), '\0');
