@@ -3,6 +3,8 @@
 // memory to refuse an entry that inflates far past the limit, and the time to
 // read an ordinary page. Linux only (it reads the peak from /proc).
 
+#include "PeakResident.h"
+
 #include "package/PackageFSHandler.h"
 
 #include <wx/ffile.h>
@@ -29,28 +31,6 @@ namespace
 {
 constexpr std::size_t bombSize = std::size_t(1) << 30;
 constexpr int pageReads = 2000;
-
-// Linux keeps the process's peak resident size as VmHWM and lets a process
-// start it afresh, so that each figure is the peak of its own measurement.
-void ResetPeakResident()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double PeakResidentMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
-double Seconds(const std::chrono::steady_clock::time_point& since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 // A page of about 40 KB, as long as a chapter of a real document.
 std::string OrdinaryPage()
