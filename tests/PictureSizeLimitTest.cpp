@@ -368,7 +368,7 @@ TEST_F(PictureSizeLimitTest, PicturesUpToTheLimitPass)
 TEST_F(PictureSizeLimitTest, TextThatBeginsLikeAPictureIsNotMeasured)
 {
     std::string comments;
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < 500; ++i)
         comments += "# a line of a script\n";
     const std::string texts[] = {
         "BMW and other makers, a list.\n" + std::string(100, ' '),
@@ -382,6 +382,50 @@ TEST_F(PictureSizeLimitTest, TextThatBeginsLikeAPictureIsNotMeasured)
         SCOPED_TRACE(text.substr(0, 20));
         EXPECT_FALSE(PictureSizeLimit::Declared(text));
         EXPECT_TRUE(PictureSizeLimit::Allows(text, "x"));
+    }
+}
+
+// Headers on which the toolkit's decoders crash or hang: the ANI decoder
+// allocates a record for each declared step, the PNM decoder recurses for
+// each comment line (even in its test of whether the bytes are PNM at all),
+// and the XPM decoder moves the rest of the file over each comment.
+TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
+{
+    std::string commentLines;
+    for (int i = 0; i < 60000; ++i)
+        commentLines += "#\n";
+    std::string xpm = "/* XPM */\nstatic const char *x[] = {\n";
+    for (int i = 0; i < 300000; ++i)
+        xpm += "/**/ ";
+    xpm += "\"1 1 1 1\",\n\"a c #FFFFFF\",\n\"a\"\n};\n";
+    const std::string aniHeader =
+        PictureBytes().Le32(36).Le32(1).Le32(0xFFFFFFF0u).Zeros(20).Le32(1).Bytes();
+    const std::string ani = AniChunk("anih", aniHeader);
+
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"ani", PictureBytes().Text("RIFF").Le32(static_cast<std::uint32_t>(ani.size() + 4))
+                    .Text("ACON").Text(ani).Bytes(),
+         "its animation header declares 4294967280 steps, more than the decoder can take"},
+        {"pnm", commentLines + "P6\n1 1\n255\nabc",
+         "it holds a run of 60000 comment lines, more than the picture decoder can take"},
+        {"notPnm", commentLines + "the end\n",
+         "it holds a run of 60000 comment lines, more than the picture decoder can take"},
+        {"xpm", xpm, "it holds too many comments for the picture decoder to remove in time"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        wxLog* previous = wxLog::SetActiveTarget(&log);
+        EXPECT_FALSE(PictureSizeLimit::Allows(c.bytes, "foliobox.bin#zip:x"));
+        wxLog::SetActiveTarget(previous);
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Errors()[0], wxString("Can't show foliobox.bin#zip:x: ") + c.reason + ".");
     }
 }
 

@@ -21,6 +21,16 @@ namespace
 {
 using Bytes = std::string_view;
 
+// Bounds past which a decoder of the toolkit is known to fail badly. The
+// ANI decoder allocates a record for each step that the header declares;
+// the PNM decoder skips comment lines one recursive call each (it overflowed
+// the stack at 60,000 lines here); the XPM decoder removes comments by
+// moving the rest of the file over each one, so its time grows with the
+// number of comments times the file's size.
+constexpr std::uint64_t maxAnimationSteps = 65536;
+constexpr std::uint64_t maxPnmCommentLines = 1000;
+constexpr std::uint64_t maxXpmCommentMoves = std::uint64_t(1) << 30;
+
 bool Has(Bytes b, std::uint64_t at, std::uint64_t count)
 {
     return at <= b.size() && count <= b.size() - at;
@@ -58,7 +68,12 @@ bool StartsWith(Bytes b, std::uint64_t at, Bytes text)
 
 DeclaredSize OneFrame(std::uint64_t width, std::uint64_t height)
 {
-    return DeclaredSize{width, height, 1, width * height};
+    DeclaredSize size;
+    size.width = width;
+    size.height = height;
+    size.frames = 1;
+    size.pixels = width * height;
+    return size;
 }
 
 // Whether a picture of this size can be made at all: wxImage::Create takes
@@ -200,6 +215,13 @@ std::optional<DeclaredSize> ReadAni(Bytes b, std::uint64_t enough)
             steps = Le32(b, at + 8);
             if (steps == 0)
                 break;
+            // The decoder makes a record for each step at once.
+            if (steps > maxAnimationSteps)
+            {
+                all.fault = "its animation header declares " + std::to_string(steps) +
+                            " steps, more than the decoder can take";
+                return all;
+            }
             at += 36;
         }
         else if (chunk == "rate" || chunk == "seq ")
@@ -673,11 +695,18 @@ std::uint64_t AfterLine(Bytes b, std::uint64_t at)
     return at;
 }
 
-std::uint64_t AfterCommentLines(Bytes b, std::uint64_t at)
+// Past the comment lines that begin at at; counts them into lines.
+std::uint64_t AfterCommentLines(Bytes b, std::uint64_t at, std::uint64_t& lines)
 {
-    while (at < b.size() && b[at] == '#')
+    for (; at < b.size() && b[at] == '#'; ++lines)
         at = AfterLine(b, at);
     return at;
+}
+
+bool IsPnmKind(Bytes b, std::uint64_t at)
+{
+    return Has(b, at, 2) && b[at] == 'P' &&
+           (b[at + 1] == '2' || b[at + 1] == '3' || b[at + 1] == '5' || b[at + 1] == '6');
 }
 
 // A word as the text stream reads one: after spaces, tabs and line ends, up
@@ -692,29 +721,52 @@ std::optional<std::uint32_t> ReadWordNumber(Bytes b, std::uint64_t& at)
     return number ? number : std::optional<std::uint32_t>(0);
 }
 
+// Comment lines may stand before "P", before the width and before the
+// largest value; each run is skipped a recursive call a line.
 std::optional<DeclaredSize> ReadPnm(Bytes b)
 {
-    std::uint64_t at = AfterCommentLines(b, 0);
-    // "P" and the kind, then the rest of that line goes unread.
-    at = AfterCommentLines(b, AfterLine(b, at + 2));
-    const std::uint32_t width = *ReadWordNumber(b, at);
-    const std::uint32_t height = *ReadWordNumber(b, at);
-    if (!Creatable(width, height))
-        return {};
-    return OneFrame(width, height);
+    std::uint64_t lines[3] = {0, 0, 0};
+    std::uint64_t at = AfterCommentLines(b, 0, lines[0]);
+    std::optional<DeclaredSize> size;
+    if (IsPnmKind(b, at))
+    {
+        // The rest of the line after the kind goes unread.
+        at = AfterCommentLines(b, AfterLine(b, at + 2), lines[1]);
+        const std::uint32_t width = *ReadWordNumber(b, at);
+        const std::uint32_t height = *ReadWordNumber(b, at);
+        AfterCommentLines(b, at < b.size() ? at + 1 : at, lines[2]);
+        if (Creatable(width, height))
+            size = OneFrame(width, height);
+    }
+    const std::uint64_t most = *std::max_element(std::begin(lines), std::end(lines));
+    if (most > maxPnmCommentLines)
+    {
+        size = size.value_or(DeclaredSize{});
+        size->fault = "it holds a run of " + std::to_string(most) +
+                      " comment lines, more than the picture decoder can take";
+    }
+    return size;
 }
 
 // The first string of the XPM's C source, as the decoder finds it: it first
 // removes comments, skipping over quoted strings, then takes what stands
 // between the first two double quotes. Only the numbers matter, so runs of
 // spaces and leading zeros are dropped on the way, which keeps the text
-// short whatever the file holds.
-std::string XpmHeaderLine(Bytes b)
+// short whatever the file holds. The walk goes on to the end, to count the
+// bytes that removing the comments moves.
+struct XpmScan
+{
+    std::string line;
+    std::uint64_t moves = 0;
+};
+
+XpmScan ScanXpm(Bytes b)
 {
     // The decoder reads the file as a C string: it ends at the first NUL.
     b = b.substr(0, b.find('\0'));
     constexpr std::size_t longest = 256;
-    std::string line;
+    XpmScan scan;
+    std::string& line = scan.line;
     bool inString = false;
     bool done = false;
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
@@ -725,7 +777,7 @@ std::string XpmHeaderLine(Bytes b)
             inString = true;
             return;
         }
-        if (!inString || line.size() >= longest)
+        if (!inString || done || line.size() >= longest)
             return;
         if (IsSpace(c))
         {
@@ -741,7 +793,7 @@ std::string XpmHeaderLine(Bytes b)
     };
 
     std::uint64_t at = 0;
-    while (at < b.size() && !done)
+    while (at < b.size() && scan.moves <= maxXpmCommentMoves)
     {
         const char c = b[at];
         if (c == '"' || c == '\'')
@@ -749,7 +801,7 @@ std::string XpmHeaderLine(Bytes b)
             // A quoted string, to its unescaped closing quote.
             keep(c);
             std::uint64_t end = at + 1;
-            for (; end < b.size() && !done; ++end)
+            for (; end < b.size(); ++end)
             {
                 if (b[end] == c && b[end - 1] != '\\')
                     break;
@@ -767,6 +819,7 @@ std::string XpmHeaderLine(Bytes b)
             while (end + 1 < b.size() && !(b[end] == '*' && b[end + 1] == '/'))
                 ++end;
             at = end + 2;
+            scan.moves += b.size() - std::min<std::uint64_t>(at, b.size());
             // The decoder moves on past the character that takes the
             // comment's place without looking at it.
             if (at < b.size())
@@ -776,13 +829,19 @@ std::string XpmHeaderLine(Bytes b)
         keep(c);
         ++at;
     }
-    return line;
+    return scan;
 }
 
 std::optional<DeclaredSize> ReadXpm(Bytes b)
 {
-    const std::string line = XpmHeaderLine(b);
-    const Bytes text = line;
+    const XpmScan scan = ScanXpm(b);
+    if (scan.moves > maxXpmCommentMoves)
+    {
+        DeclaredSize size;
+        size.fault = "it holds too many comments for the picture decoder to remove in time";
+        return size;
+    }
+    const Bytes text = scan.line;
     std::uint64_t at = 0;
     std::uint32_t values[4];
     for (std::uint32_t& value : values)
@@ -895,12 +954,10 @@ std::optional<DeclaredSize> Read(wxBitmapType type, std::string_view bytes, std:
     }
 }
 
-bool LooksLikePnm(std::string_view bytes)
+bool PnmDecoderTakes(std::string_view bytes)
 {
-    const std::uint64_t at = AfterCommentLines(bytes, 0);
-    if (!Has(bytes, at, 2) || bytes[at] != 'P')
-        return false;
-    const char kind = bytes[at + 1];
-    return kind == '2' || kind == '3' || kind == '5' || kind == '6';
+    std::uint64_t lines = 0;
+    const std::uint64_t at = AfterCommentLines(bytes, 0, lines);
+    return IsPnmKind(bytes, at) || lines > maxPnmCommentLines;
 }
 }

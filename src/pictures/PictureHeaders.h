@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace PictureHeaders
@@ -17,6 +18,9 @@ struct DeclaredSize
     std::uint64_t height = 0;
     std::uint64_t frames = 0; // that the decoder keeps at once
     std::uint64_t pixels = 0; // in all those frames together
+    // What in the headers the decoder is known to crash or hang on, as the
+    // end of a sentence ("its ... steps, more than ..."); empty for none.
+    std::string fault;
 };
 
 // The size declared by the picture in bytes, read as the decoder of the given
@@ -27,8 +31,10 @@ struct DeclaredSize
 // headers declare.
 std::optional<DeclaredSize> Read(wxBitmapType type, std::string_view bytes, std::uint64_t enough);
 
-// Whether bytes begin as the toolkit's PNM decoder expects: comment lines,
-// then P2, P3, P5 or P6. (The toolkit's own test skips the comment lines
-// recursively, one call deep for each, so it is not run on arbitrary entries.)
-bool LooksLikePnm(std::string_view bytes);
+// Whether the toolkit's PNM decoder would take bytes: comment lines, then
+// P2, P3, P5 or P6. Its own test skips the comment lines recursively, one
+// call deep for each, so it is not run on arbitrary entries: it would
+// overflow the stack on many comment lines, so such bytes are taken too, to
+// be refused.
+bool PnmDecoderTakes(std::string_view bytes);
 }

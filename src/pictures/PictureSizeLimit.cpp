@@ -14,7 +14,7 @@ bool Takes(wxImageHandler& handler, std::string_view bytes)
     // The toolkit's PNM test skips comment lines recursively, and any entry,
     // a text file of many "#" lines too, passes through here.
     if (handler.GetType() == wxBITMAP_TYPE_PNM)
-        return PictureHeaders::LooksLikePnm(bytes);
+        return PictureHeaders::PnmDecoderTakes(bytes);
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     return handler.CanRead(stream);
 }
@@ -33,9 +33,9 @@ std::optional<PictureHeaders::DeclaredSize> PictureSizeLimit::Declared(std::stri
         if (!Takes(*handler, bytes))
             continue;
         const auto size = PictureHeaders::Read(handler->GetType(), bytes, maxPixels);
-        if (size && (!largest || size->pixels > largest->pixels))
+        if (size && (!largest || size->pixels > largest->pixels || !size->fault.empty()))
             largest = size;
-        if (largest && largest->pixels > maxPixels)
+        if (largest && (largest->pixels > maxPixels || !largest->fault.empty()))
             break;
     }
     return largest;
@@ -44,9 +44,11 @@ std::optional<PictureHeaders::DeclaredSize> PictureSizeLimit::Declared(std::stri
 bool PictureSizeLimit::Allows(std::string_view bytes, const wxString& location)
 {
     const auto size = Declared(bytes);
-    if (!size || size->pixels <= maxPixels)
+    if (!size || (size->pixels <= maxPixels && size->fault.empty()))
         return true;
-    if (size->frames == 1)
+    if (!size->fault.empty())
+        wxLogError("Can't show %s: %s.", location, size->fault);
+    else if (size->frames == 1)
         wxLogError("Can't show %s: the picture is %llu x %llu pixels, more than the limit of %u "
                    "megapixels.",
                    location, static_cast<unsigned long long>(size->width),

@@ -21,11 +21,13 @@ public:
     static constexpr std::uint64_t maxPixels = std::uint64_t(maxMegapixels) * 1000 * 1000;
 
     // Whether bytes may be handed to the view, where it may decode them as a
-    // picture; when not, logs why, naming location and the declared size.
+    // picture; when not, logs why, naming location and the declared size, or
+    // what in the headers the decoder is known to crash or hang on.
     static bool Allows(std::string_view bytes, const wxString& location);
 
     // The largest size declared to any of the registered decoders that would
-    // take these bytes, tried in the order in which the toolkit tries them.
-    // Nothing when none of them takes the bytes or can tell their size.
+    // take these bytes, tried in the order in which the toolkit tries them,
+    // or the first reading with a fault. Nothing when none of them takes the
+    // bytes or can tell their size.
     static std::optional<PictureHeaders::DeclaredSize> Declared(std::string_view bytes);
 };
