@@ -7,7 +7,6 @@
 // /proc).
 
 #include "PeakResident.h"
-
 #include "package/PackageFSHandler.h"
 #include "pictures/PictureSizeLimit.h"
 #include "pictures/SvgImageHandler.h"
@@ -76,9 +75,9 @@ void MeasurePicture(const char* handlerName, const Picture& picture)
         wxMemoryInputStream in(whole);
         const wxImage image(in, wxBITMAP_TYPE_ANY);
         const wxBitmap bitmap(image);
-        outcome = bitmap.IsOk() ? wxString::Format("shown, %d x %d", bitmap.GetWidth(),
-                                                   bitmap.GetHeight())
-                                : wxString("not decoded");
+        outcome = bitmap.IsOk()
+                      ? wxString::Format("shown, %d x %d", bitmap.GetWidth(), bitmap.GetHeight())
+                      : wxString("not decoded");
     }
     std::printf("  %-9s %-10s %8.1f ms  peak +%7.1f MiB  %s\n", handlerName, picture.entry,
                 Seconds(start) * 1e3, PeakResidentMiB() - residentBefore,

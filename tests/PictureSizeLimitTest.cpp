@@ -149,12 +149,8 @@ std::string Svg(const std::string& rootAttributes)
 // decoder's reading of them.
 std::vector<HeaderCase> CraftedHeaders()
 {
-    const std::string jpegApp0 = PictureBytes()
-                                     .Be16(0xFFE0)
-                                     .Be16(16)
-                                     .Text("JFIF")
-                                     .Zeros(10)
-                                     .Bytes();
+    const std::string jpegApp0 =
+        PictureBytes().Be16(0xFFE0).Be16(16).Text("JFIF").Zeros(10).Bytes();
     auto jpeg = [&](unsigned frameMarker) {
         return PictureBytes()
             .Be16(0xFFD8)
@@ -248,8 +244,7 @@ std::vector<HeaderCase> CraftedHeaders()
                                     .Be32(0)
                                     .Bytes();
     const std::string icon = IconDirectory(1, PngHeader(5000, 5000));
-    const std::string aniHeader =
-        PictureBytes().Le32(36).Le32(2).Le32(2).Zeros(20).Le32(1).Bytes();
+    const std::string aniHeader = PictureBytes().Le32(36).Le32(2).Le32(2).Zeros(20).Le32(1).Bytes();
     const std::string frames = "fram" + AniChunk("icon", icon) + AniChunk("icon", icon);
     const std::string ani = AniChunk("anih", aniHeader) + AniChunk("LIST", frames);
 
@@ -280,25 +275,33 @@ std::vector<HeaderCase> CraftedHeaders()
         {"pnmWithComments", "# made by hand\nP6\n# 12 by 12 thousand\n12000 12000\n255\n", 12000,
          12000, 1},
         {"pcx", pcx, 12000, 12000, 1},
-        {"iff", PictureBytes().Text("FORM").Be32(static_cast<std::uint32_t>(iffBody.size()))
-                    .Text(iffBody).Bytes(),
+        {"iff",
+         PictureBytes()
+             .Text("FORM")
+             .Be32(static_cast<std::uint32_t>(iffBody.size()))
+             .Text(iffBody)
+             .Bytes(),
          12000, 12000, 1},
         {"icoWithEmbeddedPng", IconDirectory(1, PngHeader(12000, 12000)), 12000, 12000, 1},
         {"curWithBitmap", IconDirectory(2, Dib(30000, 60000)), 30000, 30000, 1},
         {"aniFramesTogether",
-         PictureBytes().Text("RIFF").Le32(static_cast<std::uint32_t>(ani.size() + 4))
-             .Text("ACON").Text(ani).Bytes(),
+         PictureBytes()
+             .Text("RIFF")
+             .Le32(static_cast<std::uint32_t>(ani.size() + 4))
+             .Text("ACON")
+             .Text(ani)
+             .Bytes(),
          5000, 5000, 2},
-        {"tga", PictureBytes().U8(0).U8(0).U8(2).Zeros(9).Le16(12000).Le16(12000).U8(24).U8(0)
-                    .Bytes(),
+        {"tga",
+         PictureBytes().U8(0).U8(0).U8(2).Zeros(9).Le16(12000).Le16(12000).U8(24).U8(0).Bytes(),
          12000, 12000, 1},
         {"xpm",
          "/* XPM */\nstatic const char *big[] = {\n/* columns rows colours chars */\n"
          "\"12000  0012000 1 1\",\n\"a c #FFFFFF\",\n};\n",
          12000, 12000, 1},
         {"svgPixels", Svg("width=\"12000px\" height=\"12000\""), 12000, 12000, 1},
-        {"svgPercentFallsBackToViewBox", Svg("width=\"100%\" height=\"100%\" viewBox=\"0 0 12000 12000\""),
-         12000, 12000, 1},
+        {"svgPercentFallsBackToViewBox",
+         Svg("width=\"100%\" height=\"100%\" viewBox=\"0 0 12000 12000\""), 12000, 12000, 1},
         {"svgInches", Svg("width=\"125in\" height=\"125in\""), 12000, 12000, 1},
     };
 }
@@ -343,19 +346,34 @@ TEST_F(PictureSizeLimitTest, PicturesUpToTheLimitPass)
 {
     // 5000 x 5000 twice would not; once, at the limit's edge, does.
     EXPECT_TRUE(PictureSizeLimit::Allows(PngHeader(5656, 5656), "x"));
-    EXPECT_TRUE(PictureSizeLimit::Allows(GifScreen("GIF89a", 4000, 4000) + GifFrame(4000, 4000) +
-                                             GifFrame(4000, 4000) + ";",
-                                         "x"));
+    EXPECT_TRUE(PictureSizeLimit::Allows(
+        GifScreen("GIF89a", 4000, 4000) + GifFrame(4000, 4000) + GifFrame(4000, 4000) + ";", "x"));
     // A multi-page TIFF shows its first page only.
     const std::string twoPages = PictureBytes()
-                                     .Text("II").Le16(42).Le32(8)
+                                     .Text("II")
+                                     .Le16(42)
+                                     .Le32(8)
                                      .Le16(2)
-                                     .Le16(256).Le16(3).Le32(1).Le16(100).Le16(0)
-                                     .Le16(257).Le16(3).Le32(1).Le16(100).Le16(0)
+                                     .Le16(256)
+                                     .Le16(3)
+                                     .Le32(1)
+                                     .Le16(100)
+                                     .Le16(0)
+                                     .Le16(257)
+                                     .Le16(3)
+                                     .Le32(1)
+                                     .Le16(100)
+                                     .Le16(0)
                                      .Le32(38)
                                      .Le16(2)
-                                     .Le16(256).Le16(4).Le32(1).Le32(60000)
-                                     .Le16(257).Le16(4).Le32(1).Le32(60000)
+                                     .Le16(256)
+                                     .Le16(4)
+                                     .Le32(1)
+                                     .Le32(60000)
+                                     .Le16(257)
+                                     .Le16(4)
+                                     .Le32(1)
+                                     .Le32(60000)
                                      .Le32(0)
                                      .Bytes();
     const std::optional<Size> tiff = PictureSizeLimit::Declared(twoPages);
@@ -408,8 +426,13 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
         std::string bytes;
         const char* reason;
     } cases[] = {
-        {"ani", PictureBytes().Text("RIFF").Le32(static_cast<std::uint32_t>(ani.size() + 4))
-                    .Text("ACON").Text(ani).Bytes(),
+        {"ani",
+         PictureBytes()
+             .Text("RIFF")
+             .Le32(static_cast<std::uint32_t>(ani.size() + 4))
+             .Text("ACON")
+             .Text(ani)
+             .Bytes(),
          "its animation header declares 4294967280 steps, more than the decoder can take"},
         {"pnm", commentLines + "P6\n1 1\n255\nabc",
          "it holds a run of 60000 comment lines, more than the picture decoder can take"},

@@ -1,11 +1,10 @@
 // Pictures in the real viewer: SVG pictures in pages and as picture pages,
 // and a picture too large to decode, shown as a missing one.
 
-#include "support/ViewerTest.h"
-
 #include "support/CraftedPictures.h"
 #include "support/PageCells.h"
 #include "support/PeakMemory.h"
+#include "support/ViewerTest.h"
 
 #include <wx/html/htmlwin.h>
 
@@ -39,9 +38,10 @@ TEST_F(PicturesInPagesTest, SvgPictureShowsAtItsOwnSizeOrAsTheImgSays)
 {
     TestPackage package;
     package
-        .Add("main.htm", HtmlPage("Home", "<p><img src=\"logo.svg\"></p>"
-                                          "<p><img src=\"boxed.svg\"></p>"
-                                          "<p><img src=\"logo.svg\" width=\"88\" height=\"66\"></p>"))
+        .Add("main.htm",
+             HtmlPage("Home", "<p><img src=\"logo.svg\"></p>"
+                              "<p><img src=\"boxed.svg\"></p>"
+                              "<p><img src=\"logo.svg\" width=\"88\" height=\"66\"></p>"))
         .Add("logo.svg", SvgPicture("width=\"40\" height=\"30\""))
         .Add("boxed.svg", SvgPicture("width=\"100%\" viewBox=\"0 0 52 17\""));
     WritePackage(package);
@@ -75,7 +75,8 @@ TEST_F(PicturesInPagesTest, UnparsableSvgIsAnUndecodablePicture)
     // The rasteriser finds neither a size nor a shape in it.
     TestPackage package;
     package
-        .Add("main.htm", HtmlPage("Home", "<p><img src=\"broken.svg\"> and <img src=\"logo.svg\"></p>"))
+        .Add("main.htm",
+             HtmlPage("Home", "<p><img src=\"broken.svg\"> and <img src=\"logo.svg\"></p>"))
         .Add("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g></g></svg>")
         .Add("logo.svg", SvgPicture("width=\"40\" height=\"30\""));
     WritePackage(package);
@@ -95,8 +96,9 @@ TEST_F(PicturesInPagesTest, PictureOfTooManyPixelsShowsAsMissingWithTheReason)
 {
     TestPackage package;
     package
-        .Add("main.htm", HtmlPage("Home", "<p><img src=\"huge.png\"> and <img src=\"small.png\"></p>"
-                                          "<p><a href=\"huge.png\">The picture alone</a></p>"))
+        .Add("main.htm",
+             HtmlPage("Home", "<p><img src=\"huge.png\"> and <img src=\"small.png\"></p>"
+                              "<p><a href=\"huge.png\">The picture alone</a></p>"))
         .Add("huge.png", BlackPng(12000, 12000))
         .Add("small.png", BlackPng(37, 23));
     WritePackage(package);

@@ -335,18 +335,13 @@ std::optional<DeclaredSize> ReadJpeg(Bytes b)
 class GifWalk
 {
 public:
-    explicit GifWalk(Bytes b) : m_b(b)
-    {
-    }
+    explicit GifWalk(Bytes b) : m_b(b) {}
 
     std::optional<DeclaredSize> Read(std::uint64_t enough);
 
 private:
     // One byte as the stream's GetC gives it: -1 at the end.
-    int GetC()
-    {
-        return m_at < m_b.size() ? static_cast<int>(U8(m_b, m_at++)) : -1;
-    }
+    int GetC() { return m_at < m_b.size() ? static_cast<int>(U8(m_b, m_at++)) : -1; }
 
     int NextCode(int bits, int endCode);
     // false when the decoder would give up on the file
@@ -469,10 +464,18 @@ bool GifWalk::DecodeFrame(std::uint64_t width, std::uint64_t height, bool interl
             {
                 switch (++pass)
                 {
-                case 2: y = 4; break;
-                case 3: y = 2; break;
-                case 4: y = 1; break;
-                default: code = endCode; break;
+                case 2:
+                    y = 4;
+                    break;
+                case 3:
+                    y = 2;
+                    break;
+                case 4:
+                    y = 1;
+                    break;
+                default:
+                    code = endCode;
+                    break;
                 }
             }
         }
@@ -615,14 +618,23 @@ std::optional<DeclaredSize> ReadTiff(Bytes b)
         switch (type)
         {
         case 1: // BYTE, SBYTE
-        case 6: typeSize = 1; break;
+        case 6:
+            typeSize = 1;
+            break;
         case 3: // SHORT, SSHORT
-        case 8: typeSize = 2; break;
+        case 8:
+            typeSize = 2;
+            break;
         case 4: // LONG, SLONG
-        case 9: typeSize = 4; break;
+        case 9:
+            typeSize = 4;
+            break;
         case 16: // LONG8, SLONG8
-        case 17: typeSize = 8; break;
-        default: continue; // libtiff refuses other types here
+        case 17:
+            typeSize = 8;
+            break;
+        default:
+            continue; // libtiff refuses other types here
         }
         if (values == 0)
             continue;
@@ -635,13 +647,26 @@ std::optional<DeclaredSize> ReadTiff(Bytes b)
         std::int64_t value = 0;
         switch (type)
         {
-        case 1: value = U8(b, at); break;
-        case 6: value = static_cast<std::int8_t>(U8(b, at)); break;
-        case 3: value = u16(at); break;
-        case 8: value = static_cast<std::int16_t>(u16(at)); break;
-        case 4: value = u32(at); break;
-        case 9: value = static_cast<std::int32_t>(u32(at)); break;
-        default: value = static_cast<std::int64_t>(std::min<std::uint64_t>(u64(at), INT64_MAX));
+        case 1:
+            value = U8(b, at);
+            break;
+        case 6:
+            value = static_cast<std::int8_t>(U8(b, at));
+            break;
+        case 3:
+            value = u16(at);
+            break;
+        case 8:
+            value = static_cast<std::int16_t>(u16(at));
+            break;
+        case 4:
+            value = u32(at);
+            break;
+        case 9:
+            value = static_cast<std::int32_t>(u32(at));
+            break;
+        default:
+            value = static_cast<std::int64_t>(std::min<std::uint64_t>(u64(at), INT64_MAX));
         }
         std::uint64_t& dimension = size[tag - 256];
         if (value > 0)
@@ -937,20 +962,33 @@ std::optional<DeclaredSize> Read(wxBitmapType type, std::string_view bytes, std:
         return ReadSvg(bytes);
     switch (type)
     {
-    case wxBITMAP_TYPE_BMP: return ReadBmp(bytes);
-    case wxBITMAP_TYPE_PNG: return ReadPngAt(bytes, 0);
-    case wxBITMAP_TYPE_JPEG: return ReadJpeg(bytes);
-    case wxBITMAP_TYPE_GIF: return GifWalk(bytes).Read(enough);
-    case wxBITMAP_TYPE_TIFF: return ReadTiff(bytes);
-    case wxBITMAP_TYPE_PNM: return ReadPnm(bytes);
-    case wxBITMAP_TYPE_PCX: return ReadPcx(bytes);
-    case wxBITMAP_TYPE_IFF: return ReadIff(bytes);
+    case wxBITMAP_TYPE_BMP:
+        return ReadBmp(bytes);
+    case wxBITMAP_TYPE_PNG:
+        return ReadPngAt(bytes, 0);
+    case wxBITMAP_TYPE_JPEG:
+        return ReadJpeg(bytes);
+    case wxBITMAP_TYPE_GIF:
+        return GifWalk(bytes).Read(enough);
+    case wxBITMAP_TYPE_TIFF:
+        return ReadTiff(bytes);
+    case wxBITMAP_TYPE_PNM:
+        return ReadPnm(bytes);
+    case wxBITMAP_TYPE_PCX:
+        return ReadPcx(bytes);
+    case wxBITMAP_TYPE_IFF:
+        return ReadIff(bytes);
     case wxBITMAP_TYPE_ICO:
-    case wxBITMAP_TYPE_CUR: return ReadIconsAt(bytes, 0);
-    case wxBITMAP_TYPE_ANI: return ReadAni(bytes, enough);
-    case wxBITMAP_TYPE_TGA: return ReadTga(bytes);
-    case wxBITMAP_TYPE_XPM: return ReadXpm(bytes);
-    default: return {};
+    case wxBITMAP_TYPE_CUR:
+        return ReadIconsAt(bytes, 0);
+    case wxBITMAP_TYPE_ANI:
+        return ReadAni(bytes, enough);
+    case wxBITMAP_TYPE_TGA:
+        return ReadTga(bytes);
+    case wxBITMAP_TYPE_XPM:
+        return ReadXpm(bytes);
+    default:
+        return {};
     }
 }
 

@@ -2,7 +2,7 @@
 // format that the registered decoders read, without decoding the picture.
 #pragma once
 
-#include <wx/bitmap.h>
+#include <wx/gdicmn.h>
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +14,7 @@ namespace PictureHeaders
 // What a picture's headers say the decoder will make of it.
 struct DeclaredSize
 {
-    std::uint64_t width = 0;  // of the largest frame
+    std::uint64_t width = 0; // of the largest frame
     std::uint64_t height = 0;
     std::uint64_t frames = 0; // that the decoder keeps at once
     std::uint64_t pixels = 0; // in all those frames together
