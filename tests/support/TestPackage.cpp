@@ -7,7 +7,7 @@
 #include <wx/ffile.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
-#include <wx/quantize.h>
+#include <wx/palette.h>
 #include <wx/zipstrm.h>
 
 #include <algorithm>
@@ -92,10 +92,10 @@ std::string EncodedPicture(const std::string& format, int width, int height,
         type = wxBITMAP_TYPE_PNM;
     else if (format == "gif")
     {
-        // The GIF writer takes only images of 256 colours or fewer, in a palette.
-        wxImage reduced;
-        wxQuantize::Quantize(image, reduced, 256);
-        image = reduced;
+        // The GIF writer takes only images of 256 colours or fewer, in a
+        // palette. (The toolkit's quantizer writes past its buffer.)
+        unsigned char reds[] = {red}, greens[] = {green}, blues[] = {blue};
+        image.SetPalette(wxPalette(1, reds, greens, blues));
         type = wxBITMAP_TYPE_GIF;
     }
     wxMemoryOutputStream out;
