@@ -6,6 +6,7 @@
 #include "PeakResident.h"
 
 #include "package/PackageFSHandler.h"
+#include "WithHandler.h"
 
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -127,14 +128,6 @@ void MeasurePage(const char* handlerName, const wxString& package)
                 Seconds(start) / pageReads * 1e6, pageReads, OrdinaryPage().size());
 }
 
-template <typename Handler>
-void WithHandler(const std::function<void()>& measure)
-{
-    auto* handler = new Handler;
-    wxFileSystem::AddHandler(handler);
-    measure();
-    delete wxFileSystem::RemoveHandler(handler);
-}
 }
 
 int main()

@@ -10,6 +10,7 @@
 
 #include "package/PackageFSHandler.h"
 #include "package/PageCharset.h"
+#include "WithHandler.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>
@@ -108,11 +109,8 @@ Shown Show(const wxString& package)
 
 // The best of three showings, since other work on the machine only ever
 // adds to the time.
-template <typename Handler>
-Shown ShowWith(const wxString& package)
+Shown BestOfThree(const wxString& package)
 {
-    auto* handler = new Handler;
-    wxFileSystem::AddHandler(handler);
     Shown best = Show(package);
     for (int i = 0; i < 2; ++i)
     {
@@ -120,7 +118,6 @@ Shown ShowWith(const wxString& package)
         if (again.seconds < best.seconds)
             best = again;
     }
-    delete wxFileSystem::RemoveHandler(handler);
     return best;
 }
 
@@ -129,8 +126,8 @@ void Measure(const char* kind, std::size_t mib, const std::string& undeclared,
 {
     WritePackage("undeclared.bin", undeclared);
     WritePackage("declared.bin", declared);
-    const Shown program = ShowWith<PackageFSHandler>("undeclared.bin");
-    const Shown plain = ShowWith<wxArchiveFSHandler>("declared.bin");
+    const Shown program = WithHandler<PackageFSHandler>([] { return BestOfThree("undeclared.bin"); });
+    const Shown plain = WithHandler<wxArchiveFSHandler>([] { return BestOfThree("declared.bin"); });
     std::printf("  %-22s %u MiB  program %6.2f s   plain toolkit with META %6.2f s   ratio %.2f%s\n",
                 kind, static_cast<unsigned>(mib), program.seconds, plain.seconds,
                 program.seconds / plain.seconds,

@@ -8,6 +8,7 @@
 
 #include "PeakResident.h"
 #include "package/PackageFSHandler.h"
+#include "WithHandler.h"
 #include "pictures/PictureSizeLimit.h"
 #include "pictures/SvgImageHandler.h"
 #include "support/CraftedPictures.h"
@@ -84,14 +85,6 @@ void MeasurePicture(const char* handlerName, const Picture& picture)
                 outcome.utf8_str().data());
 }
 
-template <typename Handler>
-void WithHandler(const std::function<void()>& measure)
-{
-    auto* handler = new Handler;
-    wxFileSystem::AddHandler(handler);
-    measure();
-    delete wxFileSystem::RemoveHandler(handler);
-}
 }
 
 int main()
