@@ -1,0 +1,97 @@
+// Resolving link targets and picture sources to entries.
+
+#include "check/EntryLookup.h"
+
+#include <wx/filename.h>
+
+#include <memory>
+
+const wxString EntryLookup::packageName = "foliobox.bin";
+
+namespace
+{
+const wxString archivePrefix = EntryLookup::packageName + "#zip:";
+
+// Answers for locations in the package, and only for file systems that are
+// an EntryLookup; any other finds nothing through it.
+class LookupFSHandler : public wxFileSystemHandler
+{
+public:
+    bool CanOpen(const wxString& location) override
+    {
+        return GetProtocol(location) == "zip" &&
+               GetLeftLocation(location) == EntryLookup::packageName;
+    }
+
+    wxFSFile* OpenFile(wxFileSystem& fs, const wxString& location) override
+    {
+        auto* lookup = dynamic_cast<EntryLookup*>(&fs);
+        if (!lookup)
+            return nullptr;
+        // The entry name as the archive handler makes it from a location.
+        wxString right = GetRightLocation(location);
+        if (right.Contains("./"))
+        {
+            if (right.GetChar(0) != '/')
+                right = '/' + right;
+            wxFileName rightPart(right, wxPATH_UNIX);
+            rightPart.Normalize(wxPATH_NORM_DOTS, "/", wxPATH_UNIX);
+            right = rightPart.GetFullPath(wxPATH_UNIX);
+        }
+        if (!right.empty() && right.GetChar(0) == '/')
+            right = right.Mid(1);
+        if (!lookup->Holds(right))
+            return nullptr;
+        return new wxFSFile(nullptr, archivePrefix + right, wxString(), GetAnchor(location),
+                            wxDateTime());
+    }
+};
+
+// The toolkit keeps one list of handlers for every file system, so the
+// handler is installed once for the process.
+void InstallHandler()
+{
+    static bool installed = false;
+    if (!installed)
+    {
+        wxFileSystem::AddHandler(new LookupFSHandler);
+        installed = true;
+    }
+}
+}
+
+EntryLookup::EntryLookup(const EntryNames& entries) : m_entries(entries)
+{
+    InstallHandler();
+    for (const wxString& entry : entries)
+        m_byLowerCase.emplace(entry.Lower(), entry);
+}
+
+bool EntryLookup::Holds(const wxString& entry)
+{
+    if (m_entries.count(entry))
+        return true;
+    // The view tries the page's folder first; the name that that attempt
+    // nearly matched is the one the author meant.
+    if (m_caseVariant.empty())
+    {
+        const auto variant = m_byLowerCase.find(entry.Lower());
+        if (variant != m_byLowerCase.end())
+            m_caseVariant = variant->second;
+    }
+    return false;
+}
+
+bool EntryLookup::Find(const wxString& pageEntry, const wxString& target, wxString& entry,
+                       wxString& anchor)
+{
+    m_caseVariant.clear();
+    ChangePathTo(archivePrefix + pageEntry);
+    std::unique_ptr<wxFSFile> file(OpenFile(target));
+    // A target that the package doesn't hold may still open a file of the
+    // local file system, relative to the working directory; that is no entry.
+    if (!file || !file->GetLocation().StartsWith(archivePrefix, &entry))
+        return false;
+    anchor = file->GetAnchor();
+    return true;
+}

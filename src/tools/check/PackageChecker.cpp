@@ -1,0 +1,493 @@
+// Checking a package entry by entry, then link by link.
+
+#include "check/PackageChecker.h"
+
+#include "check/EntryName.h"
+#include "check/ReasonLog.h"
+#include "package/PackageFSHandler.h"
+#include "package/PageCharset.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/fs_arc.h>
+#include <wx/html/htmlfilt.h>
+#include <wx/image.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <algorithm>
+#include <map>
+
+namespace
+{
+const char* const requiredPages[] = {"main.htm", "help.htm", "about.htm"};
+
+const char* const ignoredMarkupNames[ignoredMarkupKinds] = {
+    "stylesheets", "scripts", "forms", "frames", "inline SVG pictures"};
+const char* const ignoredMarkupCodes[ignoredMarkupKinds] = {
+    "ignored-stylesheet", "ignored-script", "ignored-form", "ignored-frame", "ignored-svg"};
+
+// The kind of a link the viewer can't follow: its protocol, or "file" for
+// an absolute location in the local file system. Empty for a target that the
+// view looks for in the package.
+wxString UnfollowableKind(const wxString& target)
+{
+    const std::size_t meta = target.find_first_of("/:#");
+    if (meta == 0 && target[0] == '/')
+        return "file";
+    if (meta != wxString::npos && target[meta] == ':')
+        return target.Left(meta).Lower();
+    return wxString();
+}
+
+bool IsAscii(const wxString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](wxUniChar c) { return c.GetValue() < 0x80; });
+}
+
+// The encoding that the package reader settles on for an undeclared page in
+// the given locale's encoding.
+wxString UndeclaredEncoding(const wxString& systemEncoding, const std::string& bytes)
+{
+    std::string page = bytes;
+    const wxString chosen = PageCharset(systemEncoding).Choose(page);
+    // The reader re-encodes a page that it reads as Windows-1252 into UTF-8.
+    return page == bytes ? chosen : wxString("Windows-1252");
+}
+
+wxString Quoted(const wxString& text)
+{
+    return "\"" + text + "\"";
+}
+
+wxString Megabytes(std::uint64_t bytes)
+{
+    return wxString::Format("%.1f MB", bytes / 1e6);
+}
+}
+
+PackageChecker::PackageChecker(const wxString& path, const wxString& name)
+    : m_path(path), m_name(name), m_reader(new PackageFSHandler), m_readerFs(new wxFileSystem)
+{
+    wxFileName file(path);
+    file.MakeAbsolute();
+    m_url = wxFileSystem::FileNameToURL(file);
+}
+
+PackageChecker::~PackageChecker() = default;
+
+bool PackageChecker::Check(const Progress& progress)
+{
+    {
+        wxLogNull quiet;
+        wxFFile file(m_path, "rb");
+        if (!wxFileName::FileExists(m_path) || !file.IsOpened())
+        {
+            m_openFailure = "can't open " + m_path;
+            return false;
+        }
+    }
+    if (ListEntries())
+    {
+        ReadEntries(progress);
+        CheckRequiredPages();
+        CheckReferences();
+        ReportUnreached();
+        ReportIgnoredMarkup();
+    }
+    std::sort(m_findings.begin(), m_findings.end());
+    return true;
+}
+
+bool PackageChecker::ListEntries()
+{
+    // The names under which the archive handler finds the entries, in the
+    // order in which its catalog lists them.
+    ReasonLog log;
+    wxFFileInputStream file(m_path);
+    wxZipInputStream zip(file);
+    std::map<wxString, int> seen;
+    while (std::unique_ptr<wxZipEntry> zipEntry{zip.GetNextEntry()})
+    {
+        if (zipEntry->IsDir())
+            continue;
+        Entry entry;
+        entry.name = zipEntry->GetName(wxPATH_UNIX);
+        entry.size = std::max<wxFileOffset>(0, zipEntry->GetSize());
+        if (++seen[entry.name] == 2)
+            Add(entry.name, 0, Severity::Error, "duplicate-entry",
+                "the package holds more than one entry of this name; the viewer reads only one");
+        if (seen[entry.name] > 1)
+            continue;
+        const wxString unlocatable = WhyUnlocatable(entry.name);
+        if (!unlocatable.empty())
+        {
+            entry.kind = Kind::Unlocatable;
+            Add(entry.name, 0, Severity::Error, "unlocatable-name",
+                "no link can reach this entry: " + unlocatable);
+        }
+        m_index[entry.name] = m_entries.size();
+        m_names.insert(entry.name);
+        m_entries.push_back(std::move(entry));
+        m_totals.bytes += m_entries.back().size;
+    }
+    m_totals.entries = m_entries.size();
+    if (log.Empty())
+        return true;
+    if (m_entries.empty())
+    {
+        Add(m_name, 0, Severity::Error, "not-a-zip",
+            "the viewer can't read this file as a ZIP archive: " + log.Text());
+        return false;
+    }
+    Add(m_name, 0, Severity::Error, "damaged-archive",
+        wxString::Format("the archive's list of entries ends after %zu entries: ",
+                         m_entries.size()) +
+            log.Text());
+    return true;
+}
+
+void PackageChecker::ReadEntries(const Progress& progress)
+{
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+    {
+        Entry& entry = m_entries[i];
+        if (entry.kind != Kind::Unlocatable)
+            ReadEntry(entry);
+        if (progress)
+            progress(i + 1, m_entries.size());
+    }
+}
+
+void PackageChecker::ReadEntry(Entry& entry)
+{
+    std::unique_ptr<wxFSFile> file;
+    {
+        ReasonLog log;
+        file.reset(m_reader->OpenFile(*m_readerFs, Location(entry.name)));
+        if (!file)
+        {
+            entry.kind = Kind::Unreadable;
+            entry.reason = log.Empty() ? wxString("the archive handler can't open it")
+                                       : ViewerReason(log.Text());
+            Add(entry.name, 0, Severity::Error, "unreadable-entry",
+                "the viewer can't read this entry: " + entry.reason);
+            return;
+        }
+    }
+
+    // The view shows an entry by its type: pages through the toolkit's HTML
+    // filter, pictures as a page that holds only that picture, anything else
+    // as plain text.
+    const wxString mimeType = file->GetMimeType();
+    if (mimeType.StartsWith("text/html"))
+    {
+        entry.kind = Kind::Page;
+        ++m_totals.pages;
+        wxString text;
+        {
+            // The toolkit's own filter, which the view reads pages with; it is
+            // not exported, but the toolkit can make one by its class name.
+            std::unique_ptr<wxObject> filter(wxCreateDynamicObject("wxHtmlFilterHTML"));
+            auto* html = dynamic_cast<wxHtmlFilter*>(filter.get());
+            if (html)
+                text = html->ReadFile(*file);
+        }
+        PageScanner scanner;
+        entry.scan = scanner.Scan(text);
+        m_totals.links += entry.scan.links.size();
+        CheckCharset(entry, mimeType, text);
+        if (!entry.scan.hasTitle)
+            Add(entry.name, 0, Severity::Warning, "no-title",
+                "the page has no TITLE; the window will show " +
+                    Quoted(wxFileNameFromPath(EntryLookup::packageName + "#zip:" + entry.name)) + " as its title");
+        if (entry.size > largePageSize)
+            Add(entry.name, 0, Severity::Info, "large-page",
+                "the page holds " + Megabytes(entry.size) +
+                    "; the viewer takes seconds to lay it out");
+    }
+    else if (mimeType.StartsWith("image/"))
+    {
+        entry.kind = Kind::Picture;
+        ++m_totals.pictures;
+        DecodesAsPicture(entry);
+        if (entry.decoding == Decoding::Fails)
+            Add(entry.name, 0, Severity::Error, "undecodable-picture",
+                "the viewer can't decode this picture: " + entry.reason);
+    }
+    else
+        entry.kind = Kind::Text;
+}
+
+void PackageChecker::CheckCharset(const Entry& entry, const wxString& mimeType,
+                                  const wxString& text)
+{
+    const wxString declared = wxHtmlParser::ExtractCharsetInformation(text);
+    // The reader names the character set in the type when it doesn't leave
+    // the page to its own declaration.
+    const int charsetAt = mimeType.Find("; charset=");
+    const wxString used = charsetAt == wxNOT_FOUND ? declared : mimeType.Mid(charsetAt + 10);
+    const PageScan& scan = entry.scan;
+
+    if (!declared.empty())
+    {
+        if (used != declared)
+        {
+            const int line = scan.charsetDeclarations.empty() ? 0 : scan.charsetDeclarations[0].line;
+            Add(entry.name, line, Severity::Warning, "unknown-charset",
+                "the page declares the character set " + Quoted(declared) +
+                    ", which the viewer can't read it in; it reads it as " + used);
+        }
+        return;
+    }
+    if (!scan.charsetDeclarations.empty())
+    {
+        Add(entry.name, scan.charsetDeclarations[0].line, Severity::Warning, "late-charset",
+            "the character-set declaration comes after BODY, or names no charset; the viewer "
+            "ignores it");
+    }
+    if (IsAscii(text))
+        return;
+
+    // What the page holds in characters depends on the locale the viewer
+    // runs in; the reader's choice for the two that matter, from the bytes.
+    std::string bytes;
+    {
+        wxLogNull quiet;
+        wxArchiveFSHandler plain;
+        std::unique_ptr<wxFSFile> raw(plain.OpenFile(*m_readerFs, Location(entry.name)));
+        if (!raw)
+            return;
+        wxInputStream& in = *raw->GetStream();
+        char chunk[64 * 1024];
+        while (in.Read(chunk, sizeof chunk).LastRead() > 0)
+            bytes.append(chunk, in.LastRead());
+    }
+    const wxString inUtf8 = UndeclaredEncoding("UTF-8", bytes);
+    const wxString inC = UndeclaredEncoding("ANSI_X3.4-1968", bytes);
+    wxString message = "the page declares no character set and isn't plain ASCII; the viewer "
+                       "reads it as " + inUtf8;
+    if (inUtf8 != inC)
+        message += " under a UTF-8 locale and as " + inC + " under the C locale";
+    Add(entry.name, 0, Severity::Warning, "undeclared-charset", message);
+}
+
+bool PackageChecker::DecodesAsPicture(Entry& entry)
+{
+    if (entry.decoding != Decoding::NotTried)
+        return entry.decoding == Decoding::Decodes;
+    ReasonLog log;
+    std::unique_ptr<wxFSFile> file(m_reader->OpenFile(*m_readerFs, Location(entry.name)));
+    wxImage picture;
+    // The view picks the decoder by the content, whatever the name says.
+    const bool decodes = file && picture.LoadFile(*file->GetStream(), wxBITMAP_TYPE_ANY);
+    entry.decoding = decodes ? Decoding::Decodes : Decoding::Fails;
+    if (!decodes)
+        entry.reason = log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
+    return decodes;
+}
+
+void PackageChecker::CheckRequiredPages()
+{
+    for (const char* required : requiredPages)
+    {
+        if (Find(required))
+            continue;
+        wxString message = wxString("the package has no ") + required + ", which the viewer opens";
+        for (const Entry& entry : m_entries)
+            if (entry.name.CmpNoCase(required) == 0)
+                message += "; there is " + Quoted(entry.name) +
+                           ", but entry names are matched in their letter case";
+        Add(required, 0, Severity::Error, "missing-page", message);
+    }
+}
+
+void PackageChecker::CheckReferences()
+{
+    m_lookup.reset(new EntryLookup(m_names));
+    for (Entry& page : m_entries)
+        if (page.kind == Kind::Page)
+        {
+            CheckLinks(page);
+            CheckPictures(page);
+        }
+
+    // What a reader can come to from the pages that the viewer opens itself.
+    std::vector<Entry*> reached;
+    for (const char* required : requiredPages)
+        if (Entry* entry = Find(required))
+        {
+            entry->reached = true;
+            reached.push_back(entry);
+        }
+    while (!reached.empty())
+    {
+        Entry* from = reached.back();
+        reached.pop_back();
+        for (std::size_t index : from->leadsTo)
+            if (!m_entries[index].reached)
+            {
+                m_entries[index].reached = true;
+                reached.push_back(&m_entries[index]);
+            }
+    }
+}
+
+void PackageChecker::CheckLinks(Entry& page)
+{
+    EntryLookup& lookup = *m_lookup;
+    std::map<wxString, int> unfollowable;
+    const PageReference* firstUnfollowable = nullptr;
+    int unfollowableCount = 0;
+
+    for (const PageReference& link : page.scan.links)
+    {
+        if (link.target.empty())
+            continue;
+        const wxString kind = UnfollowableKind(link.target);
+        if (!kind.empty())
+        {
+            ++unfollowable[kind];
+            ++unfollowableCount;
+            if (!firstUnfollowable)
+                firstUnfollowable = &link;
+            continue;
+        }
+        wxString target = page.name;
+        wxString anchor = link.target.Mid(1);
+        if (link.target[0] != '#' && !lookup.Find(page.name, link.target, target, anchor))
+        {
+            wxString message = "the link to " + Quoted(link.target) + " leads to no entry";
+            if (!lookup.CaseVariant().empty())
+                message += "; there is " + Quoted(lookup.CaseVariant()) +
+                           ", but entry names are matched in their letter case";
+            Add(page.name, link.line, Severity::Error, "broken-link", message);
+            continue;
+        }
+        const Entry* to = Find(target);
+        if (!to)
+            continue;
+        page.leadsTo.push_back(m_index[target]);
+        if (to->kind == Kind::Unreadable)
+        {
+            Add(page.name, link.line, Severity::Error, "broken-link",
+                "the link to " + Quoted(link.target) + " leads to an entry that the viewer can't "
+                "read: " + to->reason);
+            continue;
+        }
+        if (anchor.empty())
+            continue;
+        if (to->kind != Kind::Page)
+            Add(page.name, link.line, Severity::Error, "broken-anchor",
+                "the link to " + Quoted(link.target) + " names an anchor, but " + to->name +
+                    " is no page and has none");
+        else if (to->scan.anchors.count(anchor) == 0)
+            Add(page.name, link.line, Severity::Error, "broken-anchor",
+                "the link to " + Quoted(link.target) + " names the anchor " + Quoted(anchor) +
+                    ", which " + to->name + " doesn't have");
+    }
+
+    if (unfollowableCount > 0)
+    {
+        wxString kinds;
+        for (const auto& [kind, count] : unfollowable)
+            kinds += wxString::Format("%s%d %s", kinds.empty() ? "" : ", ", count,
+                                      kind == "file" ? "absolute file" : kind);
+        Add(page.name, firstUnfollowable->line, Severity::Warning, "unfollowable-link",
+            wxString::Format("%d %s that the viewer can't follow (%s), the first to ",
+                             unfollowableCount, unfollowableCount == 1 ? "link" : "links", kinds) +
+                Quoted(firstUnfollowable->target));
+    }
+}
+
+void PackageChecker::CheckPictures(Entry& page)
+{
+    EntryLookup& lookup = *m_lookup;
+    for (const PageReference& picture : page.scan.pictures)
+    {
+        if (picture.target.empty())
+            continue;
+        wxString target, anchor;
+        if (!UnfollowableKind(picture.target).empty())
+        {
+            Add(page.name, picture.line, Severity::Error, "missing-picture",
+                "the picture " + Quoted(picture.target) +
+                    " is outside the package; the viewer shows a missing picture");
+            continue;
+        }
+        if (!lookup.Find(page.name, picture.target, target, anchor))
+        {
+            wxString message = "the picture " + Quoted(picture.target) + " is not in the package";
+            if (!lookup.CaseVariant().empty())
+                message += "; there is " + Quoted(lookup.CaseVariant()) +
+                           ", but entry names are matched in their letter case";
+            Add(page.name, picture.line, Severity::Error, "missing-picture", message);
+            continue;
+        }
+        Entry* to = Find(target);
+        if (!to)
+            continue;
+        page.leadsTo.push_back(m_index[target]);
+        if (to->kind == Kind::Unreadable)
+            Add(page.name, picture.line, Severity::Error, "undecodable-picture",
+                "the viewer can't read the picture " + Quoted(picture.target) + ": " + to->reason);
+        else if (to->kind != Kind::Unlocatable && !DecodesAsPicture(*to))
+            Add(page.name, picture.line, Severity::Error, "undecodable-picture",
+                "the viewer can't decode the picture " + Quoted(picture.target) + ": " +
+                    to->reason);
+    }
+}
+
+void PackageChecker::ReportUnreached()
+{
+    for (const Entry& entry : m_entries)
+        if (!entry.reached && entry.kind != Kind::Unlocatable)
+            Add(entry.name, 0, Severity::Info, "unreached-entry",
+                "no link or picture leads here from main.htm, help.htm or about.htm");
+}
+
+void PackageChecker::ReportIgnoredMarkup()
+{
+    for (int kind = 0; kind < ignoredMarkupKinds; ++kind)
+    {
+        const Entry* first = nullptr;
+        int pages = 0;
+        for (const Entry& entry : m_entries)
+            if (entry.kind == Kind::Page && entry.scan.ignoredLines[kind] != 0)
+            {
+                ++pages;
+                if (!first)
+                    first = &entry;
+            }
+        if (first)
+            Add(first->name, first->scan.ignoredLines[kind], Severity::Warning,
+                ignoredMarkupCodes[kind],
+                wxString::Format("%d %s use %s, which the viewer ignores; this is the first",
+                                 pages, pages == 1 ? "page" : "pages",
+                                 ignoredMarkupNames[kind]));
+    }
+}
+
+PackageChecker::Entry* PackageChecker::Find(const wxString& name)
+{
+    const auto found = m_index.find(name);
+    return found == m_index.end() ? nullptr : &m_entries[found->second];
+}
+
+wxString PackageChecker::Location(const wxString& entry) const
+{
+    return m_url + "#zip:" + entry;
+}
+
+wxString PackageChecker::ViewerReason(const wxString& reason) const
+{
+    wxString text = reason;
+    text.Replace(m_url + "#zip:", EntryLookup::packageName + "#zip:");
+    return text;
+}
+
+void PackageChecker::Add(const wxString& entry, int line, Severity severity, const wxString& code,
+                         const wxString& message)
+{
+    m_findings.push_back({entry, line, severity, code, message});
+}

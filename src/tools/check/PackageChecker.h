@@ -1,0 +1,108 @@
+// The check of a document package: reads every entry as the viewer reads it
+// (the program's own package reader, with its bounds and character-set
+// rules, and the toolkit's picture decoders and HTML parser), follows every
+// link and picture as the view would, and collects what a reader would hit.
+#pragma once
+
+#include "check/EntryLookup.h"
+#include "check/Finding.h"
+#include "check/PageScanner.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class PackageChecker
+{
+public:
+    struct Totals
+    {
+        std::size_t entries = 0;
+        std::size_t pages = 0;
+        std::size_t pictures = 0;
+        std::size_t links = 0;
+        std::uint64_t bytes = 0; // of the entries, inflated
+    };
+
+    // Pages larger than this take the view seconds to lay out.
+    static constexpr std::uint64_t largePageSize = 4 * 1024 * 1024;
+
+    // Called after each entry is read, with how many of how many.
+    using Progress = std::function<void(std::size_t done, std::size_t total)>;
+
+    // path: the package file; name: how findings about the whole package
+    // name it (its file name, as given).
+    PackageChecker(const wxString& path, const wxString& name);
+    ~PackageChecker();
+
+    // Returns false, with OpenFailure() saying why, when the file can't be
+    // opened at all; a file that opens is checked, whatever it holds.
+    bool Check(const Progress& progress = Progress());
+
+    const wxString& OpenFailure() const { return m_openFailure; }
+    // Sorted.
+    const std::vector<Finding>& Findings() const { return m_findings; }
+    const Totals& GetTotals() const { return m_totals; }
+
+private:
+    enum class Kind
+    {
+        Page,
+        Picture,
+        Text,
+        Unreadable,
+        Unlocatable, // its name can't be written as a location
+    };
+
+    enum class Decoding
+    {
+        NotTried,
+        Decodes,
+        Fails,
+    };
+
+    struct Entry
+    {
+        wxString name;
+        std::uint64_t size = 0;
+        Kind kind = Kind::Unreadable;
+        wxString reason; // why it can't be read or decoded
+        PageScan scan;
+        Decoding decoding = Decoding::NotTried;
+        std::vector<std::size_t> leadsTo; // entries that its links and pictures open
+        bool reached = false;
+    };
+
+    bool ListEntries();
+    void ReadEntries(const Progress& progress);
+    void ReadEntry(Entry& entry);
+    void CheckCharset(const Entry& entry, const wxString& mimeType, const wxString& text);
+    bool DecodesAsPicture(Entry& entry);
+    void CheckRequiredPages();
+    void CheckReferences();
+    void CheckLinks(Entry& page);
+    void CheckPictures(Entry& page);
+    void ReportUnreached();
+    void ReportIgnoredMarkup();
+
+    Entry* Find(const wxString& name);
+    wxString Location(const wxString& entry) const;
+    // The reader's message with the package named as the viewer names it.
+    wxString ViewerReason(const wxString& reason) const;
+    void Add(const wxString& entry, int line, Severity severity, const wxString& code,
+             const wxString& message);
+
+    wxString m_path;
+    wxString m_name;
+    wxString m_url;
+    wxString m_openFailure;
+    std::vector<Entry> m_entries;
+    EntryNames m_names;
+    std::unordered_map<wxString, std::size_t, wxStringHash, wxStringEqual> m_index;
+    std::unique_ptr<class PackageFSHandler> m_reader;
+    std::unique_ptr<wxFileSystem> m_readerFs;
+    std::unique_ptr<EntryLookup> m_lookup;
+    std::vector<Finding> m_findings;
+    Totals m_totals;
+};

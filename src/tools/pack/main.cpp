@@ -1,0 +1,87 @@
+// foliobox-pack: makes a document package from a folder, the same bytes for
+// the same files, then checks it as foliobox-check does. Needs no display.
+
+#include "check/FindingReport.h"
+#include "check/PackageChecker.h"
+#include "check/ViewerToolkit.h"
+#include "pack/PackageWriter.h"
+
+#include <wx/cmdline.h>
+#include <wx/init.h>
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+// Exit statuses, as foliobox-check's.
+constexpr int clean = 0;
+constexpr int foundErrors = 1;
+constexpr int cannotPack = 2;
+
+const wxCmdLineEntryDesc options[] = {
+    {wxCMD_LINE_SWITCH, "h", "help", "show this help and exit", wxCMD_LINE_VAL_NONE,
+     wxCMD_LINE_OPTION_HELP},
+    {wxCMD_LINE_OPTION, "o", "output", "the package to write (default ./foliobox.bin)",
+     wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_SWITCH, "q", "quiet", "print only the errors of the check", wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, nullptr, "no-info", "leave out the information findings of the check",
+     wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_PARAM, nullptr, nullptr, "folder", wxCMD_LINE_VAL_STRING, 0},
+    wxCMD_LINE_DESC_END,
+};
+
+void Complain(const wxString& text)
+{
+    std::fprintf(stderr, "foliobox-pack: %s\n", static_cast<const char*>(text.utf8_str()));
+}
+}
+
+int main(int argc, char** argv)
+{
+    wxInitializer toolkit(argc, argv);
+    if (!toolkit.IsOk())
+    {
+        std::fprintf(stderr, "foliobox-pack: can't start the toolkit\n");
+        return cannotPack;
+    }
+
+    wxCmdLineParser arguments(options, argc, argv);
+    arguments.SetLogo("Packs a folder of pages and pictures into a Foliobox document package.");
+    switch (arguments.Parse())
+    {
+    case 0:
+        break;
+    case -1:
+        return clean;
+    default:
+        return cannotPack;
+    }
+    const wxString folder = arguments.GetParam(0);
+    wxString output = "foliobox.bin";
+    arguments.Found("output", &output);
+
+    PackageWriter writer(folder);
+    if (!writer.Collect() || !writer.Write(output))
+    {
+        for (const wxString& problem : writer.Problems())
+            Complain(problem);
+        Complain("nothing written");
+        return cannotPack;
+    }
+
+    SetUpToolkitAsViewer();
+    PackageChecker checker(output, output);
+    if (!checker.Check())
+    {
+        Complain(checker.OpenFailure());
+        return cannotPack;
+    }
+    FindingReport::Filter filter;
+    filter.errorsOnly = arguments.Found("quiet");
+    filter.withInfo = !arguments.Found("no-info");
+    const FindingReport report(output, checker.Findings(), checker.GetTotals(), filter);
+    const std::string text = report.Text();
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return report.Count(Severity::Error) > 0 ? foundErrors : clean;
+}
