@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config
     libwxgtk3.2-dev libgtk-3-dev libx11-dev
     googletest libgtest-dev
-    zip python3
+    zip python3 python3-jsonschema
     xvfb xauth xfonts-base
     binutils-mingw-w64-i686
     desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin x11-utils

@@ -6,6 +6,7 @@
 
 #include "support/ViewerTest.h"
 
+#include "support/KnownCorpusEntries.h"
 #include "support/PeakMemory.h"
 
 #include <wx/filefn.h>
@@ -82,48 +83,14 @@ class BadZipCorpusTest : public ViewerTest, public ::testing::WithParamInterface
 {
 };
 
-// Entries of the corpus whose fate is known: what is logged before the view's
-// own error, or nullptr for an entry that opens.
-struct KnownEntry
-{
-    const char* file;
-    const char* entry;
-    const char* error;
-};
-
-const KnownEntry knownEntries[] = {
-    {"libzip-zipcrypto.zip", "encrypted", "reading zip stream (entry encrypted): bad length"},
-    {"libzip-zipcrypto.zip", "plain", nullptr},
-    {"yauzl-valid-zipcrypto-deflate.zip", "a.bin",
-     "Can't read from inflate stream: invalid distance too far back"},
-    {"libzip-aes256.zip", "encrypted", "unsupported Zip compression method"},
-    {"libzip-method12-bzip2.zip", "abac-repeat.txt", "unsupported Zip compression method"},
-    {"libzip-broken-crc-and-zlib-errors.zip", "storedcrcerror",
-     "reading zip stream (entry storedcrcerror): bad crc"},
-    {"libzip-broken-crc-and-zlib-errors.zip", "deflatezliberror",
-     "Can't read from inflate stream: invalid bit length repeat"},
-    {"libzip-broken-crc-and-zlib-errors.zip", "deflateok", nullptr},
-    {"libzip-bigzero-4GiB-entry.zip", "bigzero",
-     "Can't read foliobox.bin#zip:bigzero: it is larger than the limit of 64 MiB for one entry."},
-    {"bomb-overlap-251-entries-546GB.zip", "0",
-     "Can't read foliobox.bin#zip:0: it is larger than the limit of 64 MiB for one entry."},
-    {"yauzl-descriptor-sizes-wrong.zip", "b.txt",
-     "Can't read foliobox.bin#zip:b.txt: it holds more data than its headers say."},
-};
-
-std::vector<KnownEntry> KnownEntriesOfCorpus()
+std::vector<KnownCorpusEntry> KnownEntriesOfCorpus()
 {
     if (!std::filesystem::is_directory(corpusFolder))
         return {};
-    return {std::begin(knownEntries), std::end(knownEntries)};
+    return {std::begin(knownCorpusEntries), std::end(knownCorpusEntries)};
 }
 
-void PrintTo(const KnownEntry& known, std::ostream* os)
-{
-    *os << known.file << " " << known.entry;
-}
-
-std::string KnownEntryName(const ::testing::TestParamInfo<KnownEntry>& info)
+std::string KnownCorpusEntryName(const ::testing::TestParamInfo<KnownCorpusEntry>& info)
 {
     std::string name = std::string(info.param.file) + "_" + info.param.entry;
     for (char& c : name)
@@ -132,7 +99,7 @@ std::string KnownEntryName(const ::testing::TestParamInfo<KnownEntry>& info)
     return name;
 }
 
-class KnownCorpusEntryTest : public ViewerTest, public ::testing::WithParamInterface<KnownEntry>
+class KnownCorpusEntryTest : public ViewerTest, public ::testing::WithParamInterface<KnownCorpusEntry>
 {
 };
 }
@@ -187,7 +154,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BadZipCorpusTest);
 
 TEST_P(KnownCorpusEntryTest, OpensOrIsRefusedWithItsReason)
 {
-    const KnownEntry& known = GetParam();
+    const KnownCorpusEntry& known = GetParam();
     ASSERT_TRUE(wxCopyFile((corpusFolder / known.file).string(), "foliobox.bin"));
     StartViewer();
     m_log->Clear();
@@ -209,7 +176,7 @@ TEST_P(KnownCorpusEntryTest, OpensOrIsRefusedWithItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, KnownCorpusEntryTest, ::testing::ValuesIn(KnownEntriesOfCorpus()),
-                         KnownEntryName);
+                         KnownCorpusEntryName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(KnownCorpusEntryTest);
 
 TEST(BadZipCorpus, IsPresent)

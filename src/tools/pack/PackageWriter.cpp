@@ -3,12 +3,14 @@
 #include "pack/PackageWriter.h"
 
 #include "check/EntryName.h"
+#include "check/ReasonLog.h"
 #include "package/PackageFSHandler.h"
 
 #include <wx/datetime.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
-#include <wx/wfstream.h>
+#include <wx/file.h>
+#include <wx/mstream.h>
 #include <wx/zipstrm.h>
 
 #include <algorithm>
@@ -75,16 +77,13 @@ bool PackageWriter::Collect()
 
 bool PackageWriter::Write(const wxString& output)
 {
-    wxTempFFileOutputStream file(output);
-    if (!file.IsOk())
-    {
-        m_problems.push_back(output + ": can't be written");
-        return false;
-    }
     wxDateTime time;
     time.SetFromDOS(entryDosTime);
+    // The ZIP writer reports some failures only to the log, at the next entry.
+    ReasonLog log;
+    wxMemoryOutputStream archive;
     {
-        wxZipOutputStream zip(file, 9);
+        wxZipOutputStream zip(archive, 9);
         for (const wxString& name : m_names)
         {
             wxFFile source(m_folder + "/" + name, "rb");
@@ -102,6 +101,8 @@ bool PackageWriter::Write(const wxString& output)
             }
             auto* entry = new wxZipEntry(name, time);
             entry->SetMethod(IsStored(name) ? wxZIP_METHOD_STORE : wxZIP_METHOD_DEFLATE);
+            // A stored entry's size goes into its header before its data.
+            entry->SetSize(bytes.size());
             if (!zip.PutNextEntry(entry) || !zip.Write(bytes.data(), bytes.size()).IsOk())
             {
                 m_problems.push_back(name + ": can't be written to " + output);
@@ -111,12 +112,15 @@ bool PackageWriter::Write(const wxString& output)
         if (!zip.Close() && m_problems.empty())
             m_problems.push_back(output + ": can't be written");
     }
+    if (!log.Empty())
+        m_problems.push_back(output + ": " + log.Text());
     if (!m_problems.empty())
-    {
-        file.Discard();
         return false;
-    }
-    if (!file.Commit())
+
+    const wxStreamBuffer& bytes = *archive.GetOutputStreamBuffer();
+    wxTempFile file(output);
+    if (!file.IsOpened() || !file.Write(bytes.GetBufferStart(), archive.GetLength()) ||
+        !file.Commit())
     {
         m_problems.push_back(output + ": can't be written");
         return false;

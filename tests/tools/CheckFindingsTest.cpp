@@ -1,0 +1,217 @@
+// One small package for each kind of finding, each checked with the real
+// package reader, and the finding's code, entry and line asserted; and
+// packages that the viewer reads without trouble, which must check clean.
+
+#include "ToolRun.h"
+
+#include "check/PackageChecker.h"
+#include "support/TestPackage.h"
+#include "support/ZipPatch.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <ostream>
+
+namespace
+{
+using Entries = std::map<std::string, std::string>;
+
+std::string Page(const std::string& body)
+{
+    return HtmlPage("A page", body);
+}
+
+// A package that checks clean: the three pages, linking one another.
+Entries CleanEntries()
+{
+    return {
+        {"main.htm", Page("<a href=\"help.htm\">Contents</a> <a href=\"about.htm\">About</a>")},
+        {"help.htm", Page("<a href=\"main.htm\">Home</a>")},
+        {"about.htm", Page("<a href=\"main.htm\">Home</a>")},
+    };
+}
+
+struct FindingCase
+{
+    const char* name;
+    Entries entries; // replacing or adding to the clean package's
+    const char* code;
+    const char* entry;
+    int line;
+    std::function<void(std::string&)> damage = nullptr; // done to the archive's bytes
+    std::vector<std::string> leftOut = {};             // entries of the clean package to drop
+};
+
+void PrintTo(const FindingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+const std::string sixMegabytes(6 * 1000 * 1000, 'x');
+
+const FindingCase findingCases[] = {
+    {"HomePageInOtherCase", {{"Main.htm", Page("")}}, "missing-page", "main.htm", 0, nullptr,
+     {"main.htm"}},
+    {"NoAboutPage", {}, "missing-page", "about.htm", 0, nullptr, {"about.htm"}},
+    {"NotAZip", {}, "not-a-zip", "package.zip", 0,
+     [](std::string& zip) { zip = "<html>not an archive</html>"; }},
+    {"UnsupportedMethod", {{"notes.htm", Page("")}}, "unreadable-entry", "notes.htm", 0,
+     [](std::string& zip) { ZipPatch::SetMethod(zip, "notes.htm", 12); }},
+    {"BadCrc", {{"notes.htm", Page("")}}, "unreadable-entry", "notes.htm", 0,
+     [](std::string& zip) { ZipPatch::SpoilCrc(zip, "notes.htm"); }},
+    {"LinkToMissingEntry", {{"main.htm", Page("\n\n<a href=\"gone.htm\">x</a>")}}, "broken-link",
+     "main.htm", 3},
+    {"LinkInOtherCase",
+     {{"main.htm", Lines({"<html><body>", "<a href=\"Help.htm\">x</a>", "</body></html>"})}},
+     "broken-link", "main.htm", 2},
+    {"LinkToUnreadableEntry",
+     {{"main.htm", Page("<a href=\"notes.htm\">x</a>")}, {"notes.htm", Page("")}}, "broken-link",
+     "main.htm", 1, [](std::string& zip) { ZipPatch::SetMethod(zip, "notes.htm", 12); }},
+    {"MissingAnchor", {{"main.htm", Page("\n<a href=\"help.htm#nowhere\">x</a>")}}, "broken-anchor",
+     "main.htm", 2},
+    {"MissingAnchorInSamePage", {{"main.htm", Page("<a href=\"#nowhere\">x</a>")}},
+     "broken-anchor", "main.htm", 1},
+    {"AnchorInPicture",
+     {{"main.htm", Page("<a href=\"p.png#top\">x</a>")},
+      {"p.png", EncodedPicture("png", 2, 2, 0, 0, 0)}},
+     "broken-anchor", "main.htm", 1},
+    {"MissingPicture", {{"main.htm", Page("\n\n\n<img src=\"gone.png\">")}}, "missing-picture",
+     "main.htm", 4},
+    {"WebPicture", {{"main.htm", Page("<img src=\"https://example.org/p.png\">")}},
+     "missing-picture", "main.htm", 1},
+    {"UndecodablePicture",
+     {{"main.htm", Page("<img src=\"p.png\">")}, {"p.png", "not a picture"}},
+     "undecodable-picture", "main.htm", 1},
+    {"UndecodablePictureEntry", {{"p.png", "not a picture"}}, "undecodable-picture", "p.png", 0},
+    {"HashInName", {{"a#b.htm", Page("")}}, "unlocatable-name", "a#b.htm", 0},
+    {"DotDotFolder", {{"x/../y.htm", Page("")}}, "unlocatable-name", "x/../y.htm", 0},
+    {"TwiceTheSameName",
+     {},
+     "duplicate-entry", "help.htm", 0,
+     [](std::string& zip) {
+         TestPackage twice;
+         for (const auto& [name, bytes] : CleanEntries())
+             twice.Add(name, bytes);
+         twice.Add("help.htm", Page("again"));
+         zip = twice.Bytes();
+     }},
+    {"WebLinks",
+     {{"main.htm", Page("\n<a href=\"https://a.org\">a</a> <a href=\"mailto:b@c\">b</a> "
+                        "<a href=\"javascript:go()\">c</a> <a href=\"/etc/x.htm\">d</a>")}},
+     "unfollowable-link", "main.htm", 2},
+    {"NoTitle", {{"help.htm", "<html><body>x</body></html>"}}, "no-title", "help.htm", 0},
+    {"CharsetAfterBody",
+     {{"help.htm", Lines({"<html><head><title>t</title></head><body>",
+                          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
+                          "</body></html>"})}},
+     "late-charset", "help.htm", 2},
+    {"UnknownCharset",
+     {{"help.htm", "<html><head><title>t</title><meta http-equiv=\"content-type\" "
+                   "content=\"text/html; charset=no-such-set\"></head><body>x</body></html>"}},
+     "unknown-charset", "help.htm", 1},
+    {"UndeclaredCharset", {{"help.htm", Page("caf\xe9")}}, "undeclared-charset", "help.htm", 0},
+    {"Stylesheet",
+     {{"help.htm", Lines({"<html><head><title>t</title>",
+                          "<link rel=\"stylesheet\" href=\"s.css\"></head><body></body></html>"})}},
+     "ignored-stylesheet", "help.htm", 2},
+    {"Script", {{"about.htm", Page("\n<script>var a = '<a href=x>';</script>")}},
+     "ignored-script", "about.htm", 2},
+    {"Form", {{"about.htm", Page("<form><input name=q></form>")}}, "ignored-form", "about.htm",
+     1},
+    {"InlineSvg", {{"about.htm", Page("<svg width=\"2\"></svg>")}}, "ignored-svg", "about.htm", 1},
+    {"Unreached", {{"orphan.htm", Page("")}}, "unreached-entry", "orphan.htm", 0},
+    {"LargePage", {{"big.htm", Page(sixMegabytes)}}, "large-page", "big.htm", 0},
+};
+
+std::string CaseName(const ::testing::TestParamInfo<FindingCase>& info)
+{
+    return info.param.name;
+}
+
+std::string PackageBytes(const Entries& changes, const std::vector<std::string>& leftOut)
+{
+    Entries entries = CleanEntries();
+    for (const std::string& name : leftOut)
+        entries.erase(name);
+    for (const auto& [name, bytes] : changes)
+        entries[name] = bytes;
+    TestPackage package;
+    for (const auto& [name, bytes] : entries)
+        package.Add(name, bytes);
+    return package.Bytes();
+}
+
+std::vector<Finding> CheckBytes(const std::string& bytes)
+{
+    const std::string path = FreshFolder() + "/package.zip";
+    WriteFile(path, bytes);
+    PackageChecker checker(path, "package.zip");
+    EXPECT_TRUE(checker.Check());
+    return checker.Findings();
+}
+
+std::string Describe(const std::vector<Finding>& findings)
+{
+    std::string text;
+    for (const Finding& f : findings)
+        text += std::string(f.entry.utf8_str()) + ":" + std::to_string(f.line) + ": " +
+                SeverityName(f.severity) + ": " + std::string(f.message.utf8_str()) + " [" +
+                std::string(f.code.utf8_str()) + "]\n";
+    return text;
+}
+
+class CheckFindingTest : public ::testing::TestWithParam<FindingCase>
+{
+};
+}
+
+TEST(CheckFindings, CleanPackageHasNone)
+{
+    const std::vector<Finding> findings = CheckBytes(PackageBytes({}, {}));
+    EXPECT_TRUE(findings.empty()) << Describe(findings);
+}
+
+TEST_P(CheckFindingTest, IsReportedWhereItIs)
+{
+    const FindingCase& c = GetParam();
+    std::string bytes = PackageBytes(c.entries, c.leftOut);
+    if (c.damage)
+        c.damage(bytes);
+    const std::vector<Finding> findings = CheckBytes(bytes);
+    const bool found = std::any_of(findings.begin(), findings.end(), [&c](const Finding& f) {
+        return f.code == c.code && f.entry == c.entry && f.line == c.line;
+    });
+    EXPECT_TRUE(found) << "no " << c.code << " at " << c.entry << ":" << c.line << " in\n"
+                       << Describe(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, CheckFindingTest, ::testing::ValuesIn(findingCases), CaseName);
+
+// What the viewer reads and follows without trouble must not be reported.
+TEST(CheckFindings, WhatTheViewerFollowsIsClean)
+{
+    const std::vector<Finding> findings = CheckBytes(PackageBytes(
+        {{"main.htm",
+          Page("<a href=\"help.htm\">c</a> <a href=\"foliobox.bin#zip:about.htm\">a</a> "
+               "<a href=\"parts/one.htm#by-name\">n</a> <a href=\"parts/one.htm#by-id\">i</a> "
+               "<a href=\"#top\">t</a><a name=\"top\"></a> <a href=\"notes.txt\">t</a>")},
+         {"parts/one.htm",
+          Page("<a name=\"by-name\"></a><h2 id=\"by-id\">x</h2><a href=\"../main.htm\">h</a> "
+               "<a href=\"./two.htm\">2</a> <img src=\"pic.png\"> <img src=\"../photo.jpg\">")},
+         {"parts/two.htm", Page("")},
+         {"parts/pic.png", EncodedPicture("png", 3, 3, 10, 20, 30)},
+         {"photo.jpg", EncodedPicture("jpeg", 3, 3, 10, 20, 30)},
+         {"notes.txt", "plain <text>"}},
+        {}));
+    EXPECT_TRUE(findings.empty()) << Describe(findings);
+}

@@ -1,0 +1,193 @@
+// The two tools as their users run them: exit statuses, the output formats,
+// the JSON against its published schema, and packing that is reproducible
+// and refuses what the viewer couldn't read.
+
+#include "ToolRun.h"
+
+#include "support/TestPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace
+{
+const std::string check = FOLIOBOX_CHECK;
+const std::string pack = FOLIOBOX_PACK;
+const std::string samplePackage = FOLIOBOX_SAMPLE_PACKAGE;
+const std::string sampleFiles = FOLIOBOX_SAMPLE_FILES;
+
+// A package with one error (a broken link), warnings and information.
+std::string FaultyPackage()
+{
+    const std::string folder = FreshFolder();
+    TestPackage()
+        .Add("main.htm", HtmlPage("Home", "<a href=\"gone.htm\">x</a> <a href=\"http://a.org\">y</a>"))
+        .Add("help.htm", HtmlPage("", "x"))
+        .Add("about.htm", HtmlPage("About", "x"))
+        .Add("orphan.htm", HtmlPage("Orphan", "x"))
+        .Write(folder + "/foliobox.bin");
+    return folder;
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+void CopyFolder(const std::string& from, const std::string& to)
+{
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+}
+
+TEST(CheckCommand, SampleDocumentChecksClean)
+{
+    const ToolRun run = RunTool(check, {samplePackage});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(LinesOf(run.out).size(), 1u) << run.out;
+    EXPECT_NE(run.out.find(": 0 errors, 0 warnings, 0 info; 10 entries, 7 pages, 3 pictures"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(CheckCommand, TextIsOneFindingALineAndASummary)
+{
+    const std::string folder = FaultyPackage();
+    // The default package is foliobox.bin in the working folder.
+    const ToolRun run = RunTool(check, {}, folder);
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 5u) << run.out;
+    const std::regex finding(R"([^:]+(:[0-9]+)?: (error|warning|info): .+ \[[a-z-]+\])");
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(std::regex_match(lines[i], finding)) << lines[i];
+    EXPECT_EQ(lines[0].rfind("help.htm: warning: ", 0), 0u) << run.out;
+    EXPECT_EQ(lines[1].rfind("main.htm:1: error: ", 0), 0u) << run.out;
+    EXPECT_EQ(lines[4], "foliobox.bin: 1 error, 2 warnings, 1 info; 4 entries, 4 pages, "
+                        "0 pictures, 2 links, " +
+                            lines[4].substr(lines[4].rfind(", ") + 2));
+
+    const ToolRun quiet = RunTool(check, {"--quiet"}, folder);
+    EXPECT_EQ(quiet.status, 1);
+    EXPECT_EQ(LinesOf(quiet.out), std::vector<std::string>{lines[1]});
+    const ToolRun noInfo = RunTool(check, {"--no-info"}, folder);
+    EXPECT_EQ(LinesOf(noInfo.out).size(), 4u) << noInfo.out;
+}
+
+TEST(CheckCommand, JsonFollowsItsSchema)
+{
+    const std::string folder = FaultyPackage();
+    const ToolRun run = RunTool(check, {"--format=json", "foliobox.bin"}, folder);
+    EXPECT_EQ(run.status, 1);
+    WriteFile(folder + "/findings.json", run.out);
+    const ToolRun validation = RunTool(
+        "python3",
+        {"-c",
+         "import json, sys, jsonschema\n"
+         "schema = json.load(open(sys.argv[1]))\n"
+         "jsonschema.Draft202012Validator.check_schema(schema)\n"
+         "report = json.load(open(sys.argv[2]))\n"
+         "jsonschema.validate(report, schema, cls=jsonschema.Draft202012Validator)\n"
+         "print(len(report['findings']), report['counts']['error'], report['findings'][0]['code'])\n",
+         FOLIOBOX_CHECK_SCHEMA, "findings.json"},
+        folder);
+    EXPECT_EQ(validation.status, 0) << validation.err;
+    EXPECT_EQ(validation.out, "4 1 no-title\n");
+}
+
+TEST(CheckCommand, ExitStatusTwoWhenItCannotCheck)
+{
+    const std::string folder = FreshFolder();
+    EXPECT_EQ(RunTool(check, {}, folder).status, 2);
+    EXPECT_EQ(RunTool(check, {"no-such.bin"}, folder).status, 2);
+    EXPECT_EQ(RunTool(check, {"--format=xml", samplePackage}).status, 2);
+    EXPECT_EQ(RunTool(check, {"--no-such-option", samplePackage}).status, 2);
+    EXPECT_EQ(RunTool(check, {"a.bin", "b.bin"}).status, 2);
+    // A file that opens but isn't a ZIP archive is checked, and fails.
+    WriteFile(folder + "/foliobox.bin", "plain text");
+    const ToolRun run = RunTool(check, {}, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("[not-a-zip]"), std::string::npos) << run.out;
+}
+
+TEST(PackCommand, SampleDocumentIsReproducedByteForByte)
+{
+    // The same files, copied afresh so that their times differ, and packed
+    // elsewhere, give the build's package exactly.
+    const std::string folder = FreshFolder();
+    CopyFolder(sampleFiles, folder + "/pages");
+    std::filesystem::last_write_time(folder + "/pages/main.htm",
+                                     std::filesystem::file_time_type::clock::now());
+    const ToolRun run = RunTool(pack, {"pages", "-o", "again.bin"}, folder);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(ReadFileBytes(folder + "/again.bin"), ReadFileBytes(samplePackage));
+    EXPECT_NE(run.out.find("again.bin: 0 errors, 0 warnings"), std::string::npos) << run.out;
+}
+
+TEST(PackCommand, PicturesAreStoredPagesDeflatedInNameOrder)
+{
+    const std::string folder = FreshFolder();
+    std::filesystem::create_directories(folder + "/doc/img");
+    WriteFile(folder + "/doc/main.htm", HtmlPage("Home", "<img src=\"img/a.png\">"));
+    WriteFile(folder + "/doc/img/a.png", EncodedPicture("png", 2, 2, 1, 2, 3));
+    WriteFile(folder + "/doc/Zeta.txt", std::string(2000, 't'));
+    const ToolRun run = RunTool(pack, {"doc"}, folder);
+    // Written, but the check finds help.htm and about.htm missing.
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find("help.htm: error: "), std::string::npos) << run.out;
+
+    wxFFileInputStream file(folder + "/foliobox.bin");
+    wxZipInputStream zip(file);
+    std::vector<std::pair<wxString, int>> entries;
+    while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()})
+        entries.emplace_back(entry->GetName(wxPATH_UNIX), entry->GetMethod());
+    EXPECT_EQ(entries, (std::vector<std::pair<wxString, int>>{{"Zeta.txt", wxZIP_METHOD_DEFLATE},
+                                                               {"img/a.png", wxZIP_METHOD_STORE},
+                                                               {"main.htm", wxZIP_METHOD_DEFLATE}}));
+}
+
+TEST(PackCommand, RefusesWhatTheViewerCouldNotReadAndWritesNothing)
+{
+    struct Refusal
+    {
+        const char* file;
+        const char* complaint;
+    };
+    const Refusal refusals[] = {
+        {"part#1.htm", "part#1.htm: no link could reach this file"},
+        {"a:b.htm", "a:b.htm: no link could reach this file"},
+        {"pages/Main.htm", "there is no main.htm"},
+    };
+    for (const Refusal& refusal : refusals)
+    {
+        SCOPED_TRACE(refusal.file);
+        const std::string folder = FreshFolder();
+        std::filesystem::create_directories(folder + "/doc/pages");
+        if (std::string(refusal.file) != "pages/Main.htm")
+            WriteFile(folder + "/doc/main.htm", HtmlPage("Home", ""));
+        WriteFile(folder + "/doc/" + refusal.file, HtmlPage("Other", ""));
+        WriteFile(folder + "/foliobox.bin", "the package of before");
+        const ToolRun run = RunTool(pack, {"doc"}, folder);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(refusal.complaint), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFileBytes(folder + "/foliobox.bin"), "the package of before");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                                std::filesystem::directory_iterator()),
+                  2);
+    }
+    EXPECT_EQ(RunTool(pack, {"no-such-folder"}, FreshFolder()).status, 2);
+    EXPECT_EQ(RunTool(pack, {}).status, 2);
+}

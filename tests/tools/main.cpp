@@ -1,0 +1,22 @@
+// The test program of the tools: GoogleTest with the toolkit started as the
+// tools start it, without a display.
+
+#include "check/ViewerToolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/init.h>
+#include <wx/log.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxInitializer toolkit(argc, argv);
+    if (!toolkit.IsOk())
+        return 2;
+    SetUpToolkitAsViewer();
+    // The pictures that the tests encode register the decoders again, which
+    // the toolkit's debug messages would mention each time.
+    wxLog::SetLogLevel(wxLOG_Warning);
+    return RUN_ALL_TESTS();
+}
