@@ -49,10 +49,20 @@ bool IsAscii(const wxString& text)
 // the given locale's encoding.
 wxString UndeclaredEncoding(const wxString& systemEncoding, const std::string& bytes)
 {
+    // The page is known to declare nothing before BODY. Hiding the word that
+    // the reader looks for spares it the toolkit's parse of the whole page
+    // in search of a declaration, and changes no byte's validity.
     std::string page = bytes;
+    static const char word[] = "charset";
+    for (std::size_t at = page.find('='); at != std::string::npos; at = page.find('=', at + 1))
+        if (at >= 7 && std::equal(word, word + 7, page.begin() + (at - 7), [](char a, char b) {
+                return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+            }))
+            page[at] = '_';
+    const std::string hidden = page;
     const wxString chosen = PageCharset(systemEncoding).Choose(page);
     // The reader re-encodes a page that it reads as Windows-1252 into UTF-8.
-    return page == bytes ? chosen : wxString("Windows-1252");
+    return page == hidden ? chosen : wxString("Windows-1252");
 }
 
 wxString Quoted(const wxString& text)
@@ -92,6 +102,7 @@ bool PackageChecker::Check(const Progress& progress)
         ReadEntries(progress);
         CheckRequiredPages();
         CheckReferences();
+        ReportFailingPictures();
         ReportUnreached();
         ReportIgnoredMarkup();
     }
@@ -222,7 +233,11 @@ void PackageChecker::ReadEntry(Entry& entry)
 void PackageChecker::CheckCharset(const Entry& entry, const wxString& mimeType,
                                   const wxString& text)
 {
-    const wxString declared = wxHtmlParser::ExtractCharsetInformation(text);
+    // The toolkit's search for the declaration parses the page once more;
+    // without a Content-Type META element there is nothing for it to find.
+    const wxString declared = entry.scan.charsetDeclarations.empty()
+                                  ? wxString()
+                                  : wxHtmlParser::ExtractCharsetInformation(text);
     // The reader names the character set in the type when it doesn't leave
     // the page to its own declaration.
     const int charsetAt = mimeType.Find("; charset=");
@@ -242,9 +257,12 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& mimeType,
     }
     if (!scan.charsetDeclarations.empty())
     {
-        Add(entry.name, scan.charsetDeclarations[0].line, Severity::Warning, "late-charset",
-            "the character-set declaration comes after BODY, or names no charset; the viewer "
-            "ignores it");
+        const PageReference& declaration = scan.charsetDeclarations[0];
+        Add(entry.name, declaration.line, Severity::Warning, "late-charset",
+            declaration.target.Lower().StartsWith("text/html; charset=")
+                ? wxString("the character-set declaration comes after BODY; the viewer ignores it")
+                : "the viewer reads a character-set declaration only as content=\"text/html; "
+                  "charset=NAME\", and ignores " + Quoted(declaration.target));
     }
     if (IsAscii(text))
         return;
@@ -265,8 +283,16 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& mimeType,
     }
     const wxString inUtf8 = UndeclaredEncoding("UTF-8", bytes);
     const wxString inC = UndeclaredEncoding("ANSI_X3.4-1968", bytes);
-    wxString message = "the page declares no character set and isn't plain ASCII; the viewer "
-                       "reads it as " + inUtf8;
+    // A page that names its character set in the newer form, META charset,
+    // is read right when the reader's choice happens to be that set.
+    if (!scan.metaCharset.empty() && inUtf8.IsSameAs(inC, false) &&
+        inUtf8.IsSameAs(scan.metaCharset, false))
+        return;
+    wxString message = scan.metaCharset.empty()
+                           ? wxString("the page declares no character set and isn't plain ASCII")
+                           : "the page names its character set only as META charset=" +
+                                 Quoted(scan.metaCharset) + ", which the viewer doesn't read";
+    message += "; the viewer reads it as " + inUtf8;
     if (inUtf8 != inC)
         message += " under a UTF-8 locale and as " + inC + " under the C locale";
     Add(entry.name, 0, Severity::Warning, "undeclared-charset", message);
@@ -428,13 +454,30 @@ void PackageChecker::CheckPictures(Entry& page)
         if (!to)
             continue;
         page.leadsTo.push_back(m_index[target]);
-        if (to->kind == Kind::Unreadable)
-            Add(page.name, picture.line, Severity::Error, "undecodable-picture",
-                "the viewer can't read the picture " + Quoted(picture.target) + ": " + to->reason);
-        else if (to->kind != Kind::Unlocatable && !DecodesAsPicture(*to))
-            Add(page.name, picture.line, Severity::Error, "undecodable-picture",
-                "the viewer can't decode the picture " + Quoted(picture.target) + ": " +
-                    to->reason);
+        // A picture that fails fails on every page that shows it; it is
+        // reported once, where it is first shown, with the count of pages.
+        if (to->kind == Kind::Unreadable || (to->kind != Kind::Unlocatable && !DecodesAsPicture(*to)))
+        {
+            if (to->shownBy.empty() || to->shownBy.back().page != &page)
+                to->shownBy.push_back({&page, picture.line, picture.target});
+        }
+    }
+}
+
+void PackageChecker::ReportFailingPictures()
+{
+    for (const Entry& picture : m_entries)
+    {
+        if (picture.shownBy.empty())
+            continue;
+        const Entry::Showing& first = picture.shownBy.front();
+        const std::size_t pages = picture.shownBy.size();
+        Add(first.page->name, first.line, Severity::Error, "undecodable-picture",
+            wxString::Format("the viewer can't %s the picture %s, which %zu %s: ",
+                             picture.kind == Kind::Unreadable ? "read" : "decode",
+                             Quoted(first.target), pages,
+                             pages == 1 ? "page shows" : "pages show") +
+                picture.reason);
     }
 }
 

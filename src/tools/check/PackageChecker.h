@@ -71,6 +71,14 @@ private:
         PageScan scan;
         Decoding decoding = Decoding::NotTried;
         std::vector<std::size_t> leadsTo; // entries that its links and pictures open
+        // The pages that show it as a picture when it can't be shown.
+        struct Showing
+        {
+            const Entry* page;
+            int line;
+            wxString target;
+        };
+        std::vector<Showing> shownBy;
         bool reached = false;
     };
 
@@ -83,6 +91,7 @@ private:
     void CheckReferences();
     void CheckLinks(Entry& page);
     void CheckPictures(Entry& page);
+    void ReportFailingPictures();
     void ReportUnreached();
     void ReportIgnoredMarkup();
 

@@ -38,47 +38,52 @@ void PageScanner::NoteIgnored(IgnoredMarkup kind, int line)
         first = line;
 }
 
+// The names are wide literals: the toolkit's strings are wide, and a narrow
+// literal would be converted in every comparison, many times a tag.
 void PageScanner::AddTag(const wxHtmlTag& tag)
 {
     const wxString& name = tag.GetName();
     wxString value;
-    if (tag.GetParamAsString("ID", &value))
+    if (tag.GetParamAsString(wxS("ID"), &value))
         m_scan.anchors.insert(value);
 
-    if (name == "A" || name == "AREA")
+    if (name == wxS("A") || name == wxS("AREA"))
     {
-        if (tag.GetParamAsString("HREF", &value))
+        if (tag.GetParamAsString(wxS("HREF"), &value))
             m_scan.links.push_back({value, LineOf(tag)});
-        if (name == "A" && tag.GetParamAsString("NAME", &value))
+        if (name == wxS("A") && tag.GetParamAsString(wxS("NAME"), &value))
             m_scan.anchors.insert(value);
     }
-    else if (name == "IMG" && tag.GetParamAsString("SRC", &value))
+    else if (name == wxS("IMG") && tag.GetParamAsString(wxS("SRC"), &value))
         m_scan.pictures.push_back({value, LineOf(tag)});
-    else if (name == "BODY" && tag.GetParamAsString("BACKGROUND", &value))
+    else if (name == wxS("BODY") && tag.GetParamAsString(wxS("BACKGROUND"), &value))
         m_scan.pictures.push_back({value, LineOf(tag)});
-    else if (name == "TITLE")
+    else if (name == wxS("TITLE"))
         m_scan.hasTitle = true;
-    else if (name == "META" && tag.GetParamAsString("HTTP-EQUIV", &value) &&
-             value.CmpNoCase("Content-Type") == 0 && tag.GetParamAsString("CONTENT", &value))
+    else if (name == wxS("META") && tag.GetParamAsString(wxS("CHARSET"), &value))
+        m_scan.metaCharset = value;
+    else if (name == wxS("META") && tag.GetParamAsString(wxS("HTTP-EQUIV"), &value) &&
+             value.CmpNoCase(wxS("Content-Type")) == 0 && tag.GetParamAsString(wxS("CONTENT"), &value) &&
+             value.Lower().Contains(wxS("charset=")))
         m_scan.charsetDeclarations.push_back({value, LineOf(tag)});
-    else if (name == "STYLE")
+    else if (name == wxS("STYLE"))
         NoteIgnored(IgnoredMarkup::Stylesheet, LineOf(tag));
-    else if (name == "LINK" && tag.GetParamAsString("REL", &value) &&
-             value.Lower().Contains("stylesheet"))
+    else if (name == wxS("LINK") && tag.GetParamAsString(wxS("REL"), &value) &&
+             value.Lower().Contains(wxS("stylesheet")))
         NoteIgnored(IgnoredMarkup::Stylesheet, LineOf(tag));
-    else if (name == "SCRIPT")
+    else if (name == wxS("SCRIPT"))
         NoteIgnored(IgnoredMarkup::Script, LineOf(tag));
-    else if (name == "FORM" || name == "INPUT" || name == "SELECT" || name == "TEXTAREA" ||
-             name == "BUTTON")
+    else if (name == wxS("FORM") || name == wxS("INPUT") || name == wxS("SELECT") || name == wxS("TEXTAREA") ||
+             name == wxS("BUTTON"))
         NoteIgnored(IgnoredMarkup::Form, LineOf(tag));
-    else if (name == "FRAMESET" || name == "FRAME" || name == "IFRAME")
+    else if (name == wxS("FRAMESET") || name == wxS("FRAME") || name == wxS("IFRAME"))
         NoteIgnored(IgnoredMarkup::Frame, LineOf(tag));
-    else if (name == "SVG")
+    else if (name == wxS("SVG"))
         NoteIgnored(IgnoredMarkup::InlineSvg, LineOf(tag));
 
     // The view takes the title and skips scripts and styles whole; what is
     // inside them is neither a link nor an anchor.
-    if (name == "TITLE" || name == "SCRIPT" || name == "STYLE")
+    if (name == wxS("TITLE") || name == wxS("SCRIPT") || name == wxS("STYLE"))
         return;
     if (tag.HasEnding())
         DoParsing(tag.GetBeginIter(), tag.GetEndIter1());

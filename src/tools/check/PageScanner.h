@@ -33,9 +33,11 @@ struct PageScan
     std::vector<PageReference> pictures; // IMG src and BODY background
     std::set<wxString> anchors;          // A name, and the id of any element
     bool hasTitle = false;
-    // Content-Type declarations in META elements, wherever they stand; the
-    // view only heeds one before BODY.
+    // The content of Content-Type META elements that name a charset,
+    // wherever they stand; the view only heeds one before BODY.
     std::vector<PageReference> charsetDeclarations;
+    // The charset attribute of a META element, which the view doesn't read.
+    wxString metaCharset;
     int ignoredLines[ignoredMarkupKinds] = {}; // first line of each kind, 0 if absent
 };
 
