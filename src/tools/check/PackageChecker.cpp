@@ -45,13 +45,13 @@ bool IsAscii(const wxString& text)
     return std::all_of(text.begin(), text.end(), [](wxUniChar c) { return c.GetValue() < 0x80; });
 }
 
-// The encoding that the package reader settles on for an undeclared page in
-// the given locale's encoding.
+// The encoding that the package reader settles on for a page that declares
+// nothing, in the given locale's encoding.
 wxString UndeclaredEncoding(const wxString& systemEncoding, const std::string& bytes)
 {
-    // The page is known to declare nothing before BODY. Hiding the word that
-    // the reader looks for spares it the toolkit's parse of the whole page
-    // in search of a declaration, and changes no byte's validity.
+    // Hiding the word that the reader looks for spares it the toolkit's parse
+    // of the whole page in search of a declaration that isn't there, and
+    // changes no byte's validity in any encoding.
     std::string page = bytes;
     static const char word[] = "charset";
     for (std::size_t at = page.find('='); at != std::string::npos; at = page.find('=', at + 1))
@@ -59,10 +59,13 @@ wxString UndeclaredEncoding(const wxString& systemEncoding, const std::string& b
                 return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
             }))
             page[at] = '_';
-    const std::string hidden = page;
-    const wxString chosen = PageCharset(systemEncoding).Choose(page);
-    // The reader re-encodes a page that it reads as Windows-1252 into UTF-8.
-    return page == hidden ? chosen : wxString("Windows-1252");
+    // The reader keeps a UTF-8 page as it is, and re-encodes one that it
+    // reads in another character set.
+    if (PageCharset(systemEncoding).PageToUtf8(page) == page)
+        return "UTF-8";
+    return systemEncoding.StartsWith("UTF") || systemEncoding.StartsWith("ANSI")
+               ? wxString("Windows-1252")
+               : systemEncoding + " or Windows-1252";
 }
 
 wxString Quoted(const wxString& text)
@@ -207,7 +210,7 @@ void PackageChecker::ReadEntry(Entry& entry)
         PageScanner scanner;
         entry.scan = scanner.Scan(text);
         m_totals.links += entry.scan.links.size();
-        CheckCharset(entry, mimeType, text);
+        CheckCharset(entry, text);
         if (!entry.scan.hasTitle)
             Add(entry.name, 0, Severity::Warning, "no-title",
                 "the page has no TITLE; the window will show " +
@@ -230,29 +233,56 @@ void PackageChecker::ReadEntry(Entry& entry)
         entry.kind = Kind::Text;
 }
 
-void PackageChecker::CheckCharset(const Entry& entry, const wxString& mimeType,
-                                  const wxString& text)
+void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
 {
-    // The toolkit's search for the declaration parses the page once more;
-    // without a Content-Type META element there is nothing for it to find.
-    const wxString declared = entry.scan.charsetDeclarations.empty()
-                                  ? wxString()
-                                  : wxHtmlParser::ExtractCharsetInformation(text);
-    // The reader names the character set in the type when it doesn't leave
-    // the page to its own declaration.
-    const int charsetAt = mimeType.Find("; charset=");
-    const wxString used = charsetAt == wxNOT_FOUND ? declared : mimeType.Mid(charsetAt + 10);
+    // The reader hands every page over in UTF-8, so what it made of the page
+    // shows only in the page's own bytes.
     const PageScan& scan = entry.scan;
+    if (scan.charsetDeclarations.empty() && IsAscii(text))
+        return;
+    std::string bytes;
+    {
+        wxLogNull quiet;
+        wxArchiveFSHandler plain;
+        std::unique_ptr<wxFSFile> raw(plain.OpenFile(*m_readerFs, Location(entry.name)));
+        if (!raw)
+            return;
+        wxInputStream& in = *raw->GetStream();
+        char chunk[64 * 1024];
+        while (in.Read(chunk, sizeof chunk).LastRead() > 0)
+            bytes.append(chunk, in.LastRead());
+    }
+    // A byte-order mark decides the character set, whatever the page says.
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0 || bytes.rfind("\xFF\xFE", 0) == 0 ||
+        bytes.rfind("\xFE\xFF", 0) == 0)
+        return;
+
+    // The declaration as the reader finds it: the toolkit's search, in the
+    // page read as ISO-8859-1, up to BODY.
+    const wxString declared =
+        scan.charsetDeclarations.empty()
+            ? wxString()
+            : wxHtmlParser::ExtractCharsetInformation(
+                  wxString(bytes.data(), wxConvISO8859_1, bytes.size()));
+    // How the reader reads a page that declares nothing depends on the
+    // locale; these two are the ones that matter.
+    wxString inUtf8, inC;
+    auto readAs = [&]() {
+        inUtf8 = UndeclaredEncoding("UTF-8", bytes);
+        inC = UndeclaredEncoding("ANSI_X3.4-1968", bytes);
+        return inUtf8.IsSameAs(inC)
+                   ? inUtf8
+                   : inUtf8 + " under a UTF-8 locale and as " + inC + " under the C locale";
+    };
 
     if (!declared.empty())
     {
-        if (used != declared)
-        {
-            const int line = scan.charsetDeclarations.empty() ? 0 : scan.charsetDeclarations[0].line;
-            Add(entry.name, line, Severity::Warning, "unknown-charset",
+        wxCSConv conv(declared);
+        if (!conv.IsOk() ||
+            conv.ToWChar(nullptr, 0, bytes.data(), bytes.size()) == wxCONV_FAILED)
+            Add(entry.name, scan.charsetDeclarations[0].line, Severity::Warning, "unknown-charset",
                 "the page declares the character set " + Quoted(declared) +
-                    ", which the viewer can't read it in; it reads it as " + used);
-        }
+                    ", which the viewer can't read it in; it reads it as " + readAs());
         return;
     }
     if (!scan.charsetDeclarations.empty())
@@ -266,36 +296,19 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& mimeType,
     }
     if (IsAscii(text))
         return;
-
-    // What the page holds in characters depends on the locale the viewer
-    // runs in; the reader's choice for the two that matter, from the bytes.
-    std::string bytes;
-    {
-        wxLogNull quiet;
-        wxArchiveFSHandler plain;
-        std::unique_ptr<wxFSFile> raw(plain.OpenFile(*m_readerFs, Location(entry.name)));
-        if (!raw)
-            return;
-        wxInputStream& in = *raw->GetStream();
-        char chunk[64 * 1024];
-        while (in.Read(chunk, sizeof chunk).LastRead() > 0)
-            bytes.append(chunk, in.LastRead());
-    }
-    const wxString inUtf8 = UndeclaredEncoding("UTF-8", bytes);
-    const wxString inC = UndeclaredEncoding("ANSI_X3.4-1968", bytes);
+    const wxString undeclaredAs = readAs();
     // A page that names its character set in the newer form, META charset,
     // is read right when the reader's choice happens to be that set.
     if (!scan.metaCharset.empty() && inUtf8.IsSameAs(inC, false) &&
         inUtf8.IsSameAs(scan.metaCharset, false))
         return;
-    wxString message = scan.metaCharset.empty()
-                           ? wxString("the page declares no character set and isn't plain ASCII")
-                           : "the page names its character set only as META charset=" +
-                                 Quoted(scan.metaCharset) + ", which the viewer doesn't read";
-    message += "; the viewer reads it as " + inUtf8;
-    if (inUtf8 != inC)
-        message += " under a UTF-8 locale and as " + inC + " under the C locale";
-    Add(entry.name, 0, Severity::Warning, "undeclared-charset", message);
+    const wxString message =
+        scan.metaCharset.empty()
+            ? wxString("the page declares no character set and isn't plain ASCII")
+            : "the page names its character set only as META charset=" +
+                  Quoted(scan.metaCharset) + ", which the viewer doesn't read";
+    Add(entry.name, 0, Severity::Warning, "undeclared-charset",
+        message + "; the viewer reads it as " + undeclaredAs);
 }
 
 bool PackageChecker::DecodesAsPicture(Entry& entry)

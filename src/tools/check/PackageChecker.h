@@ -85,7 +85,7 @@ private:
     bool ListEntries();
     void ReadEntries(const Progress& progress);
     void ReadEntry(Entry& entry);
-    void CheckCharset(const Entry& entry, const wxString& mimeType, const wxString& text);
+    void CheckCharset(const Entry& entry, const wxString& text);
     bool DecodesAsPicture(Entry& entry);
     void CheckRequiredPages();
     void CheckReferences();

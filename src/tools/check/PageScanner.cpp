@@ -14,18 +14,19 @@ PageScan PageScanner::Scan(const wxString& page)
     return std::move(m_scan);
 }
 
+std::size_t PageScanner::StartOf(const wxHtmlTag& tag) const
+{
+    // The tag keeps where its content begins, just after its '>'; what
+    // matters to an author is where the tag opens.
+    const wxString& source = *const_cast<PageScanner*>(this)->GetSource();
+    const std::size_t position = tag.GetBeginIter() - source.begin();
+    const std::size_t open = position > 0 ? source.rfind('<', position - 1) : wxString::npos;
+    return open != wxString::npos ? open : position;
+}
+
 int PageScanner::LineOf(const wxHtmlTag& tag) const
 {
-    // The tag keeps where its content begins, just after its '>'; the line
-    // that matters to an author is the one where the tag opens.
-    const wxString& source = *const_cast<PageScanner*>(this)->GetSource();
-    std::size_t position = tag.GetBeginIter() - source.begin();
-    if (position > 0)
-    {
-        const std::size_t open = source.rfind('<', position - 1);
-        if (open != wxString::npos)
-            position = open;
-    }
+    const std::size_t position = StartOf(tag);
     return static_cast<int>(
         std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), position) -
         m_lineStarts.begin());
@@ -65,7 +66,13 @@ void PageScanner::AddTag(const wxHtmlTag& tag)
     else if (name == wxS("META") && tag.GetParamAsString(wxS("HTTP-EQUIV"), &value) &&
              value.CmpNoCase(wxS("Content-Type")) == 0 && tag.GetParamAsString(wxS("CONTENT"), &value) &&
              value.Lower().Contains(wxS("charset=")))
-        m_scan.charsetDeclarations.push_back({value, LineOf(tag)});
+    {
+        // The package reader puts a declaration of UTF-8, the form in which
+        // it hands every page over, at the very start; the page's own come
+        // after it.
+        if (StartOf(tag) > 0)
+            m_scan.charsetDeclarations.push_back({value, LineOf(tag)});
+    }
     else if (name == wxS("STYLE"))
         NoteIgnored(IgnoredMarkup::Stylesheet, LineOf(tag));
     else if (name == wxS("LINK") && tag.GetParamAsString(wxS("REL"), &value) &&

@@ -52,6 +52,7 @@ protected:
     void AddTag(const wxHtmlTag& tag) override;
 
 private:
+    std::size_t StartOf(const wxHtmlTag& tag) const;
     int LineOf(const wxHtmlTag& tag) const;
     void NoteIgnored(IgnoredMarkup kind, int line);
 
