@@ -52,7 +52,8 @@ double Seconds(const std::chrono::steady_clock::time_point& since)
 
 std::string PageName(int i)
 {
-    return i == 0 ? "main.htm" : "part" + std::to_string(i / 1000) + "/page" + std::to_string(i) + ".htm";
+    return i == 0 ? "main.htm"
+                  : "part" + std::to_string(i / 1000) + "/page" + std::to_string(i) + ".htm";
 }
 
 // A page of about 3 KB: a title, sections with anchors, links to its
@@ -91,7 +92,8 @@ void WritePackage(const wxString& path)
     };
     for (int i = 0; i < pageCount; ++i)
         put(PageName(i), Page(i));
-    put("help.htm", "<html><head><title>Contents</title></head><body><a href=\"main.htm\">Home</a></body></html>");
+    put("help.htm", "<html><head><title>Contents</title></head><body><a "
+                    "href=\"main.htm\">Home</a></body></html>");
     put("about.htm", "<html><head><title>About</title></head><body>About</body></html>");
     for (int i = 0; i < pageCount; i += pagesAPicture)
         put("pictures/p" + std::to_string(i) + ".png", png);

@@ -3,7 +3,6 @@
 // fate the viewer's corpus test pins, the same reason.
 
 #include "ToolRun.h"
-
 #include "support/KnownCorpusEntries.h"
 
 #include <gtest/gtest.h>

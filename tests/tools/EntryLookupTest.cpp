@@ -3,7 +3,6 @@
 // system, with the program's package reader, opens for the same target.
 
 #include "ToolRun.h"
-
 #include "check/EntryLookup.h"
 #include "package/PackageFSHandler.h"
 #include "support/TestPackage.h"
@@ -16,8 +15,9 @@
 
 namespace
 {
-const char* const entries[] = {"main.htm", "help.htm", "parts/one.htm", "parts/two.htm",
-                               "parts/deep/three.htm", "pic.png", "Upper.htm"};
+const char* const entries[] = {
+    "main.htm", "help.htm", "parts/one.htm", "parts/two.htm", "parts/deep/three.htm",
+    "pic.png",  "Upper.htm"};
 
 struct Target
 {

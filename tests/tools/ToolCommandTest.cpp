@@ -3,7 +3,6 @@
 // and refuses what the viewer couldn't read.
 
 #include "ToolRun.h"
-
 #include "support/TestPackage.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +29,8 @@ std::string FaultyPackage()
 {
     const std::string folder = FreshFolder();
     TestPackage()
-        .Add("main.htm", HtmlPage("Home", "<a href=\"gone.htm\">x</a> <a href=\"http://a.org\">y</a>"))
+        .Add("main.htm",
+             HtmlPage("Home", "<a href=\"gone.htm\">x</a> <a href=\"http://a.org\">y</a>"))
         .Add("help.htm", HtmlPage("", "x"))
         .Add("about.htm", HtmlPage("About", "x"))
         .Add("orphan.htm", HtmlPage("Orphan", "x"))
@@ -93,17 +93,18 @@ TEST(CheckCommand, JsonFollowsItsSchema)
     const ToolRun run = RunTool(check, {"--format=json", "foliobox.bin"}, folder);
     EXPECT_EQ(run.status, 1);
     WriteFile(folder + "/findings.json", run.out);
-    const ToolRun validation = RunTool(
-        "python3",
-        {"-c",
-         "import json, sys, jsonschema\n"
-         "schema = json.load(open(sys.argv[1]))\n"
-         "jsonschema.Draft202012Validator.check_schema(schema)\n"
-         "report = json.load(open(sys.argv[2]))\n"
-         "jsonschema.validate(report, schema, cls=jsonschema.Draft202012Validator)\n"
-         "print(len(report['findings']), report['counts']['error'], report['findings'][0]['code'])\n",
-         FOLIOBOX_CHECK_SCHEMA, "findings.json"},
-        folder);
+    const ToolRun validation =
+        RunTool("python3",
+                {"-c",
+                 "import json, sys, jsonschema\n"
+                 "schema = json.load(open(sys.argv[1]))\n"
+                 "jsonschema.Draft202012Validator.check_schema(schema)\n"
+                 "report = json.load(open(sys.argv[2]))\n"
+                 "jsonschema.validate(report, schema, cls=jsonschema.Draft202012Validator)\n"
+                 "print(len(report['findings']), report['counts']['error'], "
+                 "report['findings'][0]['code'])\n",
+                 FOLIOBOX_CHECK_SCHEMA, "findings.json"},
+                folder);
     EXPECT_EQ(validation.status, 0) << validation.err;
     EXPECT_EQ(validation.out, "4 1 no-title\n");
 }
@@ -155,8 +156,8 @@ TEST(PackCommand, PicturesAreStoredPagesDeflatedInNameOrder)
     while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()})
         entries.emplace_back(entry->GetName(wxPATH_UNIX), entry->GetMethod());
     EXPECT_EQ(entries, (std::vector<std::pair<wxString, int>>{{"Zeta.txt", wxZIP_METHOD_DEFLATE},
-                                                               {"img/a.png", wxZIP_METHOD_STORE},
-                                                               {"main.htm", wxZIP_METHOD_DEFLATE}}));
+                                                              {"img/a.png", wxZIP_METHOD_STORE},
+                                                              {"main.htm", wxZIP_METHOD_DEFLATE}}));
 }
 
 TEST(PackCommand, RefusesWhatTheViewerCouldNotReadAndWritesNothing)

@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include <sys/wait.h>
 
 namespace
 {

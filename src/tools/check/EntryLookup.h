@@ -27,8 +27,7 @@ public:
 
     // The entry that target, as written in the page pageEntry, opens, and the
     // anchor after its '#'. Returns false when it opens no entry.
-    bool Find(const wxString& pageEntry, const wxString& target, wxString& entry,
-              wxString& anchor);
+    bool Find(const wxString& pageEntry, const wxString& target, wxString& entry, wxString& anchor);
 
     // After a Find that failed: an entry whose name differs from the one
     // looked for only in letter case, or an empty string.

@@ -110,8 +110,9 @@ std::string FindingReport::Json() const
         json += i == 0 ? "\n" : ",\n";
         json += "    {\"entry\": " + JsonString(finding.entry) + ", \"line\": " +
                 (finding.line > 0 ? std::to_string(finding.line) : std::string("null")) +
-                ", \"severity\": \"" + SeverityName(finding.severity) + "\", \"code\": " +
-                JsonString(finding.code) + ", \"message\": " + JsonString(finding.message) + "}";
+                ", \"severity\": \"" + SeverityName(finding.severity) +
+                "\", \"code\": " + JsonString(finding.code) +
+                ", \"message\": " + JsonString(finding.message) + "}";
     }
     json += m_findings.empty() ? "]\n}\n" : "\n  ]\n}\n";
     return json;

@@ -22,8 +22,8 @@ namespace
 {
 const char* const requiredPages[] = {"main.htm", "help.htm", "about.htm"};
 
-const char* const ignoredMarkupNames[ignoredMarkupKinds] = {
-    "stylesheets", "scripts", "forms", "frames", "inline SVG pictures"};
+const char* const ignoredMarkupNames[ignoredMarkupKinds] = {"stylesheets", "scripts", "forms",
+                                                            "frames", "inline SVG pictures"};
 const char* const ignoredMarkupCodes[ignoredMarkupKinds] = {
     "ignored-stylesheet", "ignored-script", "ignored-form", "ignored-frame", "ignored-svg"};
 
@@ -214,7 +214,8 @@ void PackageChecker::ReadEntry(Entry& entry)
         if (!entry.scan.hasTitle)
             Add(entry.name, 0, Severity::Warning, "no-title",
                 "the page has no TITLE; the window will show " +
-                    Quoted(wxFileNameFromPath(EntryLookup::packageName + "#zip:" + entry.name)) + " as its title");
+                    Quoted(wxFileNameFromPath(EntryLookup::packageName + "#zip:" + entry.name)) +
+                    " as its title");
         if (entry.size > largePageSize)
             Add(entry.name, 0, Severity::Info, "large-page",
                 "the page holds " + Megabytes(entry.size) +
@@ -259,11 +260,10 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
 
     // The declaration as the reader finds it: the toolkit's search, in the
     // page read as ISO-8859-1, up to BODY.
-    const wxString declared =
-        scan.charsetDeclarations.empty()
-            ? wxString()
-            : wxHtmlParser::ExtractCharsetInformation(
-                  wxString(bytes.data(), wxConvISO8859_1, bytes.size()));
+    const wxString declared = scan.charsetDeclarations.empty()
+                                  ? wxString()
+                                  : wxHtmlParser::ExtractCharsetInformation(
+                                        wxString(bytes.data(), wxConvISO8859_1, bytes.size()));
     // How the reader reads a page that declares nothing depends on the
     // locale; these two are the ones that matter.
     wxString inUtf8, inC;
@@ -278,8 +278,7 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
     if (!declared.empty())
     {
         wxCSConv conv(declared);
-        if (!conv.IsOk() ||
-            conv.ToWChar(nullptr, 0, bytes.data(), bytes.size()) == wxCONV_FAILED)
+        if (!conv.IsOk() || conv.ToWChar(nullptr, 0, bytes.data(), bytes.size()) == wxCONV_FAILED)
             Add(entry.name, scan.charsetDeclarations[0].line, Severity::Warning, "unknown-charset",
                 "the page declares the character set " + Quoted(declared) +
                     ", which the viewer can't read it in; it reads it as " + readAs());
@@ -292,7 +291,8 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
             declaration.target.Lower().StartsWith("text/html; charset=")
                 ? wxString("the character-set declaration comes after BODY; the viewer ignores it")
                 : "the viewer reads a character-set declaration only as content=\"text/html; "
-                  "charset=NAME\", and ignores " + Quoted(declaration.target));
+                  "charset=NAME\", and ignores " +
+                      Quoted(declaration.target));
     }
     if (IsAscii(text))
         return;
@@ -305,8 +305,8 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
     const wxString message =
         scan.metaCharset.empty()
             ? wxString("the page declares no character set and isn't plain ASCII")
-            : "the page names its character set only as META charset=" +
-                  Quoted(scan.metaCharset) + ", which the viewer doesn't read";
+            : "the page names its character set only as META charset=" + Quoted(scan.metaCharset) +
+                  ", which the viewer doesn't read";
     Add(entry.name, 0, Severity::Warning, "undeclared-charset",
         message + "; the viewer reads it as " + undeclaredAs);
 }
@@ -322,7 +322,8 @@ bool PackageChecker::DecodesAsPicture(Entry& entry)
     const bool decodes = file && picture.LoadFile(*file->GetStream(), wxBITMAP_TYPE_ANY);
     entry.decoding = decodes ? Decoding::Decodes : Decoding::Fails;
     if (!decodes)
-        entry.reason = log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
+        entry.reason =
+            log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
     return decodes;
 }
 
@@ -410,8 +411,10 @@ void PackageChecker::CheckLinks(Entry& page)
         if (to->kind == Kind::Unreadable)
         {
             Add(page.name, link.line, Severity::Error, "broken-link",
-                "the link to " + Quoted(link.target) + " leads to an entry that the viewer can't "
-                "read: " + to->reason);
+                "the link to " + Quoted(link.target) +
+                    " leads to an entry that the viewer can't "
+                    "read: " +
+                    to->reason);
             continue;
         }
         if (anchor.empty())
@@ -469,7 +472,8 @@ void PackageChecker::CheckPictures(Entry& page)
         page.leadsTo.push_back(m_index[target]);
         // A picture that fails fails on every page that shows it; it is
         // reported once, where it is first shown, with the count of pages.
-        if (to->kind == Kind::Unreadable || (to->kind != Kind::Unlocatable && !DecodesAsPicture(*to)))
+        if (to->kind == Kind::Unreadable ||
+            (to->kind != Kind::Unlocatable && !DecodesAsPicture(*to)))
         {
             if (to->shownBy.empty() || to->shownBy.back().page != &page)
                 to->shownBy.push_back({&page, picture.line, picture.target});
@@ -518,9 +522,8 @@ void PackageChecker::ReportIgnoredMarkup()
         if (first)
             Add(first->name, first->scan.ignoredLines[kind], Severity::Warning,
                 ignoredMarkupCodes[kind],
-                wxString::Format("%d %s use %s, which the viewer ignores; this is the first",
-                                 pages, pages == 1 ? "page" : "pages",
-                                 ignoredMarkupNames[kind]));
+                wxString::Format("%d %s use %s, which the viewer ignores; this is the first", pages,
+                                 pages == 1 ? "page" : "pages", ignoredMarkupNames[kind]));
     }
 }
 

@@ -27,9 +27,8 @@ std::size_t PageScanner::StartOf(const wxHtmlTag& tag) const
 int PageScanner::LineOf(const wxHtmlTag& tag) const
 {
     const std::size_t position = StartOf(tag);
-    return static_cast<int>(
-        std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), position) -
-        m_lineStarts.begin());
+    return static_cast<int>(std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), position) -
+                            m_lineStarts.begin());
 }
 
 void PageScanner::NoteIgnored(IgnoredMarkup kind, int line)
@@ -64,7 +63,8 @@ void PageScanner::AddTag(const wxHtmlTag& tag)
     else if (name == wxS("META") && tag.GetParamAsString(wxS("CHARSET"), &value))
         m_scan.metaCharset = value;
     else if (name == wxS("META") && tag.GetParamAsString(wxS("HTTP-EQUIV"), &value) &&
-             value.CmpNoCase(wxS("Content-Type")) == 0 && tag.GetParamAsString(wxS("CONTENT"), &value) &&
+             value.CmpNoCase(wxS("Content-Type")) == 0 &&
+             tag.GetParamAsString(wxS("CONTENT"), &value) &&
              value.Lower().Contains(wxS("charset=")))
     {
         // The package reader puts a declaration of UTF-8, the form in which
@@ -80,8 +80,8 @@ void PageScanner::AddTag(const wxHtmlTag& tag)
         NoteIgnored(IgnoredMarkup::Stylesheet, LineOf(tag));
     else if (name == wxS("SCRIPT"))
         NoteIgnored(IgnoredMarkup::Script, LineOf(tag));
-    else if (name == wxS("FORM") || name == wxS("INPUT") || name == wxS("SELECT") || name == wxS("TEXTAREA") ||
-             name == wxS("BUTTON"))
+    else if (name == wxS("FORM") || name == wxS("INPUT") || name == wxS("SELECT") ||
+             name == wxS("TEXTAREA") || name == wxS("BUTTON"))
         NoteIgnored(IgnoredMarkup::Form, LineOf(tag));
     else if (name == wxS("FRAMESET") || name == wxS("FRAME") || name == wxS("IFRAME"))
         NoteIgnored(IgnoredMarkup::Frame, LineOf(tag));

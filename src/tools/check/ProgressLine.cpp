@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-ProgressLine::ProgressLine() : m_terminal(isatty(STDERR_FILENO) != 0)
-{
-}
+ProgressLine::ProgressLine() : m_terminal(isatty(STDERR_FILENO) != 0) {}
 
 ProgressLine::~ProgressLine()
 {

@@ -2,9 +2,7 @@
 
 #include "check/ReasonLog.h"
 
-ReasonLog::ReasonLog() : m_previous(wxLog::SetActiveTarget(this))
-{
-}
+ReasonLog::ReasonLog() : m_previous(wxLog::SetActiveTarget(this)) {}
 
 ReasonLog::~ReasonLog()
 {

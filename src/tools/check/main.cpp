@@ -65,8 +65,8 @@ int main(int argc, char** argv)
                      static_cast<const char*>(format.utf8_str()));
         return cannotCheck;
     }
-    const wxString package = arguments.GetParamCount() > 0 ? arguments.GetParam(0)
-                                                            : wxString("foliobox.bin");
+    const wxString package =
+        arguments.GetParamCount() > 0 ? arguments.GetParam(0) : wxString("foliobox.bin");
 
     SetUpToolkitAsViewer();
     PackageChecker checker(package, package);

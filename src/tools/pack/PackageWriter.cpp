@@ -8,8 +8,8 @@
 
 #include <wx/datetime.h>
 #include <wx/ffile.h>
-#include <wx/filename.h>
 #include <wx/file.h>
+#include <wx/filename.h>
 #include <wx/mstream.h>
 #include <wx/zipstrm.h>
 
@@ -30,9 +30,7 @@ bool ByBytes(const wxString& a, const wxString& b)
 }
 }
 
-PackageWriter::PackageWriter(const wxString& folder) : m_folder(folder)
-{
-}
+PackageWriter::PackageWriter(const wxString& folder) : m_folder(folder) {}
 
 bool PackageWriter::IsStored(const wxString& name)
 {
@@ -56,15 +54,16 @@ bool PackageWriter::Collect()
     {
         if (!it->is_regular_file(error))
             continue;
-        const wxString name = wxString::FromUTF8(it->path().lexically_relative(root).generic_u8string());
+        const wxString name =
+            wxString::FromUTF8(it->path().lexically_relative(root).generic_u8string());
         const wxString unlocatable = WhyUnlocatable(name);
         if (!unlocatable.empty())
-            m_problems.push_back(name + ": no link could reach this file in a package: " +
-                                 unlocatable);
+            m_problems.push_back(name +
+                                 ": no link could reach this file in a package: " + unlocatable);
         else if (it->file_size(error) > PackageFSHandler::maxEntrySize)
-            m_problems.push_back(wxString::Format(
-                "%s: the viewer reads no entry larger than %zu MiB", name,
-                PackageFSHandler::maxEntrySize / (1024 * 1024)));
+            m_problems.push_back(
+                wxString::Format("%s: the viewer reads no entry larger than %zu MiB", name,
+                                 PackageFSHandler::maxEntrySize / (1024 * 1024)));
         m_names.push_back(name);
     }
     if (error)
