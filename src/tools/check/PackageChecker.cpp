@@ -10,7 +10,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/fs_arc.h>
-#include <wx/html/htmlfilt.h>
+#include <wx/html/htmlpars.h>
 #include <wx/image.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -38,6 +38,36 @@ wxString UnfollowableKind(const wxString& target)
     if (meta != wxString::npos && target[meta] == ':')
         return target.Left(meta).Lower();
     return wxString();
+}
+
+// The page's text as the view reads it with the toolkit's HTML filter: in
+// the character set that the type names, else in the one that the page's
+// first declaration names, else as ISO-8859-1.
+wxString PageText(wxFSFile& file)
+{
+    wxInputStream& in = *file.GetStream();
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (in.Read(chunk, sizeof chunk).LastRead() > 0)
+        bytes.append(chunk, in.LastRead());
+
+    const wxString type = file.GetMimeType();
+    const int charsetAt = type.Find("; charset=");
+    if (charsetAt != wxNOT_FOUND)
+        return wxString(bytes.data(), wxCSConv(type.Mid(charsetAt + 10)), bytes.size());
+
+    const wxString latin1(bytes.data(), wxConvISO8859_1, bytes.size());
+    // The toolkit's search builds the whole page's tree before it looks at
+    // the first tag. The reader puts its declaration first, and the first
+    // declaration is the one that counts, so when the first tag declares,
+    // the search of that tag alone gives the same answer.
+    wxString charset;
+    const std::size_t firstTagEnd = latin1.StartsWith("<") ? latin1.find('>') : wxString::npos;
+    if (firstTagEnd != wxString::npos)
+        charset = wxHtmlParser::ExtractCharsetInformation(latin1.Left(firstTagEnd + 1));
+    if (charset.empty())
+        charset = wxHtmlParser::ExtractCharsetInformation(latin1);
+    return charset.empty() ? latin1 : wxString(bytes.data(), wxCSConv(charset), bytes.size());
 }
 
 bool IsAscii(const wxString& text)
@@ -198,15 +228,7 @@ void PackageChecker::ReadEntry(Entry& entry)
     {
         entry.kind = Kind::Page;
         ++m_totals.pages;
-        wxString text;
-        {
-            // The toolkit's own filter, which the view reads pages with; it is
-            // not exported, but the toolkit can make one by its class name.
-            std::unique_ptr<wxObject> filter(wxCreateDynamicObject("wxHtmlFilterHTML"));
-            auto* html = dynamic_cast<wxHtmlFilter*>(filter.get());
-            if (html)
-                text = html->ReadFile(*file);
-        }
+        const wxString text = PageText(*file);
         PageScanner scanner;
         entry.scan = scanner.Scan(text);
         m_totals.links += entry.scan.links.size();
