@@ -41,6 +41,7 @@ struct FindingCase
     int line;
     std::function<void(std::string&)> damage = nullptr; // done to the archive's bytes
     std::vector<std::string> leftOut = {};              // entries of the clean package to drop
+    const char* saying = "";                            // a part of the message
 };
 
 void PrintTo(const FindingCase& c, std::ostream* os)
@@ -128,10 +129,15 @@ const FindingCase findingCases[] = {
      "main.htm",
      1},
     {"UndecodablePicture",
-     {{"main.htm", Page("<img src=\"p.png\">")}, {"p.png", "not a picture"}},
+     {{"main.htm", Page("<img src=\"p.png\">")},
+      {"help.htm", Page("<img src=\"p.png\"><img src=\"p.png\">")},
+      {"p.png", "not a picture"}},
      "undecodable-picture",
-     "main.htm",
-     1},
+     "help.htm",
+     1,
+     nullptr,
+     {},
+     "which 2 pages show"},
     {"UndecodablePictureEntry", {{"p.png", "not a picture"}}, "undecodable-picture", "p.png", 0},
     {"HashInName", {{"a#b.htm", Page("")}}, "unlocatable-name", "a#b.htm", 0},
     {"DotDotFolder", {{"x/../y.htm", Page("")}}, "unlocatable-name", "x/../y.htm", 0},
@@ -168,6 +174,15 @@ const FindingCase findingCases[] = {
      "help.htm",
      1},
     {"UndeclaredCharset", {{"help.htm", Page("caf\xe9")}}, "undeclared-charset", "help.htm", 0},
+    {"MetaCharsetOnly",
+     {{"help.htm", "<html><head><meta charset=\"iso-8859-2\"><title>t</title></head><body>"
+                   "caf\xe9</body></html>"}},
+     "undeclared-charset",
+     "help.htm",
+     0,
+     nullptr,
+     {},
+     "only as META charset"},
     {"Stylesheet",
      {{"help.htm", Lines({"<html><head><title>t</title>",
                           "<link rel=\"stylesheet\" href=\"s.css\"></head><body></body></html>"})}},
@@ -241,7 +256,8 @@ TEST_P(CheckFindingTest, IsReportedWhereItIs)
         c.damage(bytes);
     const std::vector<Finding> findings = CheckBytes(bytes);
     const bool found = std::any_of(findings.begin(), findings.end(), [&c](const Finding& f) {
-        return f.code == c.code && f.entry == c.entry && f.line == c.line;
+        return f.code == c.code && f.entry == c.entry && f.line == c.line &&
+               f.message.Contains(wxString::FromUTF8(c.saying));
     });
     EXPECT_TRUE(found) << "no " << c.code << " at " << c.entry << ":" << c.line << " in\n"
                        << Describe(findings);
@@ -260,7 +276,11 @@ TEST(CheckFindings, WhatTheViewerFollowsIsClean)
          {"parts/one.htm",
           Page("<a name=\"by-name\"></a><h2 id=\"by-id\">x</h2><a href=\"../main.htm\">h</a> "
                "<a href=\"./two.htm\">2</a> <img src=\"pic.png\"> <img src=\"../photo.jpg\">")},
-         {"parts/two.htm", Page("")},
+         // Declared in the newer form only, but read right all the same; and
+         // a byte-order mark, which decides whatever a page says.
+         {"parts/two.htm", "<html><head><meta charset=\"utf-8\"><title>t</title></head><body>"
+                           "caf\xc3\xa9 <a href=\"bom.htm\">b</a></body></html>"},
+         {"parts/bom.htm", "\xEF\xBB\xBF" + Page("caf\xc3\xa9")},
          {"parts/pic.png", EncodedPicture("png", 3, 3, 10, 20, 30)},
          {"photo.jpg", EncodedPicture("jpeg", 3, 3, 10, 20, 30)},
          {"notes.txt", "plain <text>"}},

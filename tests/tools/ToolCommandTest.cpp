@@ -192,3 +192,21 @@ TEST(PackCommand, RefusesWhatTheViewerCouldNotReadAndWritesNothing)
     EXPECT_EQ(RunTool(pack, {"no-such-folder"}, FreshFolder()).status, 2);
     EXPECT_EQ(RunTool(pack, {}).status, 2);
 }
+
+TEST(CheckCommand, CountsEntriesOnATerminalOnly)
+{
+    const std::string folder = FreshFolder();
+    TestPackage package;
+    package.Add("main.htm", HtmlPage("Home", ""));
+    for (int i = 0; i < 2500; ++i)
+        package.Add("p" + std::to_string(i) + ".htm", HtmlPage("Page", ""),
+                    TestPackage::Method::Stored);
+    package.Write(folder + "/foliobox.bin");
+
+    EXPECT_EQ(RunTool(check, {"--quiet"}, folder).err, "");
+    // script gives the check a terminal, which its output goes to.
+    const ToolRun onTerminal =
+        RunTool("script", {"-qfec", "'" + check + "' --quiet foliobox.bin", "/dev/null"}, folder);
+    EXPECT_NE(onTerminal.out.find("foliobox-check: 2501 of 2501 entries read"), std::string::npos)
+        << onTerminal.out;
+}
