@@ -160,6 +160,16 @@ TEST(PackCommand, PicturesAreStoredPagesDeflatedInNameOrder)
                                                               {"main.htm", wxZIP_METHOD_DEFLATE}}));
 }
 
+TEST(PackCommand, LeavesItsOwnOutputOutOfTheFolder)
+{
+    const std::string folder = FreshFolder();
+    WriteFile(folder + "/main.htm", HtmlPage("Home", ""));
+    ASSERT_EQ(RunTool(pack, {"--quiet", "."}, folder).status, 1); // no help.htm, no about.htm
+    const std::string first = ReadFileBytes(folder + "/foliobox.bin");
+    ASSERT_EQ(RunTool(pack, {"--quiet", "."}, folder).status, 1);
+    EXPECT_EQ(ReadFileBytes(folder + "/foliobox.bin"), first);
+}
+
 TEST(PackCommand, RefusesWhatTheViewerCouldNotReadAndWritesNothing)
 {
     struct Refusal

@@ -39,7 +39,7 @@ bool PackageWriter::IsStored(const wxString& name)
            std::end(storedExtensions);
 }
 
-bool PackageWriter::Collect()
+bool PackageWriter::Collect(const wxString& leaveOut)
 {
     namespace fs = std::filesystem;
     const fs::path root(m_folder.utf8_string());
@@ -52,7 +52,8 @@ bool PackageWriter::Collect()
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
          it.increment(error))
     {
-        if (!it->is_regular_file(error))
+        if (!it->is_regular_file(error) ||
+            fs::equivalent(it->path(), fs::path(leaveOut.utf8_string()), error))
             continue;
         const wxString name =
             wxString::FromUTF8(it->path().lexically_relative(root).generic_u8string());

@@ -22,7 +22,10 @@ public:
     // Lists the folder's files. Returns false, with Problems() saying why,
     // when it can't be packed: a name that no location can reach, no
     // main.htm, a file too large for the viewer, or a folder that can't be read.
-    bool Collect();
+    // leaveOut, the package about to be written, is not packed even when it
+    // lies in the folder, so that packing a folder into itself twice doesn't
+    // pack the first package into the second.
+    bool Collect(const wxString& leaveOut);
 
     // Writes the package to output through a temporary file beside it, so
     // that a failure leaves no file behind and an existing one untouched.

@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     arguments.Found("output", &output);
 
     PackageWriter writer(folder);
-    if (!writer.Collect() || !writer.Write(output))
+    if (!writer.Collect(output) || !writer.Write(output))
     {
         for (const wxString& problem : writer.Problems())
             Complain(problem);
