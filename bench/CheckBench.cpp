@@ -4,6 +4,7 @@
 // toolkit's plain archive handler reading every entry once and checking
 // nothing. Linux only (it reads the peak from /proc).
 
+#include "PeakResident.h"
 #include "check/PackageChecker.h"
 #include "check/ViewerToolkit.h"
 
@@ -20,7 +21,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,26 +29,6 @@ namespace
 {
 constexpr int pageCount = 20000;
 constexpr int pagesAPicture = 100;
-
-void ResetPeakResident()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double PeakResidentMiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
-double Seconds(const std::chrono::steady_clock::time_point& since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 std::string PageName(int i)
 {

@@ -4,6 +4,7 @@
 
 #include "ToolRun.h"
 #include "check/PackageChecker.h"
+#include "support/CraftedPictures.h"
 #include "support/TestPackage.h"
 #include "support/ZipPatch.h"
 
@@ -138,6 +139,19 @@ const FindingCase findingCases[] = {
      nullptr,
      {},
      "which 2 pages show"},
+    {"PictureOverPixelLimit",
+     {{"main.htm", Page("\n<img src=\"big.png\">")}, {"big.png", BlackPng(8000, 8000)}},
+     "undecodable-picture",
+     "main.htm",
+     2,
+     nullptr,
+     {},
+     "the picture is 8000 x 8000 pixels, more than the limit"},
+    {"SvgPictureBroken",
+     {{"main.htm", Page("<img src=\"logo.svg\">")}, {"logo.svg", "<svg xmlns="}},
+     "undecodable-picture",
+     "main.htm",
+     1},
     {"UndecodablePictureEntry", {{"p.png", "not a picture"}}, "undecodable-picture", "p.png", 0},
     {"HashInName", {{"a#b.htm", Page("")}}, "unlocatable-name", "a#b.htm", 0},
     {"DotDotFolder", {{"x/../y.htm", Page("")}}, "unlocatable-name", "x/../y.htm", 0},
@@ -275,13 +289,15 @@ TEST(CheckFindings, WhatTheViewerFollowsIsClean)
                "<a href=\"#top\">t</a><a name=\"top\"></a> <a href=\"notes.txt\">t</a>")},
          {"parts/one.htm",
           Page("<a name=\"by-name\"></a><h2 id=\"by-id\">x</h2><a href=\"../main.htm\">h</a> "
-               "<a href=\"./two.htm\">2</a> <img src=\"pic.png\"> <img src=\"../photo.jpg\">")},
+               "<a href=\"./two.htm\">2</a> <img src=\"pic.png\"> <img src=\"logo.svg\"> <img "
+               "src=\"../photo.jpg\">")},
          // Declared in the newer form only, but read right all the same; and
          // a byte-order mark, which decides whatever a page says.
          {"parts/two.htm", "<html><head><meta charset=\"utf-8\"><title>t</title></head><body>"
                            "caf\xc3\xa9 <a href=\"bom.htm\">b</a></body></html>"},
          {"parts/bom.htm", "\xEF\xBB\xBF" + Page("caf\xc3\xa9")},
          {"parts/pic.png", EncodedPicture("png", 3, 3, 10, 20, 30)},
+         {"parts/logo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>"},
          {"photo.jpg", EncodedPicture("jpeg", 3, 3, 10, 20, 30)},
          {"notes.txt", "plain <text>"}},
         {}));

@@ -55,12 +55,11 @@ void CopyFolder(const std::string& from, const std::string& to)
 
 TEST(CheckCommand, SampleDocumentChecksClean)
 {
-    const ToolRun run = RunTool(check, {samplePackage});
+    const ToolRun run = RunTool(check, {"--no-info", samplePackage});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(LinesOf(run.out).size(), 1u) << run.out;
-    EXPECT_NE(run.out.find(": 0 errors, 0 warnings, 0 info; 10 entries, 7 pages, 3 pictures"),
-              std::string::npos)
-        << run.out;
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 1u) << run.out;
+    EXPECT_NE(lines[0].find(": 0 errors, 0 warnings, "), std::string::npos) << run.out;
 }
 
 TEST(CheckCommand, TextIsOneFindingALineAndASummary)

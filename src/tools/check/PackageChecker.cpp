@@ -329,8 +329,12 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
             ? wxString("the page declares no character set and isn't plain ASCII")
             : "the page names its character set only as META charset=" + Quoted(scan.metaCharset) +
                   ", which the viewer doesn't read";
-    Add(entry.name, 0, Severity::Warning, "undeclared-charset",
-        message + "; the viewer reads it as " + undeclaredAs);
+    // Read alike in a UTF-8 and in the C locale, it reads right for most
+    // readers; only a locale of another 8-bit encoding may differ.
+    const bool alike = inUtf8.IsSameAs(inC);
+    Add(entry.name, 0, alike ? Severity::Info : Severity::Warning, "undeclared-charset",
+        message + "; the viewer reads it as " + undeclaredAs +
+            (alike ? " in a UTF-8 and in the C locale" : ""));
 }
 
 bool PackageChecker::DecodesAsPicture(Entry& entry)

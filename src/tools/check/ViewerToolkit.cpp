@@ -1,16 +1,16 @@
-// The viewer's toolkit settings, without a display.
+// The viewer's picture decoders, without a display.
 
 #include "check/ViewerToolkit.h"
 
+#include "pictures/SvgImageHandler.h"
+
 #include <wx/image.h>
-#include <wx/sysopt.h>
 
 void SetUpToolkitAsViewer()
 {
-    // As the viewer: the toolkit's built-in associations of extensions and
-    // types, not the system's file-type database.
-    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
-    // Decoding pictures needs no display; only turning them into bitmaps
-    // for the screen does, which a check never does.
+    // The decoders that the viewer registers at start-up, in its order, which
+    // is the order in which they are tried. Decoding a picture needs no
+    // display; only making a bitmap of it for the screen does.
     wxInitAllImageHandlers();
+    wxImage::AddHandler(new SvgImageHandler);
 }
