@@ -2,11 +2,13 @@
 
 #include "check/EntryLookup.h"
 
+#include "frame/PageLocations.h"
+
 #include <wx/filename.h>
 
 #include <memory>
 
-const wxString EntryLookup::packageName = "foliobox.bin";
+const wxString EntryLookup::packageName = wxString(PageLocations::home).BeforeFirst('#');
 
 namespace
 {

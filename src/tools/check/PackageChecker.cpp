@@ -4,6 +4,7 @@
 
 #include "check/EntryName.h"
 #include "check/ReasonLog.h"
+#include "frame/PageLocations.h"
 #include "package/PackageFSHandler.h"
 #include "package/PageCharset.h"
 
@@ -20,7 +21,11 @@
 
 namespace
 {
-const char* const requiredPages[] = {"main.htm", "help.htm", "about.htm"};
+// The entries of the pages that the viewer opens itself: the start page and
+// the two that its commands open.
+const wxString requiredPages[] = {wxString(PageLocations::home).AfterFirst(':'),
+                                  wxString(PageLocations::contents).AfterFirst(':'),
+                                  wxString(PageLocations::about).AfterFirst(':')};
 
 const char* const ignoredMarkupNames[ignoredMarkupKinds] = {"stylesheets", "scripts", "forms",
                                                             "frames", "inline SVG pictures"};
@@ -355,11 +360,11 @@ bool PackageChecker::DecodesAsPicture(Entry& entry)
 
 void PackageChecker::CheckRequiredPages()
 {
-    for (const char* required : requiredPages)
+    for (const wxString& required : requiredPages)
     {
         if (Find(required))
             continue;
-        wxString message = wxString("the package has no ") + required + ", which the viewer opens";
+        wxString message = "the package has no " + required + ", which the viewer opens";
         for (const Entry& entry : m_entries)
             if (entry.name.CmpNoCase(required) == 0)
                 message += "; there is " + Quoted(entry.name) +
@@ -380,7 +385,7 @@ void PackageChecker::CheckReferences()
 
     // What a reader can come to from the pages that the viewer opens itself.
     std::vector<Entry*> reached;
-    for (const char* required : requiredPages)
+    for (const wxString& required : requiredPages)
         if (Entry* entry = Find(required))
         {
             entry->reached = true;
@@ -529,7 +534,8 @@ void PackageChecker::ReportUnreached()
     for (const Entry& entry : m_entries)
         if (!entry.reached && entry.kind != Kind::Unlocatable)
             Add(entry.name, 0, Severity::Info, "unreached-entry",
-                "no link or picture leads here from main.htm, help.htm or about.htm");
+                "no link or picture leads here from " + requiredPages[0] + ", " + requiredPages[1] +
+                    " or " + requiredPages[2]);
 }
 
 void PackageChecker::ReportIgnoredMarkup()
