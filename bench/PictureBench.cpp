@@ -10,7 +10,7 @@
 #include "package/PackageFSHandler.h"
 #include "WithHandler.h"
 #include "pictures/PictureSizeLimit.h"
-#include "pictures/SvgImageHandler.h"
+#include "pictures/PictureDecoders.h"
 #include "support/CraftedPictures.h"
 
 #include <wx/bitmap.h>
@@ -91,8 +91,7 @@ int main()
 {
     wxInitializer toolkit;
     wxLog::EnableLogging(false);
-    wxInitAllImageHandlers();
-    wxImage::AddHandler(new SvgImageHandler);
+    RegisterPictureDecoders();
 
     const wxString folder = wxFileName::CreateTempFileName("foliobox-bench");
     wxRemoveFile(folder);

@@ -2,15 +2,14 @@
 // decoders registered as start-up registers them.
 
 #include "package/EntryType.h"
+#include "pictures/PictureDecoders.h"
 #include "support/WxPrinters.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/image.h>
-
 TEST(EntryTypeTest, PagesPicturesAndTextByExtensionInAnyCase)
 {
-    wxInitAllImageHandlers();
+    RegisterPictureDecoders();
     const struct
     {
         const char* name;
@@ -26,7 +25,7 @@ TEST(EntryTypeTest, PagesPicturesAndTextByExtensionInAnyCase)
         {"a.ppm", "image/pnm"},            {"a.pcx", "image/pcx"},
         {"a.ico", "image/x-ico"},          {"a.cur", "image/x-cur"},
         {"a.ani", "image/x-ani"},          {"a.tga", "image/tga"},
-        {"a.xpm", "image/xpm"},
+        {"a.xpm", "image/xpm"},            {"logo.SVG", "image/svg+xml"},
     };
     for (const auto& entry : entries)
         EXPECT_EQ(EntryType::Of(entry.name), entry.type) << entry.name;

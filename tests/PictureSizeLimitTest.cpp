@@ -3,7 +3,7 @@
 // hold, and real pictures that the toolkit encodes.
 
 #include "pictures/PictureSizeLimit.h"
-#include "pictures/SvgImageHandler.h"
+#include "pictures/PictureDecoders.h"
 #include "support/CraftedPictures.h"
 #include "support/LogCapture.h"
 #include "support/TestPackage.h"
@@ -39,25 +39,16 @@ std::string CaseName(const ::testing::TestParamInfo<HeaderCase>& info)
     return info.param.name;
 }
 
-// The decoders, as the program's start-up registers them.
-void RegisterDecoders()
-{
-    if (wxImage::FindHandler(SvgImageHandler::bitmapType))
-        return;
-    wxInitAllImageHandlers();
-    wxImage::AddHandler(new SvgImageHandler);
-}
-
 class PictureSizeLimitTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RegisterDecoders(); }
+    void SetUp() override { RegisterPictureDecoders(); }
 };
 
 class PictureHeadersTest : public ::testing::TestWithParam<HeaderCase>
 {
 protected:
-    void SetUp() override { RegisterDecoders(); }
+    void SetUp() override { RegisterPictureDecoders(); }
 };
 
 std::string PngHeader(std::uint32_t width, std::uint32_t height)

@@ -9,7 +9,7 @@
 #include "package/PackageFSHandler.h"
 #include "package/PageCharset.h"
 #include "package/PlainTextFilter.h"
-#include "pictures/SvgImageHandler.h"
+#include "pictures/PictureDecoders.h"
 #include "resources/ResourceLibrary.h"
 
 #include <algorithm>
@@ -50,8 +50,7 @@ MyApp::MyApp()
 
 bool MyApp::OnInit()
 {
-    wxInitAllImageHandlers();
-    wxImage::AddHandler(new SvgImageHandler);
+    RegisterPictureDecoders();
     // The package's entries are typed by the program's own table, whatever
     // the system's file-type database says (it may take .htm for
     // application/xhtml+xml, which the view would show as source text).

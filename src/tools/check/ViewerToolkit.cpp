@@ -2,15 +2,10 @@
 
 #include "check/ViewerToolkit.h"
 
-#include "pictures/SvgImageHandler.h"
-
-#include <wx/image.h>
+#include "pictures/PictureDecoders.h"
 
 void SetUpToolkitAsViewer()
 {
-    // The decoders that the viewer registers at start-up, in its order, which
-    // is the order in which they are tried. Decoding a picture needs no
-    // display; only making a bitmap of it for the screen does.
-    wxInitAllImageHandlers();
-    wxImage::AddHandler(new SvgImageHandler);
+    // The decoders that the viewer registers at start-up.
+    RegisterPictureDecoders();
 }
