@@ -2,12 +2,15 @@
 
 #include "package/PageCharset.h"
 
+#include "package/StartTags.h"
+
 #include <wx/buffer.h>
 #include <wx/html/htmlpars.h>
 #include <wx/strconv.h>
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #ifdef __WINDOWS__
 #include <wx/intl.h>
@@ -127,14 +130,26 @@ bool StartsWith(const std::string& bytes, const char* mark)
     return bytes.compare(0, std::char_traits<char>::length(mark), mark) == 0;
 }
 
-// Whether the page could hold a declaration at all: the toolkit's search
-// parses the whole page, far slower than this look for the word it needs.
-bool MentionsCharset(const std::string& page)
+// The part of the page where the view looks for a declaration: up to its
+// first BODY tag.
+std::string_view Head(const std::string& page)
 {
-    static const std::string word = "charset=";
-    return std::search(page.begin(), page.end(), word.begin(), word.end(), [](char a, char b) {
+    StartTags tag(page);
+    while (tag.Next())
+        if (tag.IsOneOf({"BODY"}))
+            return std::string_view(page).substr(0, tag.Start());
+    return page;
+}
+
+// Whether the head could hold a declaration at all: the toolkit's search
+// parses all of the text it is given, far slower than this look for the word
+// it needs.
+bool MentionsCharset(std::string_view head)
+{
+    static const std::string_view word = "charset=";
+    return std::search(head.begin(), head.end(), word.begin(), word.end(), [](char a, char b) {
                return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-           }) != page.end();
+           }) != head.end();
 }
 }
 
@@ -184,11 +199,12 @@ std::string PageCharset::PageToUtf8(const std::string& page) const
         return TextToUtf8(page);
 
     // The view looks for the declaration in the page read as ISO-8859-1, up
-    // to BODY; this is the same search.
-    if (MentionsCharset(page))
+    // to BODY; this is the same search, given only the head.
+    const std::string_view head = Head(page);
+    if (MentionsCharset(head))
     {
         const wxString declared = wxHtmlParser::ExtractCharsetInformation(
-            wxString(page.data(), wxConvISO8859_1, page.size()));
+            wxString(head.data(), wxConvISO8859_1, head.size()));
         std::string utf8;
         if (!declared.empty() && DecodeToUtf8(declared, page, utf8))
             return utf8;
