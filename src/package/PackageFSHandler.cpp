@@ -8,7 +8,9 @@
 #include "package/PageCharset.h"
 #include "pictures/PictureSizeLimit.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/zipstrm.h>
 
 #include <algorithm>
 #include <memory>
@@ -36,13 +38,51 @@ bool ArchiveEnded(wxInputStream& entry)
     auto* archive = dynamic_cast<wxFilterInputStream*>(&entry);
     return archive && archive->GetFilterInputStream() && archive->GetFilterInputStream()->Eof();
 }
+
+// Notes whether an error is logged while it exists, and passes everything on
+// to the log target that was active.
+class ErrorWatch : public wxLog
+{
+public:
+    ErrorWatch() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~ErrorWatch() override { wxLog::SetActiveTarget(m_previous); }
+    ErrorWatch(const ErrorWatch&) = delete;
+    ErrorWatch& operator=(const ErrorWatch&) = delete;
+
+    bool SawError() const { return m_sawError; }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override
+    {
+        m_sawError = m_sawError || level <= wxLOG_Error;
+        if (m_previous)
+            m_previous->LogRecord(level, msg, info);
+    }
+
+private:
+    wxLog* m_previous;
+    bool m_sawError = false;
+};
 }
 
 wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
 {
-    std::unique_ptr<wxFSFile> entry(wxArchiveFSHandler::OpenFile(fs, location));
+    std::unique_ptr<wxFSFile> entry;
+    bool explained = false;
+    {
+        ErrorWatch watch;
+        entry.reset(wxArchiveFSHandler::OpenFile(fs, location));
+        explained = watch.SawError();
+    }
     if (!entry)
+    {
+        // The archive handler gives no file, and says nothing, both for an
+        // entry that the package doesn't hold and for one whose local header
+        // doesn't agree with the catalogue or lacks the sizes it promises.
+        if (!explained && Holds(fs, location))
+            wxLogError("Can't read %s: its headers in the package are damaged.", location);
         return nullptr;
+    }
     wxInputStream& in = *entry->GetStream();
 
     // The size in the headers may lie, so it only spares reading an entry
@@ -105,6 +145,30 @@ void PackageFSHandler::Register()
         return;
     registered = true;
     wxFileSystem::AddHandler(new PackageFSHandler);
+}
+
+bool PackageFSHandler::Holds(wxFileSystem& fs, const wxString& location)
+{
+    // The entry's name as the archive handler looks it up.
+    wxString name = GetRightLocation(location);
+    if (name.Contains("./"))
+    {
+        wxFileName path(name.StartsWith("/") ? name : "/" + name, wxPATH_UNIX);
+        path.Normalize(wxPATH_NORM_DOTS, "/", wxPATH_UNIX);
+        name = path.GetFullPath(wxPATH_UNIX);
+    }
+    if (name.StartsWith("/"))
+        name.erase(0, 1);
+
+    wxLogNull quiet;
+    std::unique_ptr<wxFSFile> package(fs.OpenFile(GetLeftLocation(location)));
+    if (!package || !package->GetStream())
+        return false;
+    wxZipInputStream catalogue(*package->GetStream());
+    while (std::unique_ptr<wxZipEntry> entry{catalogue.GetNextEntry()})
+        if (entry->GetName(wxPATH_UNIX) == name)
+            return true;
+    return false;
 }
 
 PackageFSHandler::ReadResult PackageFSHandler::ReadWhole(wxInputStream& in,

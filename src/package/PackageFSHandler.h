@@ -36,6 +36,9 @@ private:
         LongerThanHeadersSay,
     };
 
+    // Whether the package's catalogue lists the entry that location names.
+    static bool Holds(wxFileSystem& fs, const wxString& location);
+
     // Reads the entry's stream to its end into bytes. declaredSize, when
     // known, is the size that the entry's headers give.
     static ReadResult ReadWhole(wxInputStream& in, wxFileOffset declaredSize, std::string& bytes);

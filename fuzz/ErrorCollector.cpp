@@ -1,0 +1,25 @@
+// Collecting the errors logged while an input is read.
+
+#include "ErrorCollector.h"
+
+#include <utility>
+
+ErrorCollector::ErrorCollector() : m_previous(wxLog::SetActiveTarget(this))
+{
+}
+
+ErrorCollector::~ErrorCollector()
+{
+    wxLog::SetActiveTarget(m_previous);
+}
+
+std::vector<wxString> ErrorCollector::Take()
+{
+    return std::exchange(m_errors, {});
+}
+
+void ErrorCollector::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&)
+{
+    if (level <= wxLOG_Error)
+        m_errors.push_back(msg);
+}

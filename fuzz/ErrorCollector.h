@@ -1,0 +1,28 @@
+// Collects what is logged while one input is read, in place of the log
+// target that was active, so that a run over many inputs neither prints nor
+// shows every message, and the caller can see whether a failure said why.
+#pragma once
+
+#include <wx/log.h>
+
+#include <vector>
+
+class ErrorCollector : public wxLog
+{
+public:
+    ErrorCollector();
+    ~ErrorCollector() override;
+
+    ErrorCollector(const ErrorCollector&) = delete;
+    ErrorCollector& operator=(const ErrorCollector&) = delete;
+
+    // The errors logged since construction or the last Take, which clears them.
+    std::vector<wxString> Take();
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override;
+
+private:
+    wxLog* m_previous;
+    std::vector<wxString> m_errors;
+};

@@ -1,0 +1,267 @@
+// Hostile input through the viewer's own paths, without a window.
+
+#include "ViewerInputs.h"
+
+#include "ErrorCollector.h"
+#include "package/PackageFSHandler.h"
+
+#include <wx/dcmemory.h>
+#include <wx/ffile.h>
+#include <wx/filesys.h>
+#include <wx/gifdecod.h>
+#include <wx/html/htmlcell.h>
+#include <wx/html/htmlfilt.h>
+#include <wx/html/htmlpars.h>
+#include <wx/html/winpars.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/sstream.h>
+#include <wx/sysopt.h>
+#include <wx/zipstrm.h>
+
+#include <algorithm>
+#include <climits>
+#include <deque>
+#include <iterator>
+#include <memory>
+
+namespace
+{
+const wxString packageFile = "foliobox.bin";
+
+// A package of a few thousand bytes can still list tens of thousands of
+// entries (a central directory of zero-length records); opening them all
+// would make one input take minutes.
+constexpr std::size_t maxCatalogue = 2000;
+// Entries whose other spellings are tried too.
+constexpr std::size_t spelledEntries = 3;
+
+// The view's size on a small screen.
+constexpr int viewWidth = 800;
+constexpr int viewHeight = 600;
+
+const char* const pageNames[] = {"page.htm", "page.html", "PAGE.HTM", "page.txt", "page",
+                                 "page.png"};
+const char* const pictureNames[] = {
+    "picture.png", "picture.jpg", "picture.jpeg", "picture.gif", "picture.GIF", "picture.bmp",
+    "picture.ico", "picture.cur", "picture.ani", "picture.tif", "picture.pcx", "picture.pnm",
+    "picture.tga", "picture.xpm", "picture.svg", "picture",
+};
+
+wxString Location(const wxString& entry)
+{
+    return packageFile + "#zip:" + entry;
+}
+
+void WriteFile(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "wb");
+    file.Write(bytes.data(), bytes.size());
+}
+
+// The input's first byte picks a name from the list; the rest is the content.
+template <std::size_t count>
+wxString ChosenName(const std::string& input, const char* const (&names)[count])
+{
+    return names[input.empty() ? 0 : static_cast<unsigned char>(input[0]) % count];
+}
+
+std::string Content(const std::string& input)
+{
+    return input.empty() ? input : input.substr(1);
+}
+
+// A package of one stored entry, so that the bytes reach the entry's reader
+// exactly as they are.
+void WriteOneEntryPackage(const wxString& name, const std::string& content)
+{
+    wxMemoryOutputStream memory;
+    {
+        wxZipOutputStream zip(memory);
+        zip.SetLevel(0);
+        zip.PutNextEntry(name);
+        zip.Write(content.data(), content.size());
+        zip.Close();
+    }
+    std::string bytes(memory.GetSize(), '\0');
+    memory.CopyTo(bytes.data(), bytes.size());
+    WriteFile(packageFile, bytes);
+}
+
+// The view's filter for HTML entries, which the toolkit doesn't export: the
+// page's text in the character set that its MIME type names, else in the one
+// that its META declares, else in ISO-8859-1, read as the toolkit reads it.
+class HtmlFilter : public wxHtmlFilter
+{
+public:
+    bool CanRead(const wxFSFile& file) const override
+    {
+        return file.GetMimeType().Find("text/html") == 0;
+    }
+
+    wxString ReadFile(const wxFSFile& file) const override
+    {
+        wxInputStream* stream = file.GetStream();
+        wxString text;
+        const int charsetAt = file.GetMimeType().Find("; charset=");
+        if (charsetAt != wxNOT_FOUND)
+        {
+            wxCSConv conv(file.GetMimeType().Mid(charsetAt + 10));
+            wxStringOutputStream out(&text, conv);
+            stream->Read(out);
+            return text;
+        }
+        wxCharBuffer bytes(stream->GetSize());
+        stream->Read(bytes.data(), bytes.length());
+        const wxString latin1(bytes, wxConvISO8859_1);
+        const wxString charset = wxHtmlParser::ExtractCharsetInformation(latin1);
+        if (charset.empty())
+            return latin1;
+        return wxString(bytes, wxCSConv(charset));
+    }
+};
+
+// The page text that the view makes of an opened entry: its first filter that
+// can read the entry, else plain text. The toolkit keeps its picture filter
+// to itself too; this is what it gives.
+wxString ReadAsView(wxFSFile& file)
+{
+    HtmlFilter html;
+    if (html.CanRead(file))
+        return html.ReadFile(file);
+    if (file.GetMimeType().Left(6) == "image/")
+        return "<HTML><BODY><IMG SRC=\"" + file.GetLocation() + "\"></BODY></HTML>";
+    return wxHtmlFilterPlainText().ReadFile(file);
+}
+
+EntryOutcome OpenAndRead(wxFileSystem& fileSystem, ErrorCollector& log, const wxString& location)
+{
+    std::unique_ptr<wxFSFile> file(fileSystem.OpenFile(location));
+    if (file)
+        ReadAsView(*file);
+    return {location, file != nullptr, log.Take()};
+}
+
+// The package's catalogue as the archive handler lists it, folder by folder.
+std::vector<wxString> Catalogue(wxFileSystem& fileSystem)
+{
+    std::vector<wxString> entries;
+    std::deque<wxString> folders{""};
+    while (!folders.empty() && entries.size() < maxCatalogue)
+    {
+        const wxString pattern = Location(folders.front() + "*");
+        folders.pop_front();
+        for (wxString found = fileSystem.FindFirst(pattern, wxFILE);
+             !found.empty() && entries.size() < maxCatalogue; found = fileSystem.FindNext())
+            entries.push_back(found.AfterFirst(':'));
+        // The handler keeps one listing at a time, so the folders are listed
+        // after the files.
+        for (wxString found = fileSystem.FindFirst(pattern, wxDIR);
+             !found.empty() && folders.size() < maxCatalogue; found = fileSystem.FindNext())
+            folders.push_back(found.AfterFirst(':') + "/");
+    }
+    return entries;
+}
+
+// Other spellings that a link or picture source may use for the same entry.
+std::vector<wxString> OtherSpellings(const wxString& entry)
+{
+    return {"./" + entry, "nowhere/../" + entry, entry + "#anchor", entry.Upper(), entry + "/",
+            "/" + entry};
+}
+}
+
+void RegisterDocumentReaders()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    // As the viewer's start-up does.
+    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
+    wxInitAllImageHandlers();
+    wxFileSystem::AddHandler(new PackageFSHandler);
+}
+
+PackageOutcome OpenPackageAsViewer(const std::string& packageBytes)
+{
+    RegisterDocumentReaders();
+    WriteFile(packageFile, packageBytes);
+
+    ErrorCollector log;
+    wxFileSystem fileSystem;
+    PackageOutcome outcome;
+    outcome.homePage = OpenAndRead(fileSystem, log, Location("main.htm"));
+    const std::vector<wxString> entries = Catalogue(fileSystem);
+    log.Take();
+    for (const wxString& entry : entries)
+        outcome.catalogue.push_back(OpenAndRead(fileSystem, log, Location(entry)));
+    for (std::size_t i = 0; i < std::min(entries.size(), spelledEntries); ++i)
+        for (const wxString& spelling : OtherSpellings(entries[i]))
+            outcome.spellings.push_back(OpenAndRead(fileSystem, log, Location(spelling)));
+    return outcome;
+}
+
+void ParsePageAsViewer(const std::string& input)
+{
+    RegisterDocumentReaders();
+    const wxString name = ChosenName(input, pageNames);
+    WriteOneEntryPackage(name, Content(input));
+
+    ErrorCollector log;
+    wxFileSystem fileSystem;
+    std::unique_ptr<wxFSFile> file(fileSystem.OpenFile(Location(name)));
+    if (!file)
+        return;
+    const wxString source = ReadAsView(*file);
+    // The page's pictures and links are looked up beside it, as in the view.
+    fileSystem.ChangePathTo(file->GetLocation());
+
+    wxBitmap canvas(viewWidth, viewHeight);
+    wxMemoryDC dc(canvas);
+    wxHtmlWinParser parser;
+    parser.SetDC(&dc);
+    parser.SetFS(&fileSystem);
+    std::unique_ptr<wxHtmlContainerCell> page(
+        static_cast<wxHtmlContainerCell*>(parser.Parse(source)));
+    if (!page)
+        return;
+    page->SetIndent(10, wxHTML_INDENT_ALL, wxHTML_UNITS_PIXELS);
+    page->Layout(viewWidth);
+    wxHtmlRenderingInfo rendering;
+    page->Draw(dc, 0, 0, 0, viewHeight, rendering);
+}
+
+void DecodePictureAsViewer(const std::string& input)
+{
+    RegisterDocumentReaders();
+    const wxString name = ChosenName(input, pictureNames);
+    WriteOneEntryPackage(name, Content(input));
+
+    ErrorCollector log;
+    wxFileSystem fileSystem;
+    std::unique_ptr<wxFSFile> file(fileSystem.OpenFile(Location(name)));
+    if (!file)
+        return;
+    wxInputStream& stream = *file->GetStream();
+    // The view plays a picture named *.gif as an animation, and reads it as
+    // any other picture, from where the animation decoder stopped, when that
+    // decoder refuses it.
+    if (name.Matches("*.gif") || name.Matches("*.GIF"))
+    {
+        wxGIFDecoder animation;
+        if (animation.LoadGIF(stream) == wxGIF_OK)
+        {
+            for (unsigned frame = 0; frame < animation.GetFrameCount(); ++frame)
+            {
+                wxImage image;
+                if (animation.ConvertToImage(frame, &image))
+                    const wxBitmap shown(image);
+            }
+            return;
+        }
+    }
+    wxImage image(stream, wxBITMAP_TYPE_ANY);
+    if (image.IsOk())
+        const wxBitmap shown(image);
+}

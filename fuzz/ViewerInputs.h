@@ -1,0 +1,53 @@
+// Hostile input through the viewer's own paths, without a window: a whole
+// package, one page, one picture. The fuzz targets feed arbitrary bytes to
+// these functions, and the regression tests replay what they found, so a
+// fault shows the same way in both.
+//
+// Each function writes foliobox.bin in the working folder and reads it with a
+// file system of its own, so nothing of one input is cached for the next.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+// What opening one location of the package gave: the errors logged while it
+// was opened and read, in order.
+struct EntryOutcome
+{
+    wxString location;
+    bool opened;
+    std::vector<wxString> errors;
+};
+
+// Registers what the viewer's start-up registers for reading a document (the
+// picture decoders and the package's file-system handler); once per process.
+void RegisterDocumentReaders();
+
+// What opening a package gave.
+struct PackageOutcome
+{
+    EntryOutcome homePage;
+    // Every entry that the archive handler lists, by the name it lists.
+    std::vector<EntryOutcome> catalogue;
+    // Other spellings of a few of those names, as links may write them.
+    std::vector<EntryOutcome> spellings;
+};
+
+// The bytes as the document package: the home page, every entry of its
+// catalogue, and for a few of them the other spellings a link may use, each
+// opened and read through the program's file system as the view reads a page.
+PackageOutcome OpenPackageAsViewer(const std::string& packageBytes);
+
+// The bytes as the content of one entry of a package (its first byte chooses
+// the entry's name, and with it the kind of entry), opened through the
+// program's file system, read with the view's filters, then parsed and laid
+// out by the toolkit's HTML parser with the view's tag handlers; pictures the
+// page names are looked up in the same package.
+void ParsePageAsViewer(const std::string& input);
+
+// The bytes as a picture entry of a package (its first byte chooses the
+// entry's name and extension), opened through the program's file system and
+// decoded as the view decodes a picture of a page, GIF animations frame by frame.
+void DecodePictureAsViewer(const std::string& input);
