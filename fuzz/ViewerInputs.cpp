@@ -5,6 +5,7 @@
 #include "ErrorCollector.h"
 #include "package/PackageFSHandler.h"
 
+#include <wx/arrstr.h>
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/filesys.h>
@@ -29,10 +30,10 @@ namespace
 {
 const wxString packageFile = "foliobox.bin";
 
-// A package of a few thousand bytes can still list tens of thousands of
-// entries (a central directory of zero-length records); opening them all
-// would make one input take minutes.
-constexpr std::size_t maxCatalogue = 2000;
+// A bound on the entries opened, far above what a fuzz input can list (a
+// central directory record takes 46 bytes at least), that keeps the time
+// for the largest damaged archives in check.
+constexpr std::size_t maxCatalogue = 100000;
 // Entries whose other spellings are tried too.
 constexpr std::size_t spelledEntries = 3;
 
@@ -64,6 +65,15 @@ template <std::size_t count>
 wxString ChosenName(const std::string& input, const char* const (&names)[count])
 {
     return names[input.empty() ? 0 : static_cast<unsigned char>(input[0]) % count];
+}
+
+template <std::size_t count>
+std::string InputFor(const wxString& name, const std::string& content,
+                     const char* const (&names)[count])
+{
+    const auto found = std::find(std::begin(names), std::end(names), name);
+    const auto index = found == std::end(names) ? 0 : found - std::begin(names);
+    return static_cast<char>(index) + content;
 }
 
 std::string Content(const std::string& input)
@@ -171,16 +181,29 @@ std::vector<wxString> OtherSpellings(const wxString& entry)
 }
 }
 
+bool Addressable(const wxString& location)
+{
+    const wxString name = location.AfterFirst(':');
+    if (name.empty() || name.find_first_of(":#\\") != wxString::npos)
+        return false;
+    for (const wxString& segment : wxSplit(name, '/', '\0'))
+        if (segment == "." || segment == "..")
+            return false;
+    return true;
+}
+
 void RegisterDocumentReaders()
 {
     static bool registered = false;
     if (registered)
         return;
     registered = true;
-    // As the viewer's start-up does.
+    // As the viewer's start-up does, unless it has run.
     wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
-    wxInitAllImageHandlers();
-    wxFileSystem::AddHandler(new PackageFSHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
+    if (!wxFileSystem::HasHandlerForPath(Location("main.htm")))
+        wxFileSystem::AddHandler(new PackageFSHandler);
 }
 
 PackageOutcome OpenPackageAsViewer(const std::string& packageBytes)
@@ -230,6 +253,16 @@ void ParsePageAsViewer(const std::string& input)
     page->Layout(viewWidth);
     wxHtmlRenderingInfo rendering;
     page->Draw(dc, 0, 0, 0, viewHeight, rendering);
+}
+
+std::string PageInput(const wxString& name, const std::string& content)
+{
+    return InputFor(name, content, pageNames);
+}
+
+std::string PictureInput(const wxString& name, const std::string& content)
+{
+    return InputFor(name, content, pictureNames);
 }
 
 void DecodePictureAsViewer(const std::string& input)

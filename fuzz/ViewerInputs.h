@@ -21,6 +21,12 @@ struct EntryOutcome
     std::vector<wxString> errors;
 };
 
+// Whether a location of the package can name its entry at all: the file
+// system takes ":" and "#" for its own syntax and resolves "." and ".." away,
+// and the archive handler lists a name with "\\" by another spelling than it
+// looks it up by. A link to such an entry fails as one to a missing entry.
+bool Addressable(const wxString& location);
+
 // Registers what the viewer's start-up registers for reading a document (the
 // picture decoders and the package's file-system handler); once per process.
 void RegisterDocumentReaders();
@@ -47,7 +53,14 @@ PackageOutcome OpenPackageAsViewer(const std::string& packageBytes);
 // page names are looked up in the same package.
 void ParsePageAsViewer(const std::string& input);
 
+// The input that ParsePageAsViewer reads as the content of an entry of this
+// name; names it doesn't choose from give the first of its names.
+std::string PageInput(const wxString& name, const std::string& content);
+
 // The bytes as a picture entry of a package (its first byte chooses the
 // entry's name and extension), opened through the program's file system and
 // decoded as the view decodes a picture of a page, GIF animations frame by frame.
 void DecodePictureAsViewer(const std::string& input);
+
+// The input that DecodePictureAsViewer reads as a picture of this name.
+std::string PictureInput(const wxString& name, const std::string& content);

@@ -1,6 +1,7 @@
 // Every archive of the corpus of damaged and hostile ZIP files (see its
 // INDEX.md) as the document package. On none of them may the program crash,
-// hang or grow past a few hundred MiB, and what it can't read it reports.
+// hang or grow past a few hundred MiB, and every entry that it can't read it
+// reports with its reason.
 // Each archive is a test case of its own, so that each runs in a process of
 // its own and the test's time limit catches a hang.
 
@@ -8,18 +9,16 @@
 
 #include "support/KnownCorpusEntries.h"
 #include "support/PeakMemory.h"
+#include "ViewerInputs.h"
 
 #include <wx/filefn.h>
-#include <wx/filesys.h>
 #include <wx/html/htmlwin.h>
-#include <wx/wfstream.h>
-#include <wx/zipstrm.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -43,6 +42,12 @@ std::vector<std::string> CorpusFiles()
     return files;
 }
 
+std::string ReadWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::string CaseName(const ::testing::TestParamInfo<std::string>& info)
 {
     std::string name = info.param.substr(0, info.param.size() - 4);
@@ -50,20 +55,6 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
     return name;
-}
-
-// The entries as the ZIP reader lists them, by the names under which the
-// archive handler finds them.
-std::vector<wxString> ListedEntries(const wxString& path)
-{
-    wxLogNull quiet;
-    wxFFileInputStream file(path);
-    wxZipInputStream zip(file);
-    std::vector<wxString> names;
-    while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()})
-        if (!entry->IsDir() && !entry->GetName().empty())
-            names.push_back(entry->GetName(wxPATH_UNIX));
-    return names;
 }
 
 wxString Location(const wxString& entry)
@@ -115,13 +106,20 @@ TEST_P(BadZipCorpusTest, NothingCrashesHangsOrGoesUnreported)
     EXPECT_EQ(m_log->Errors().back(),
               "Unable to open requested HTML document: foliobox.bin#zip:main.htm");
 
-    // Every entry through the program's file system, which reads an entry
-    // whole when it opens it, as it does for the view's pages and pictures.
-    const std::vector<wxString> entries = ListedEntries("foliobox.bin");
+    // Every entry of the catalogue through the program's file system, which
+    // reads an entry whole when it opens it, as it does for the view's pages
+    // and pictures: it reads, or an error says why not. An entry whose name
+    // no location can carry fails as a missing one does.
+    const PackageOutcome outcome = OpenPackageAsViewer(ReadWholeFile(corpusFolder / GetParam()));
+    std::vector<wxString> entries;
+    for (const EntryOutcome& entry : outcome.catalogue)
     {
-        wxFileSystem fileSystem;
-        for (const wxString& entry : entries)
-            std::unique_ptr<wxFSFile>(fileSystem.OpenFile(Location(entry)));
+        entries.push_back(entry.location);
+        if (Addressable(entry.location))
+        {
+            EXPECT_TRUE(entry.opened || !entry.errors.empty())
+                << entry.location << " can't be opened, and nothing says why";
+        }
     }
 
     // A spread of them in the view, as pages and as pictures. A page that
@@ -130,7 +128,7 @@ TEST_P(BadZipCorpusTest, NothingCrashesHangsOrGoesUnreported)
     wxString pictures = "<html><body>";
     for (std::size_t i = 0; i < entries.size(); i += step)
     {
-        const wxString location = Location(entries[i]);
+        const wxString& location = entries[i];
         const wxString before = OpenedPage();
         m_log->Clear();
         View()->LoadPage(location);
@@ -144,7 +142,7 @@ TEST_P(BadZipCorpusTest, NothingCrashesHangsOrGoesUnreported)
     }
     View()->SetPage(pictures + "</body></html>");
 
-    EXPECT_LT(PeakResidentMiB(), maxPeakMiB);
+    EXPECT_LT(PeakResidentMiB(), maxPeakMiB * sanitizerMemoryScale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, BadZipCorpusTest, ::testing::ValuesIn(CorpusFiles()), CaseName);

@@ -79,7 +79,7 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
         // The archive handler gives no file, and says nothing, both for an
         // entry that the package doesn't hold and for one whose local header
         // doesn't agree with the catalogue or lacks the sizes it promises.
-        if (!explained && Holds(fs, location))
+        if (!explained && Holds(location))
             wxLogError("Can't read %s: its headers in the package are damaged.", location);
         return nullptr;
     }
@@ -147,7 +147,7 @@ void PackageFSHandler::Register()
     wxFileSystem::AddHandler(new PackageFSHandler);
 }
 
-bool PackageFSHandler::Holds(wxFileSystem& fs, const wxString& location)
+bool PackageFSHandler::Holds(const wxString& location)
 {
     // The entry's name as the archive handler looks it up.
     wxString name = GetRightLocation(location);
@@ -160,15 +160,29 @@ bool PackageFSHandler::Holds(wxFileSystem& fs, const wxString& location)
     if (name.StartsWith("/"))
         name.erase(0, 1);
 
+    // The view tries every link and picture first beside the page, so most
+    // lookups of a page fail once: the names are read once per package.
+    const wxString package = GetLeftLocation(location);
+    auto catalogue = m_catalogues.find(package);
+    if (catalogue == m_catalogues.end())
+        catalogue = m_catalogues.emplace(package, Catalogue(package)).first;
+    return catalogue->second.count(name) != 0;
+}
+
+std::set<wxString> PackageFSHandler::Catalogue(const wxString& package)
+{
+    // A file system of its own, without the current folder of the caller's:
+    // with it, the package's own name would be looked up inside the package.
     wxLogNull quiet;
-    std::unique_ptr<wxFSFile> package(fs.OpenFile(GetLeftLocation(location)));
-    if (!package || !package->GetStream())
-        return false;
-    wxZipInputStream catalogue(*package->GetStream());
-    while (std::unique_ptr<wxZipEntry> entry{catalogue.GetNextEntry()})
-        if (entry->GetName(wxPATH_UNIX) == name)
-            return true;
-    return false;
+    wxFileSystem plain;
+    std::unique_ptr<wxFSFile> file(plain.OpenFile(package));
+    std::set<wxString> names;
+    if (!file || !file->GetStream())
+        return names;
+    wxZipInputStream zip(*file->GetStream());
+    while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()})
+        names.insert(entry->GetName(wxPATH_UNIX));
+    return names;
 }
 
 PackageFSHandler::ReadResult PackageFSHandler::ReadWhole(wxInputStream& in,

@@ -8,6 +8,8 @@
 #include <wx/fs_arc.h>
 
 #include <cstddef>
+#include <map>
+#include <set>
 #include <string>
 
 class PackageFSHandler : public wxArchiveFSHandler
@@ -37,11 +39,16 @@ private:
     };
 
     // Whether the package's catalogue lists the entry that location names.
-    static bool Holds(wxFileSystem& fs, const wxString& location);
+    bool Holds(const wxString& location);
+    // The names of a package's entries, as its central directory lists them.
+    static std::set<wxString> Catalogue(const wxString& package);
 
     // Reads the entry's stream to its end into bytes. declaredSize, when
     // known, is the size that the entry's headers give.
     static ReadResult ReadWhole(wxInputStream& in, wxFileOffset declaredSize, std::string& bytes);
+
+    // The catalogues read by Holds, by package.
+    std::map<wxString, std::set<wxString>> m_catalogues;
 
     // The view's file system makes its own handlers from this class
     // information; without it, it would quietly use a plain archive handler.
