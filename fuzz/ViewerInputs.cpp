@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <deque>
 #include <iterator>
 #include <memory>
 
@@ -30,10 +29,9 @@ namespace
 {
 const wxString packageFile = "foliobox.bin";
 
-// A bound on the entries opened, far above what a fuzz input can list (a
-// central directory record takes 46 bytes at least), that keeps the time
-// for the largest damaged archives in check.
-constexpr std::size_t maxCatalogue = 100000;
+// A central directory record takes 46 bytes at least: a handler that lists
+// more entries than that lists some again.
+constexpr std::size_t centralRecordSize = 46;
 // Entries whose other spellings are tried too.
 constexpr std::size_t spelledEntries = 3;
 
@@ -152,23 +150,22 @@ EntryOutcome OpenAndRead(wxFileSystem& fileSystem, ErrorCollector& log, const wx
     return {location, file != nullptr, log.Take()};
 }
 
-// The package's catalogue as the archive handler lists it, folder by folder.
-std::vector<wxString> Catalogue(wxFileSystem& fileSystem)
+// The entries that the package's central directory lists, by the names the
+// archive handler looks them up by, up to as many as the package can hold:
+// a damaged directory can make the ZIP reader list the same ones forever.
+std::vector<wxString> Catalogue(const std::string& packageBytes)
 {
+    const std::size_t maxEntries = packageBytes.size() / centralRecordSize + 1;
+    wxMemoryInputStream package(packageBytes.data(), packageBytes.size());
+    wxZipInputStream zip(package);
     std::vector<wxString> entries;
-    std::deque<wxString> folders{""};
-    while (!folders.empty() && entries.size() < maxCatalogue)
+    std::size_t listed = 0;
+    while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()})
     {
-        const wxString pattern = Location(folders.front() + "*");
-        folders.pop_front();
-        for (wxString found = fileSystem.FindFirst(pattern, wxFILE);
-             !found.empty() && entries.size() < maxCatalogue; found = fileSystem.FindNext())
-            entries.push_back(found.AfterFirst(':'));
-        // The handler keeps one listing at a time, so the folders are listed
-        // after the files.
-        for (wxString found = fileSystem.FindFirst(pattern, wxDIR);
-             !found.empty() && folders.size() < maxCatalogue; found = fileSystem.FindNext())
-            folders.push_back(found.AfterFirst(':') + "/");
+        if (++listed > maxEntries)
+            break;
+        if (!entry->IsDir())
+            entries.push_back(entry->GetName(wxPATH_UNIX));
     }
     return entries;
 }
@@ -215,7 +212,7 @@ PackageOutcome OpenPackageAsViewer(const std::string& packageBytes)
     wxFileSystem fileSystem;
     PackageOutcome outcome;
     outcome.homePage = OpenAndRead(fileSystem, log, Location("main.htm"));
-    const std::vector<wxString> entries = Catalogue(fileSystem);
+    const std::vector<wxString> entries = Catalogue(packageBytes);
     log.Take();
     for (const wxString& entry : entries)
         outcome.catalogue.push_back(OpenAndRead(fileSystem, log, Location(entry)));

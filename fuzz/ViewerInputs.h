@@ -35,7 +35,7 @@ void RegisterDocumentReaders();
 struct PackageOutcome
 {
     EntryOutcome homePage;
-    // Every entry that the archive handler lists, by the name it lists.
+    // Every entry that the package lists, by its name.
     std::vector<EntryOutcome> catalogue;
     // Other spellings of a few of those names, as links may write them.
     std::vector<EntryOutcome> spellings;
