@@ -4,6 +4,9 @@
 
 #include "ErrorCollector.h"
 #include "package/PackageFSHandler.h"
+#include "package/PageCharset.h"
+#include "package/PlainTextFilter.h"
+#include "pictures/PictureDecoders.h"
 
 #include <wx/arrstr.h>
 #include <wx/dcmemory.h>
@@ -17,7 +20,6 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
-#include <wx/sysopt.h>
 #include <wx/zipstrm.h>
 
 #include <algorithm>
@@ -130,8 +132,9 @@ public:
 };
 
 // The page text that the view makes of an opened entry: its first filter that
-// can read the entry, else plain text. The toolkit keeps its picture filter
-// to itself too; this is what it gives.
+// can read the entry (the toolkit's for HTML and pictures, then the
+// program's for plain text), else the toolkit's plain text. The toolkit keeps
+// its picture filter to itself too; this is what it gives.
 wxString ReadAsView(wxFSFile& file)
 {
     HtmlFilter html;
@@ -139,6 +142,9 @@ wxString ReadAsView(wxFSFile& file)
         return html.ReadFile(file);
     if (file.GetMimeType().Left(6) == "image/")
         return "<HTML><BODY><IMG SRC=\"" + file.GetLocation() + "\"></BODY></HTML>";
+    PlainTextFilter text;
+    if (text.CanRead(file))
+        return text.ReadFile(file);
     return wxHtmlFilterPlainText().ReadFile(file);
 }
 
@@ -191,16 +197,11 @@ bool Addressable(const wxString& location)
 
 void RegisterDocumentReaders()
 {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    // As the viewer's start-up does, unless it has run.
-    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxInitAllImageHandlers();
-    if (!wxFileSystem::HasHandlerForPath(Location("main.htm")))
-        wxFileSystem::AddHandler(new PackageFSHandler);
+    // As the viewer's start-up does; each is done once a process.
+    RegisterPictureDecoders();
+    PackageFSHandler::Register();
+    PlainTextFilter::Register();
+    PageCharset::FindSystemEncoding();
 }
 
 PackageOutcome OpenPackageAsViewer(const std::string& packageBytes)

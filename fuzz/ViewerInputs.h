@@ -28,7 +28,8 @@ struct EntryOutcome
 bool Addressable(const wxString& location);
 
 // Registers what the viewer's start-up registers for reading a document (the
-// picture decoders and the package's file-system handler); once per process.
+// picture decoders, the package's file-system handler, the view's filter for
+// plain text, the system's encoding); once a process.
 void RegisterDocumentReaders();
 
 // What opening a package gave.
