@@ -557,9 +557,16 @@ std::optional<DeclaredSize> GifWalk::Read(std::uint64_t enough)
             if (flags & 0x80)
                 m_at += 3 * (2u << (flags & 7));
             const int rootBits = GetC();
-            // Beyond 11 bits the decoder's tables overflow; nothing it
-            // does then can be told from here, so counting stops.
-            if (m_at > m_b.size() || rootBits <= 0 || rootBits > 11 ||
+            // Beyond 11 bits the decoder's code table overflows, and it
+            // writes past it.
+            if (rootBits > 11)
+            {
+                all.fault = "its compressed data begins with codes of " +
+                            std::to_string(rootBits + 1) +
+                            " bits, more than the 12 that GIF allows";
+                return all;
+            }
+            if (m_at > m_b.size() || rootBits <= 0 ||
                 !DecodeFrame(width, height, (flags & 0x40) != 0, rootBits))
                 done = true;
             if (!animated)
