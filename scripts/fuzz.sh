@@ -37,7 +37,6 @@ rm -rf "$seeds"
     "$(realpath -m ../shared/corpus/badzips)"
 scratch=$build/fuzz/scratch
 mkdir -p "$scratch"
-replay=()
 
 # Each input may take 512 MiB and five seconds, so that memory bombs and
 # super-linear cases count as findings. AddressSanitizer holds back 16 MiB of
@@ -49,24 +48,12 @@ run() {
     shift
     local corpus=$build/fuzz/corpus/$target findings=$build/fuzz/findings/$target
     mkdir -p "$corpus" "$findings" "tests/regressions/$target"
-    if [[ " ${replay[*]} " == *" $target "* ]]; then
-        corpus=$scratch/empty-$target
-        mkdir -p "$corpus"
-        set -- "$@" -runs=0
-    fi
     ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16} TMPDIR=$scratch \
         "$build/fuzz/fuzz_$target" \
         -max_total_time="$seconds" -rss_limit_mb=512 -timeout=5 -max_len=65536 \
         -artifact_prefix="$findings/" -print_final_stats=1 "$@" \
         "$corpus" "$seeds/$target" "$PWD/tests/regressions/$target"
 }
-
-# FOLIOBOX_FUZZ_REPLAY names targets that only replay their seeds and
-# regressions, without fuzzing.
-for replayed in ${FOLIOBOX_FUZZ_REPLAY:-}; do
-    [[ " ${targets[*]} " == *" $replayed "* ]] || continue
-    replay+=("$replayed")
-done
 
 if [ ${#targets[@]} -eq 1 ]; then
     run "$target" "$@"

@@ -27,7 +27,4 @@ sanitizer_tests() {
     ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --timeout 600
 }
 stage "sanitizer tests" sanitizer_tests
-# The picture target only replays its inputs until the toolkit's decoder faults
-# in tests/regressions/open have guards: fuzzing finds them within seconds.
-stage "fuzz targets" env FOLIOBOX_FUZZ_REPLAY="${FOLIOBOX_FUZZ_REPLAY-picture}" \
-    bash scripts/fuzz.sh all "${FOLIOBOX_FUZZ_SECONDS:-60}"
+stage "fuzz targets" bash scripts/fuzz.sh all "${FOLIOBOX_FUZZ_SECONDS:-60}"

@@ -394,22 +394,38 @@ TEST_F(PictureSizeLimitTest, TextThatBeginsLikeAPictureIsNotMeasured)
     }
 }
 
-// Headers on which the toolkit's decoders crash or hang: the ANI decoder
-// allocates a record for each declared step, the PNM decoder recurses for
-// each comment line (even in its test of whether the bytes are PNM at all),
-// and the XPM decoder moves the rest of the file over each comment.
+std::string Ani(const std::string& chunks)
+{
+    return PictureBytes()
+        .Text("RIFF")
+        .Le32(static_cast<std::uint32_t>(chunks.size() + 4))
+        .Text("ACON")
+        .Text(chunks)
+        .Bytes();
+}
+
+std::string AniHeader(std::uint32_t frames, std::uint32_t steps)
+{
+    return AniChunk("anih",
+                    PictureBytes().Le32(36).Le32(frames).Le32(steps).Zeros(20).Le32(1).Bytes());
+}
+
+// Headers on which the toolkit's decoders crash, hang, write or read past
+// their buffers, or leak: the ANI decoder allocates a record for each
+// declared step and frame, reads a header cut short from memory it never
+// wrote, and looks the first step's frame up unchecked; the PNM decoder
+// recurses for each comment line (even in its test of whether the bytes are
+// PNM at all); the BMP, icon and GIF decoders fill pictures of no width or
+// height that they failed to make; the GIF decoder keeps the memory of a
+// damaged frame; the XPM decoder measures a row again for each pixel.
 TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
 {
     std::string commentLines;
     for (int i = 0; i < 60000; ++i)
         commentLines += "#\n";
-    std::string xpm = "/* XPM */\nstatic const char *x[] = {\n";
-    for (int i = 0; i < 300000; ++i)
-        xpm += "/**/ ";
-    xpm += "\"1 1 1 1\",\n\"a c #FFFFFF\",\n\"a\"\n};\n";
-    const std::string aniHeader =
-        PictureBytes().Le32(36).Le32(1).Le32(0xFFFFFFF0u).Zeros(20).Le32(1).Bytes();
-    const std::string ani = AniChunk("anih", aniHeader);
+    const std::string icon = IconDirectory(1, PngHeader(16, 16));
+    const std::string damagedGifFrame =
+        PictureBytes().U8(0x2C).Le32(0).Le16(4).Le16(4).U8(0).U8(0).Bytes();
 
     const struct
     {
@@ -417,19 +433,34 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
         std::string bytes;
         const char* reason;
     } cases[] = {
-        {"ani",
-         PictureBytes()
-             .Text("RIFF")
-             .Le32(static_cast<std::uint32_t>(ani.size() + 4))
-             .Text("ACON")
-             .Text(ani)
-             .Bytes(),
+        {"aniSteps", Ani(AniHeader(1, 0xFFFFFFF0u)),
          "its animation header declares 4294967280 steps, more than the decoder can take"},
+        {"aniFrames", Ani(AniHeader(0xFFFFFFF0u, 1)),
+         "its animation header declares 4294967280 frames, more than the decoder can take"},
+        {"aniHeaderCutShort",
+         Ani(PictureBytes().Text("anih").Le32(36).Le32(36).Le32(1).Le32(1).Bytes()),
+         "its animation header is cut short"},
+        {"aniStepShowsMissingFrame",
+         Ani(AniHeader(1, 1) + AniChunk("seq ", PictureBytes().Le32(3).Bytes()) +
+             AniChunk("LIST", "fram" + AniChunk("icon", icon))),
+         "its first step shows a frame that it doesn't hold"},
+        {"aniStepsWithoutFrames", Ani(AniHeader(2, 2) + AniChunk("LIST", "fram" + AniChunk("icon", icon))),
+         "its first step shows a frame that it doesn't hold"},
         {"pnm", commentLines + "P6\n1 1\n255\nabc",
          "it holds a run of 60000 comment lines, more than the picture decoder can take"},
         {"notPnm", commentLines + "the end\n",
          "it holds a run of 60000 comment lines, more than the picture decoder can take"},
-        {"xpm", xpm, "it holds too many comments for the picture decoder to remove in time"},
+        {"bmpOfNoWidth",
+         PictureBytes().Text("BM").Le32(0).Le32(0).Le32(54).Text(Dib(0, 10)).Bytes(),
+         "it declares a picture of 0 x 10 pixels"},
+        {"icoOfNoHeight", IconDirectory(1, Dib(16, 1)), "it declares a picture of 16 x 0 pixels"},
+        {"gifFrameOfNoHeight", GifScreen("GIF89a", 10, 10) + GifFrame(10, 0) + ";",
+         "its frame 1 is 10 x 0 pixels"},
+        {"gifDamagedFrame", GifScreen("GIF89a", 4, 4) + GifFrame(4, 4) + damagedGifFrame + ";",
+         "its frame 2 is damaged"},
+        {"xpmLongRows",
+         "/* XPM */\nstatic char *x[] = {\n\"100000 300 1 1\",\n\"a c #FFFFFF\",\n};\n",
+         "its rows are too long for the picture decoder to read in time"},
     };
     for (const auto& c : cases)
     {

@@ -116,10 +116,6 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
         wxLogError("Can't read %s: it holds more data than its headers say.", entry->GetLocation());
         return nullptr;
     }
-    // Any entry may be a picture of a page, whatever its name.
-    if (!PictureSizeLimit::Allows(bytes, entry->GetLocation()))
-        return nullptr;
-
     // Every page and text reaches the view in UTF-8. A page says so in a
     // META element of its own at its very start, where the view's search
     // finds it first, so that the view decodes the page in one pass; a
@@ -134,6 +130,10 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
         bytes = charset.TextToUtf8(bytes);
         mimeType += "; charset=UTF-8";
     }
+    // Any entry may be a picture of a page, whatever its name, so the bytes
+    // that the view gets are measured, after any conversion to UTF-8.
+    if (!PictureSizeLimit::Allows(bytes, entry->GetLocation()))
+        return nullptr;
     return new wxFSFile(new EntryStream(std::move(bytes)), entry->GetLocation(), mimeType,
                         entry->GetAnchor(), entry->GetModificationTime());
 }

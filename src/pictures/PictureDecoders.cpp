@@ -2,13 +2,35 @@
 
 #include "pictures/PictureDecoders.h"
 
+#include "pictures/GuardedImageHandler.h"
 #include "pictures/SvgImageHandler.h"
+#include "pictures/XpmImageHandler.h"
 
 #include <wx/image.h>
 
+#include <vector>
+
 void RegisterPictureDecoders()
 {
+    const wxList& registered = wxImage::GetHandlers();
+    if (!registered.IsEmpty() &&
+        registered.GetFirst()->GetData()->IsKindOf(wxCLASSINFO(GuardedImageHandler)))
+        return;
+
     wxInitAllImageHandlers();
-    if (!wxImage::FindHandler(SvgImageHandler::bitmapType))
-        wxImage::AddHandler(new SvgImageHandler);
+    // Fresh decoders of the same kinds, in the same order, each guarded; the
+    // toolkit's XPM decoder with a reader of the file's strings of our own.
+    std::vector<wxImageHandler*> decoders;
+    for (wxList::compatibility_iterator node = registered.GetFirst(); node; node = node->GetNext())
+    {
+        auto* handler = static_cast<wxImageHandler*>(node->GetData());
+        if (handler->GetType() == wxBITMAP_TYPE_XPM)
+            decoders.push_back(new XpmImageHandler);
+        else if (wxObject* fresh = handler->GetClassInfo()->CreateObject())
+            decoders.push_back(static_cast<wxImageHandler*>(fresh));
+    }
+    decoders.push_back(new SvgImageHandler);
+    wxImage::CleanUpHandlers();
+    for (wxImageHandler* decoder : decoders)
+        wxImage::AddHandler(new GuardedImageHandler(decoder));
 }

@@ -1,7 +1,8 @@
-// The picture decoders of the program: the toolkit's, then its own for SVG.
+// The picture decoders of the program: the toolkit's, with a reader of our
+// own for XPM files, then our own for SVG; each guarded (GuardedImageHandler).
 #pragma once
 
 // Registers them, in the order in which a picture's content is tried against
-// them. Safe to call again: a decoder already registered stays as it is.
+// them. Safe to call again: the decoders registered stay as they are.
 // Decoding needs no display; only making a bitmap for the screen does.
 void RegisterPictureDecoders();

@@ -8,6 +8,7 @@
 #include "pictures/PictureHeaders.h"
 
 #include "pictures/SvgImageHandler.h"
+#include "pictures/XpmImageHandler.h"
 
 #include <algorithm>
 #include <array>
@@ -24,12 +25,12 @@ using Bytes = std::string_view;
 // Bounds past which a decoder of the toolkit is known to fail badly. The
 // ANI decoder allocates a record for each step that the header declares;
 // the PNM decoder skips comment lines one recursive call each (it overflowed
-// the stack at 60,000 lines here); the XPM decoder removes comments by
-// moving the rest of the file over each one, so its time grows with the
-// number of comments times the file's size.
+// the stack at 60,000 lines here); the XPM decoder measures a row's length
+// again for each of its pixels, so its time grows with the square of the
+// rows' length.
 constexpr std::uint64_t maxAnimationSteps = 65536;
 constexpr std::uint64_t maxPnmCommentLines = 1000;
-constexpr std::uint64_t maxXpmCommentMoves = std::uint64_t(1) << 30;
+constexpr std::uint64_t maxXpmRowBytesMeasured = std::uint64_t(1) << 37;
 
 bool Has(Bytes b, std::uint64_t at, std::uint64_t count)
 {
@@ -138,8 +139,14 @@ std::optional<DeclaredSize> ReadDib(Bytes b, std::uint64_t at, bool inIcon)
     if (width > 32767 || height > 32767)
         return {};
     height = height < 0 ? -height : height;
+    // The decoder goes on to fill a picture that it failed to make.
     if (!Creatable(width, height))
-        return {};
+    {
+        DeclaredSize size;
+        size.fault = "it declares a picture of " + std::to_string(width) + " x " +
+                     std::to_string(height) + " pixels";
+        return size;
+    }
     return OneFrame(width, height);
 }
 
@@ -167,7 +174,7 @@ std::optional<DeclaredSize> ReadPngAt(Bytes b, std::uint64_t at)
 // An icon directory at base; entries' offsets count from base. The decoder
 // picks one entry by the sizes the directory claims, but decodes it at the
 // size its own header gives, so every entry's header is read and the largest
-// counts.
+// counts; what the decoder fails on counts only in the entry it picks.
 std::optional<DeclaredSize> ReadIconsAt(Bytes b, std::uint64_t base)
 {
     if (!Has(b, base, 6))
@@ -176,27 +183,47 @@ std::optional<DeclaredSize> ReadIconsAt(Bytes b, std::uint64_t base)
     if (count == 0 || !Has(b, base + 6, 16 * std::uint64_t(count)))
         return {};
     std::optional<DeclaredSize> largest;
+    std::optional<DeclaredSize> picked;
+    std::uint32_t widest = 0;
+    std::uint32_t mostColours = 0;
     for (std::uint32_t i = 0; i < count; ++i)
     {
-        const std::uint64_t image = base + Le32(b, base + 6 + 16 * i + 12);
-        if (StartsWith(b, image, "\x89PNG\r\n\x1a\n"))
-            largest = Larger(largest, ReadPngAt(b, image));
-        else
-            largest = Larger(largest, ReadDib(b, image, true));
+        const std::uint64_t entry = base + 6 + 16 * std::uint64_t(i);
+        const std::uint64_t image = base + Le32(b, entry + 12);
+        const std::optional<DeclaredSize> size = StartsWith(b, image, "\x89PNG\r\n\x1a\n")
+                                                     ? ReadPngAt(b, image)
+                                                     : ReadDib(b, image, true);
+        if (size && size->fault.empty())
+            largest = Larger(largest, size);
+        // The decoder's choice: the widest entry (0 for 256), and of those the
+        // one with the most colours (0 for more than 255), the last of equals.
+        const std::uint32_t width = U8(b, entry) == 0 ? 256 : U8(b, entry);
+        const std::uint32_t colours = U8(b, entry + 2) == 0 ? 255 : U8(b, entry + 2);
+        if (width >= widest && colours >= mostColours)
+        {
+            widest = width;
+            mostColours = colours;
+            picked = size;
+        }
     }
+    if (picked && !picked->fault.empty())
+        return picked;
     return largest;
 }
 
 // --- ANI ---
 
 // A RIFF file of chunks; every "icon" chunk is an icon, and the decoder
-// keeps all of them as frames.
+// keeps all of them as frames. The picture shown is the first step's frame:
+// the first of a "seq " chunk (the last such chunk counts), else the first
+// frame when there are as many frames as steps.
 std::optional<DeclaredSize> ReadAni(Bytes b, std::uint64_t enough)
 {
     if (!StartsWith(b, 0, "RIFF"))
         return {};
     DeclaredSize all;
     std::uint64_t steps = 0;
+    std::optional<std::uint32_t> firstStepFrame;
     std::uint64_t at = 4;
     Bytes chunk = b.substr(0, 4);
     while (Has(b, at, 4) && all.pixels <= enough)
@@ -210,16 +237,27 @@ std::optional<DeclaredSize> ReadAni(Bytes b, std::uint64_t enough)
         }
         else if (chunk == "anih")
         {
-            if (length != 36 || steps > 0 || !Has(b, at, 36))
+            if (length != 36 || steps > 0)
                 break;
+            // The decoder takes what there is of a header cut short and
+            // reads the rest from memory it never wrote.
+            if (!Has(b, at, 36))
+            {
+                all.fault = "its animation header is cut short";
+                return all;
+            }
+            // The decoder makes a record for each step at once, and room
+            // for each frame.
+            const std::uint64_t frames = Le32(b, at + 4);
             steps = Le32(b, at + 8);
             if (steps == 0)
                 break;
-            // The decoder makes a record for each step at once.
-            if (steps > maxAnimationSteps)
+            if (steps > maxAnimationSteps || frames > maxAnimationSteps)
             {
-                all.fault = "its animation header declares " + std::to_string(steps) +
-                            " steps, more than the decoder can take";
+                all.fault = "its animation header declares " +
+                            std::to_string(std::max(steps, frames)) + " " +
+                            (steps >= frames ? "steps" : "frames") +
+                            ", more than the decoder can take";
                 return all;
             }
             at += 36;
@@ -228,6 +266,8 @@ std::optional<DeclaredSize> ReadAni(Bytes b, std::uint64_t enough)
         {
             if (steps == 0)
                 break;
+            if (chunk == "seq " && Has(b, at, 4))
+                firstStepFrame = Le32(b, at);
             at += 4 * steps;
         }
         else if (chunk == "icon")
@@ -235,6 +275,11 @@ std::optional<DeclaredSize> ReadAni(Bytes b, std::uint64_t enough)
             const std::optional<DeclaredSize> icon = ReadIconsAt(b, at);
             if (!icon)
                 break;
+            if (!icon->fault.empty())
+            {
+                all.fault = icon->fault;
+                return all;
+            }
             all.frames += 1;
             all.pixels += icon->pixels;
             all.width = std::max(all.width, icon->width);
@@ -249,6 +294,16 @@ std::optional<DeclaredSize> ReadAni(Bytes b, std::uint64_t enough)
             break;
         chunk = b.substr(at, 4);
         at += 4;
+    }
+    if (all.frames == 0 && steps == 0)
+        return {};
+    // The decoder looks the first step's frame up without checking it.
+    if (!firstStepFrame && steps == all.frames)
+        firstStepFrame = 0;
+    if (all.pixels <= enough && (!firstStepFrame || *firstStepFrame >= all.frames))
+    {
+        all.fault = "its first step shows a frame that it doesn't hold";
+        return all;
     }
     if (all.frames == 0)
         return {};
@@ -554,9 +609,17 @@ std::optional<DeclaredSize> GifWalk::Read(std::uint64_t enough)
             all.height = std::max(all.height, height);
             if (all.pixels > enough)
                 break;
+            // The decoder writes a frame of no width or height past its
+            // buffer, and can't make a picture of it.
+            if (width == 0 || height == 0)
+            {
+                all.fault = "its frame " + std::to_string(all.frames) + " is " +
+                            std::to_string(width) + " x " + std::to_string(height) + " pixels";
+                return all;
+            }
             if (flags & 0x80)
                 m_at += 3 * (2u << (flags & 7));
-            const int rootBits = GetC();
+            const int rootBits = m_at > m_b.size() ? 0 : GetC();
             // Beyond 11 bits the decoder's code table overflows, and it
             // writes past it.
             if (rootBits > 11)
@@ -566,10 +629,15 @@ std::optional<DeclaredSize> GifWalk::Read(std::uint64_t enough)
                             " bits, more than the 12 that GIF allows";
                 return all;
             }
-            if (m_at > m_b.size() || rootBits <= 0 ||
-                !DecodeFrame(width, height, (flags & 0x40) != 0, rootBits))
-                done = true;
-            if (!animated)
+            // Where the decoder gives up on a frame, it doesn't free the
+            // memory it took for it; and it gives up on the whole picture.
+            if (rootBits == 0 ||
+                (rootBits > 0 && !DecodeFrame(width, height, (flags & 0x40) != 0, rootBits)))
+            {
+                all.fault = "its frame " + std::to_string(all.frames) + " is damaged";
+                return all;
+            }
+            if (rootBits < 0 || !animated)
                 done = true;
             break;
         }
@@ -780,100 +848,13 @@ std::optional<DeclaredSize> ReadPnm(Bytes b)
     return size;
 }
 
-// The first string of the XPM's C source, as the decoder finds it: it first
-// removes comments, skipping over quoted strings, then takes what stands
-// between the first two double quotes. Only the numbers matter, so runs of
-// spaces and leading zeros are dropped on the way, which keeps the text
-// short whatever the file holds. The walk goes on to the end, to count the
-// bytes that removing the comments moves.
-struct XpmScan
+// The header line, as the program's XPM reader gives it to the decoder.
+std::optional<DeclaredSize> ReadXpm(Bytes b, std::uint64_t enough)
 {
-    std::string line;
-    std::uint64_t moves = 0;
-};
-
-XpmScan ScanXpm(Bytes b)
-{
-    // The decoder reads the file as a C string: it ends at the first NUL.
-    b = b.substr(0, b.find('\0'));
-    constexpr std::size_t longest = 256;
-    XpmScan scan;
-    std::string& line = scan.line;
-    bool inString = false;
-    bool done = false;
-    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    auto keep = [&](char c) {
-        if (c == '"')
-        {
-            done = inString;
-            inString = true;
-            return;
-        }
-        if (!inString || done || line.size() >= longest)
-            return;
-        if (IsSpace(c))
-        {
-            if (line.empty() || line.back() != ' ')
-                line += ' ';
-            return;
-        }
-        // A number that so far is a lone 0 gives way to its next digit.
-        const std::size_t n = line.size();
-        if (isDigit(c) && n > 0 && line[n - 1] == '0' && (n == 1 || !isDigit(line[n - 2])))
-            line.pop_back();
-        line += c;
-    };
-
-    std::uint64_t at = 0;
-    while (at < b.size() && scan.moves <= maxXpmCommentMoves)
-    {
-        const char c = b[at];
-        if (c == '"' || c == '\'')
-        {
-            // A quoted string, to its unescaped closing quote.
-            keep(c);
-            std::uint64_t end = at + 1;
-            for (; end < b.size(); ++end)
-            {
-                if (b[end] == c && b[end - 1] != '\\')
-                    break;
-                keep(b[end]);
-            }
-            if (end >= b.size())
-                break;
-            keep(b[end]);
-            at = end + 1;
-            continue;
-        }
-        if (c == '/' && at + 1 < b.size() && b[at + 1] == '*')
-        {
-            std::uint64_t end = at + 2;
-            while (end + 1 < b.size() && !(b[end] == '*' && b[end + 1] == '/'))
-                ++end;
-            at = end + 2;
-            scan.moves += b.size() - std::min<std::uint64_t>(at, b.size());
-            // The decoder moves on past the character that takes the
-            // comment's place without looking at it.
-            if (at < b.size())
-                keep(b[at++]);
-            continue;
-        }
-        keep(c);
-        ++at;
-    }
-    return scan;
-}
-
-std::optional<DeclaredSize> ReadXpm(Bytes b)
-{
-    const XpmScan scan = ScanXpm(b);
-    if (scan.moves > maxXpmCommentMoves)
-    {
-        DeclaredSize size;
-        size.fault = "it holds too many comments for the picture decoder to remove in time";
-        return size;
-    }
-    const Bytes text = scan.line;
+    const XpmImageHandler::Lines header = XpmImageHandler::ReadLines(b, 1);
+    if (header.starts.empty())
+        return {};
+    const Bytes text = header.text;
     std::uint64_t at = 0;
     std::uint32_t values[4];
     for (std::uint32_t& value : values)
@@ -890,7 +871,12 @@ std::optional<DeclaredSize> ReadXpm(Bytes b)
         return {};
     if (!Creatable(values[0], values[1]))
         return {};
-    return OneFrame(values[0], values[1]);
+    DeclaredSize size = OneFrame(values[0], values[1]);
+    // For each pixel the decoder measures the length of its row again.
+    const std::uint64_t rowBytes = std::uint64_t(values[0]) * values[3];
+    if (size.pixels <= enough && rowBytes * size.pixels > maxXpmRowBytesMeasured)
+        size.fault = "its rows are too long for the picture decoder to read in time";
+    return size;
 }
 
 // --- PCX, IFF, TGA ---
@@ -945,13 +931,33 @@ std::optional<DeclaredSize> ReadIff(Bytes b)
 
 std::optional<DeclaredSize> ReadTga(Bytes b)
 {
+    // The decoder takes what there is of a header cut short and reads the
+    // rest from memory it never wrote.
     if (!Has(b, 0, 18))
-        return {};
+    {
+        DeclaredSize size;
+        size.fault = "its header is cut short";
+        return size;
+    }
     const std::int64_t width = std::int64_t(Le16(b, 12)) - Le16(b, 8);
     const std::int64_t height = std::int64_t(Le16(b, 14)) - Le16(b, 10);
     if (!Creatable(width, height))
         return {};
-    return OneFrame(width, height);
+    DeclaredSize size = OneFrame(width, height);
+    // The decoder reads a colour map only where the header says there is
+    // one, and makes room for transparency by the map's depth when there is
+    // one, but looks pixels up in the map by its declared length, and writes
+    // the transparency of 16 and 32-bit pixels, unchecked.
+    const bool mapped = U8(b, 1) == 1;
+    const bool indexed = U8(b, 2) == 1 || U8(b, 2) == 9;
+    const std::uint32_t mapLength = Le16(b, 5);
+    const std::uint32_t mapDepth = U8(b, 7);
+    const std::uint32_t depth = U8(b, 16);
+    if (indexed && !mapped && mapLength > 0)
+        size.fault = "its pixels refer to a colour map that it doesn't hold";
+    else if (mapped && (mapDepth == 15 || mapDepth == 24) && (depth == 16 || depth == 32))
+        size.fault = "its pixels have a transparency that its colour map has no room for";
+    return size;
 }
 
 std::optional<DeclaredSize> ReadSvg(Bytes b)
@@ -993,7 +999,7 @@ std::optional<DeclaredSize> Read(wxBitmapType type, std::string_view bytes, std:
     case wxBITMAP_TYPE_TGA:
         return ReadTga(bytes);
     case wxBITMAP_TYPE_XPM:
-        return ReadXpm(bytes);
+        return ReadXpm(bytes, enough);
     default:
         return {};
     }
