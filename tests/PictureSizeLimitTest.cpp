@@ -384,7 +384,6 @@ TEST_F(PictureSizeLimitTest, TextThatBeginsLikeAPictureIsNotMeasured)
         "MM. Dupont et Durand\n" + std::string(100, ' '),
         "\n<html><body><p>" + std::string(200, 'x') + "</p></body></html>",
         comments,
-        "P6 is not a size\n",
     };
     for (const std::string& text : texts)
     {
@@ -415,9 +414,10 @@ std::string AniHeader(std::uint32_t frames, std::uint32_t steps)
 // declared step and frame, reads a header cut short from memory it never
 // wrote, and looks the first step's frame up unchecked; the PNM decoder
 // recurses for each comment line (even in its test of whether the bytes are
-// PNM at all); the BMP, icon and GIF decoders fill pictures of no width or
-// height that they failed to make; the GIF decoder keeps the memory of a
-// damaged frame; the XPM decoder measures a row again for each pixel.
+// PNM at all); the BMP, icon, GIF and PNM decoders fill pictures of no width
+// or height that they failed to make; the GIF decoder keeps the memory of a
+// damaged frame; the XPM decoder measures a row again for each pixel, and
+// asserts on pixels of 64 characters.
 TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
 {
     std::string commentLines;
@@ -450,6 +450,10 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
          "it holds a run of 60000 comment lines, more than the picture decoder can take"},
         {"notPnm", commentLines + "the end\n",
          "it holds a run of 60000 comment lines, more than the picture decoder can take"},
+        {"pnmOfNoSize", "P6 is not a size\n", "it declares a picture of 0 x 0 pixels"},
+        {"xpmCharactersPerPixel",
+         "/* XPM */\nstatic char *x[] = {\n\"1 1 1 64\",\n};\n",
+         "its pixels take 64 characters each, more than the picture decoder can take"},
         {"bmpOfNoWidth",
          PictureBytes().Text("BM").Le32(0).Le32(0).Le32(54).Text(Dib(0, 10)).Bytes(),
          "it declares a picture of 0 x 10 pixels"},

@@ -1,5 +1,6 @@
 // Pictures in the real viewer: SVG pictures in pages and as picture pages,
-// and a picture too large to decode, shown as a missing one.
+// a picture too large to decode, shown as a missing one, and texts that
+// begin like pictures.
 
 #include "support/CraftedPictures.h"
 #include "support/PageCells.h"
@@ -123,4 +124,34 @@ TEST_F(PicturesInPagesTest, PictureOfTooManyPixelsShowsAsMissingWithTheReason)
     // The whole test process, toolkit and test package included, stays far
     // below what decoding the picture would take.
     EXPECT_LT(PeakResidentMiB(), 400);
+}
+
+// Texts are shown as texts whatever their bytes begin like; shown as a
+// picture, a text is measured as any picture is (a PNM header is plain
+// ASCII, so the text reaches the decoder as it stands).
+TEST_F(PicturesInPagesTest, TextThatBeginsLikeAPictureShowsAsTextAndIsMeasuredAsAPicture)
+{
+    TestPackage package;
+    package
+        .Add("main.htm",
+             HtmlPage("Home", "<p><img src=\"notes.txt\"> and <img src=\"huge.txt\"></p>"
+                              "<p><a href=\"notes.txt\">The notes</a></p>"))
+        .Add("notes.txt", "P6 is not a size, but a note.\n")
+        .Add("huge.txt", "P6\n12000 12000\n255\n" + std::string(64, 'x'));
+    WritePackage(package);
+    StartViewer();
+
+    EXPECT_EQ(OpenedPage(), homePage);
+    const std::vector<wxString> errors = m_log->Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0],
+              "Can't show foliobox.bin#zip:notes.txt: it declares a picture of 0 x 0 pixels.");
+    EXPECT_EQ(errors[1], "Can't show foliobox.bin#zip:huge.txt: the picture is 12000 x 12000 "
+                         "pixels, more than the limit of 32 megapixels.");
+    EXPECT_LT(PeakResidentMiB(), 400);
+
+    m_log->Clear();
+    ClickLink("notes.txt");
+    EXPECT_EQ(OpenedPage(), "foliobox.bin#zip:notes.txt");
+    EXPECT_TRUE(m_log->Errors().empty()) << m_log->Errors().front();
 }

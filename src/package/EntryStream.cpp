@@ -4,7 +4,8 @@
 
 #include <utility>
 
-EntryStream::EntryStream(std::string entryBytes)
-    : Bytes{std::move(entryBytes)}, wxMemoryInputStream(bytes.data(), bytes.size())
+EntryStream::EntryStream(std::string entryBytes, const wxString& location, bool measured)
+    : Bytes{std::move(entryBytes)}, wxMemoryInputStream(bytes.data(), bytes.size()),
+      m_location(location), m_measured(measured)
 {
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <wx/mstream.h>
+#include <wx/string.h>
 
 #include <string>
+#include <string_view>
 
 namespace EntryStreamDetail
 {
@@ -19,5 +21,16 @@ struct Bytes
 class EntryStream : private EntryStreamDetail::Bytes, public wxMemoryInputStream
 {
 public:
-    explicit EntryStream(std::string bytes);
+    // measured tells whether the bytes have been measured against the pixel
+    // limit already, as the package handler does for every entry that isn't
+    // shown as text.
+    EntryStream(std::string bytes, const wxString& location, bool measured);
+
+    std::string_view Content() const { return bytes; }
+    const wxString& Location() const { return m_location; }
+    bool Measured() const { return m_measured; }
+
+private:
+    wxString m_location;
+    bool m_measured;
 };

@@ -130,12 +130,16 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
         bytes = charset.TextToUtf8(bytes);
         mimeType += "; charset=UTF-8";
     }
-    // Any entry may be a picture of a page, whatever its name, so the bytes
-    // that the view gets are measured, after any conversion to UTF-8.
-    if (!PictureSizeLimit::Allows(bytes, entry->GetLocation()))
+    // Any entry may be a picture of a page, whatever its name. An entry shown
+    // as a picture is measured against the pixel limit here; one shown as
+    // text, whose bytes may begin like a picture's, when a page shows it as
+    // a picture (GuardedImageHandler).
+    const bool shownAsText = mimeType == EntryType::page || mimeType.StartsWith(EntryType::text);
+    if (!shownAsText && !PictureSizeLimit::Allows(bytes, entry->GetLocation()))
         return nullptr;
-    return new wxFSFile(new EntryStream(std::move(bytes)), entry->GetLocation(), mimeType,
-                        entry->GetAnchor(), entry->GetModificationTime());
+    return new wxFSFile(new EntryStream(std::move(bytes), entry->GetLocation(), !shownAsText),
+                        entry->GetLocation(), mimeType, entry->GetAnchor(),
+                        entry->GetModificationTime());
 }
 
 void PackageFSHandler::Register()
@@ -185,9 +189,8 @@ std::set<wxString> PackageFSHandler::Catalogue(const wxString& package)
     return names;
 }
 
-PackageFSHandler::ReadResult PackageFSHandler::ReadWhole(wxInputStream& in,
-                                                         wxFileOffset declaredSize,
-                                                         std::string& bytes)
+PackageFSHandler::ReadResult
+PackageFSHandler::ReadWhole(wxInputStream& in, wxFileOffset declaredSize, std::string& bytes)
 {
     // An entry that holds more than its headers say is damaged whatever it
     // holds, so nothing past the declared size is kept: the rest is only read

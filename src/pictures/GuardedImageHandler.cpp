@@ -2,6 +2,9 @@
 
 #include "pictures/GuardedImageHandler.h"
 
+#include "package/EntryStream.h"
+#include "pictures/PictureSizeLimit.h"
+
 wxIMPLEMENT_CLASS(GuardedImageHandler, wxImageHandler);
 
 GuardedImageHandler::GuardedImageHandler(wxImageHandler* decoder) : m_decoder(decoder)
@@ -15,7 +18,12 @@ GuardedImageHandler::GuardedImageHandler(wxImageHandler* decoder) : m_decoder(de
 
 bool GuardedImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index)
 {
-    if (m_decoder->LoadFile(image, stream, verbose, index))
+    // A package entry that the view shows as text reaches a decoder only
+    // when a page shows it as a picture, and is measured here.
+    const auto* entry = dynamic_cast<const EntryStream*>(&stream);
+    const bool allowed = !entry || entry->Measured() ||
+                         PictureSizeLimit::Allows(entry->Content(), entry->Location());
+    if (allowed && m_decoder->LoadFile(image, stream, verbose, index))
         return true;
     // An image that holds no picture but has its data, so that the toolkit
     // can read its load flags before it tries the next decoder.

@@ -84,6 +84,16 @@ bool Creatable(std::int64_t width, std::int64_t height)
     return width > 0 && height > 0 && width <= INT_MAX && height <= INT_MAX;
 }
 
+// A size that the decoder goes on to fill a picture of, after it failed to
+// make it.
+DeclaredSize NoPicture(std::int64_t width, std::int64_t height)
+{
+    DeclaredSize size;
+    size.fault = "it declares a picture of " + std::to_string(width) + " x " +
+                 std::to_string(height) + " pixels";
+    return size;
+}
+
 // The size of the larger of two readings, by pixels.
 std::optional<DeclaredSize> Larger(const std::optional<DeclaredSize>& a,
                                    const std::optional<DeclaredSize>& b)
@@ -139,14 +149,8 @@ std::optional<DeclaredSize> ReadDib(Bytes b, std::uint64_t at, bool inIcon)
     if (width > 32767 || height > 32767)
         return {};
     height = height < 0 ? -height : height;
-    // The decoder goes on to fill a picture that it failed to make.
     if (!Creatable(width, height))
-    {
-        DeclaredSize size;
-        size.fault = "it declares a picture of " + std::to_string(width) + " x " +
-                     std::to_string(height) + " pixels";
-        return size;
-    }
+        return NoPicture(width, height);
     return OneFrame(width, height);
 }
 
@@ -228,7 +232,9 @@ std::optional<DeclaredSize> ReadAni(Bytes b, std::uint64_t enough)
     Bytes chunk = b.substr(0, 4);
     while (Has(b, at, 4) && all.pixels <= enough)
     {
-        std::uint64_t length = Le32(b, at);
+        // Padded to an even length in 32 bits, as the decoder does: the
+        // largest length becomes none.
+        std::uint32_t length = Le32(b, at);
         length += length % 2;
         at += 4;
         if (chunk == "RIFF" || chunk == "LIST")
@@ -455,6 +461,7 @@ bool GifWalk::DecodeFrame(std::uint64_t width, std::uint64_t height, bool interl
     int nextFree = clearCode + 2;
     int maxCode = (1 << bits) - 1;
     int lastCode = -1;
+    int written = nextFree; // the entries below have been written
     int pass = 1;
     std::uint64_t x = 0;
     std::uint64_t y = 0;
@@ -485,6 +492,11 @@ bool GifWalk::DecodeFrame(std::uint64_t width, std::uint64_t height, bool interl
         }
         while (code > clearCode)
         {
+            // A code just after a clear code may name an entry that the
+            // table has never held; the decoder then follows whatever its
+            // memory holds there, and reads and writes past its tables.
+            if (code >= written)
+                return false;
             ++length;
             code = prefix[code];
             if (length >= tableSize)
@@ -496,6 +508,7 @@ bool GifWalk::DecodeFrame(std::uint64_t width, std::uint64_t height, bool interl
                 return false;
             prefix[nextFree] = lastCode;
             ++nextFree;
+            written = std::max(written, nextFree);
             if (nextFree > maxCode && bits < 12)
             {
                 ++bits;
@@ -837,6 +850,8 @@ std::optional<DeclaredSize> ReadPnm(Bytes b)
         AfterCommentLines(b, at < b.size() ? at + 1 : at, lines[2]);
         if (Creatable(width, height))
             size = OneFrame(width, height);
+        else
+            size = NoPicture(width, height);
     }
     const std::uint64_t most = *std::max_element(std::begin(lines), std::end(lines));
     if (most > maxPnmCommentLines)
@@ -866,9 +881,17 @@ std::optional<DeclaredSize> ReadXpm(Bytes b, std::uint64_t enough)
             return {};
         value = *number;
     }
-    // The decoder's own checks, in its own unsigned arithmetic.
-    if (values[0] * values[1] * values[2] == 0 || values[3] >= 64)
+    // The decoder's own checks, in its own unsigned arithmetic; the second
+    // is the toolkit's assertion.
+    if (values[0] * values[1] * values[2] == 0)
         return {};
+    if (values[3] >= 64)
+    {
+        DeclaredSize size;
+        size.fault = "its pixels take " + std::to_string(values[3]) +
+                     " characters each, more than the picture decoder can take";
+        return size;
+    }
     if (!Creatable(values[0], values[1]))
         return {};
     DeclaredSize size = OneFrame(values[0], values[1]);
