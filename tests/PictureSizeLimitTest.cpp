@@ -451,6 +451,8 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
         {"notPnm", commentLines + "the end\n",
          "it holds a run of 60000 comment lines, more than the picture decoder can take"},
         {"pnmOfNoSize", "P6 is not a size\n", "it declares a picture of 0 x 0 pixels"},
+        {"pnmLargestValueZero", "P2\n2 2\n0\n1 2 3 4\n",
+         "it declares 0 as its largest value, which the decoder divides by"},
         {"xpmCharactersPerPixel",
          "/* XPM */\nstatic char *x[] = {\n\"1 1 1 64\",\n};\n",
          "its pixels take 64 characters each, more than the picture decoder can take"},

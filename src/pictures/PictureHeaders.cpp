@@ -847,11 +847,17 @@ std::optional<DeclaredSize> ReadPnm(Bytes b)
         at = AfterCommentLines(b, AfterLine(b, at + 2), lines[1]);
         const std::uint32_t width = *ReadWordNumber(b, at);
         const std::uint32_t height = *ReadWordNumber(b, at);
-        AfterCommentLines(b, at < b.size() ? at + 1 : at, lines[2]);
-        if (Creatable(width, height))
-            size = OneFrame(width, height);
-        else
+        at = AfterCommentLines(b, at < b.size() ? at + 1 : at, lines[2]);
+        // Read as a 16-bit number; the decoder scales every value by it.
+        const std::uint32_t largest = *ReadWordNumber(b, at) & 0xFFFF;
+        if (!Creatable(width, height))
             size = NoPicture(width, height);
+        else
+        {
+            size = OneFrame(width, height);
+            if (largest == 0)
+                size->fault = "it declares 0 as its largest value, which the decoder divides by";
+        }
     }
     const std::uint64_t most = *std::max_element(std::begin(lines), std::end(lines));
     if (most > maxPnmCommentLines)
