@@ -7,7 +7,7 @@
 #include "support/ViewerTest.h"
 
 #include "support/KnownCorpusEntries.h"
-#include "support/PeakMemory.h"
+#include "support/Platform.h"
 
 #include <wx/filefn.h>
 #include <wx/filesys.h>
@@ -144,7 +144,7 @@ TEST_P(BadZipCorpusTest, NothingCrashesHangsOrGoesUnreported)
     }
     View()->SetPage(pictures + "</body></html>");
 
-    EXPECT_LT(PeakResidentMiB(), maxPeakMiB);
+    EXPECT_LT(Platform::PeakMemoryMiB(), maxPeakMiB);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, BadZipCorpusTest, ::testing::ValuesIn(CorpusFiles()), CaseName);
