@@ -3,7 +3,7 @@
 
 #include "support/CraftedPictures.h"
 #include "support/PageCells.h"
-#include "support/PeakMemory.h"
+#include "support/Platform.h"
 #include "support/ViewerTest.h"
 
 #include <wx/html/htmlwin.h>
@@ -122,5 +122,5 @@ TEST_F(PicturesInPagesTest, PictureOfTooManyPixelsShowsAsMissingWithTheReason)
 
     // The whole test process, toolkit and test package included, stays far
     // below what decoding the picture would take.
-    EXPECT_LT(PeakResidentMiB(), 400);
+    EXPECT_LT(Platform::PeakMemoryMiB(), 400);
 }
