@@ -1,8 +1,9 @@
 #!/bin/bash
 # Builds the static wxMSW 3.2 that foliobox.exe links, for 32-bit Windows,
 # from Debian's own source of the toolkit, with the picture libraries that
-# Debian strips from that source (libpng and libjpeg-turbo, also from Debian's
-# sources; zlib is Debian's libz-mingw-w64-dev) and GoogleTest for the tests.
+# Debian strips from that source (libpng, libjpeg-turbo and libtiff, also from
+# Debian's sources; zlib is Debian's libz-mingw-w64-dev) and GoogleTest for
+# the tests.
 #
 # The result is a folder outside the clone, named after a key of everything
 # that goes into it: the source versions, the compiler's version, the
@@ -15,7 +16,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 host=i686-w64-mingw32
 toolchain=$root/cmake/mingw-w64-i686.cmake
 cache=${FOLIOBOX_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/foliobox}
-sources=(wxwidgets3.2 libpng1.6 libjpeg-turbo)
+sources=(wxwidgets3.2 libpng1.6 libjpeg-turbo tiff)
 jobs=$(nproc)
 
 say() { echo "build-wxmsw: $*" >&2; }
@@ -107,6 +108,13 @@ cmake_project libjpeg-turbo "$(srcdir libjpeg-turbo)" \
 cmake_project libpng "$(srcdir libpng1.6)" \
     -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
     -DSKIP_INSTALL_PROGRAMS=ON -DSKIP_INSTALL_FILES=ON
+# TIFF with the codecs of Debian's own build that need nothing more than
+# zlib and JPEG.
+cmake_project libtiff "$(srcdir tiff)" \
+    -DBUILD_SHARED_LIBS=OFF -Dtiff-tools=OFF -Dtiff-tests=OFF -Dtiff-contrib=OFF \
+    -Dtiff-docs=OFF -Dcxx=OFF -Djbig=OFF -Dlzma=OFF -Dzstd=OFF -Dwebp=OFF -Dlerc=OFF \
+    -Dlibdeflate=OFF -Djpeg=ON -Dzlib=ON \
+    -DJPEG_INCLUDE_DIR="$staged/include" -DJPEG_LIBRARY="$staged/lib/libjpeg.a"
 cmake_project googletest /usr/src/googletest -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
 
 # Only what the program and its tests use: the base, core, adv and html
@@ -121,7 +129,7 @@ mkdir -p "$work/wx"
     CPPFLAGS="-I$staged/include" LDFLAGS="-L$staged/lib" \
     --disable-shared --disable-debug_info --disable-debug_flag --disable-tests \
     --with-msw --with-zlib=sys --with-libpng=sys --with-libjpeg=sys \
-    --without-libtiff --without-expat --without-opengl --without-libcurl \
+    --with-libtiff=sys --without-expat --without-opengl --without-libcurl \
     --without-liblzma --without-regex \
     --disable-xrc --disable-aui --disable-ribbon --disable-propgrid --disable-richtext \
     --disable-stc --disable-webview --disable-mediactrl --disable-sound \
