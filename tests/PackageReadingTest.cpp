@@ -46,7 +46,7 @@ struct Locale
     Platform::Kind platform;
     const char* lcAll;          // set as LC_ALL, on Linux
     const char* systemEncoding; // as PageCharset::SystemEncoding gives it
-    bool utf8;
+    bool utf8;                  // whether undeclared UTF-8 pages read as UTF-8
 };
 
 class PageCharsetInViewTest : public ViewerTest, public ::testing::WithParamInterface<Locale>
@@ -109,9 +109,15 @@ TEST_P(PageCharsetInViewTest, PagesShowInTheirCharset)
     WritePackage(package);
     StartViewer();
 
-    // UTF-8 without a declaration is UTF-8, in the C locale too.
-    EXPECT_TRUE(Shows(View()->ToText(), "caf\xC3\xA9 au lait")) << View()->ToText();
-    EXPECT_EQ(Title(), wxString::FromUTF8("Foliobox : Caf\xC3\xA9"));
+    // UTF-8 without a declaration is UTF-8 in a UTF-8 locale and in the C
+    // locale too; an eight-bit system encoding, as Windows' ANSI code page
+    // is, reads it byte by byte.
+    const bool utf8 = GetParam().utf8;
+    EXPECT_TRUE(Shows(View()->ToText(),
+                      utf8 ? "caf\xC3\xA9 au lait" : "caf\xC3\x83\xC2\xA9 au lait"))
+        << View()->ToText();
+    EXPECT_EQ(Title(), wxString::FromUTF8(utf8 ? "Foliobox : Caf\xC3\xA9"
+                                               : "Foliobox : Caf\xC3\x83\xC2\xA9"));
 
     const struct
     {
@@ -145,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, PageCharsetInViewTest,
                          ::testing::Values(Locale{"Utf8LocaleOnLinux", Platform::Kind::Linux,
                                                   "C.UTF-8", "UTF-8", true},
                                            Locale{"CLocaleOnLinux", Platform::Kind::Linux, "C",
-                                                  "ANSI_X3.4-1968", false},
+                                                  "ANSI_X3.4-1968", true},
                                            Locale{"AnsiCodePageOnWindows",
                                                   Platform::Kind::Windows, nullptr,
                                                   "windows-1252", false}),
