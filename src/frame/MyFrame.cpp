@@ -57,7 +57,7 @@ MyFrame::MyFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
     CreateStatusBar(1, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, "status_line");
 
     g_htmlWindow = new PageView(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                    wxHW_SCROLLBAR_AUTO, "htmlWindow");
+                                wxHW_SCROLLBAR_AUTO, "htmlWindow");
     g_htmlWindow->SetRelatedFrame(this, "Foliobox : %s");
     CentreOnScreen(wxBOTH);
     g_htmlWindow->SetRelatedStatusBar(0);
