@@ -10,9 +10,12 @@ set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 
 # Libraries and headers come from the MinGW sysroot (zlib among them) and from
 # the folder of the cross-built toolkit, never from the build machine.
+# scripts/build-windows.sh names the toolkit's folder as FOLIOBOX_WXMSW_PREFIX
+# (kept in the cache, so that later runs of CMake find it too).
 set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
-if(DEFINED ENV{FOLIOBOX_WXMSW_PREFIX})
-    list(APPEND CMAKE_FIND_ROOT_PATH $ENV{FOLIOBOX_WXMSW_PREFIX})
+if(FOLIOBOX_WXMSW_PREFIX)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${FOLIOBOX_WXMSW_PREFIX})
+    list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FOLIOBOX_WXMSW_PREFIX)
 endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -12,9 +12,12 @@ bash scripts/setup-windows.sh
 prefix=$(bash scripts/build-wxmsw.sh)
 build=${FOLIOBOX_WINDOWS_BUILD_DIR:-build-windows}
 
-# The toolchain file finds the toolkit, zlib's and GoogleTest's packages
-# through this folder.
-export FOLIOBOX_WXMSW_PREFIX=$prefix
+# The toolchain file finds the toolkit's and GoogleTest's packages through
+# FOLIOBOX_WXMSW_PREFIX.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" "$@"
+    -DCMAKE_BUILD_TYPE=Release -DFOLIOBOX_WXMSW_PREFIX="$prefix" \
+    -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" "$@"
+# The build runs foliobox-pack under Wine to pack the sample document, and
+# the tests run under Wine too: one prefix for each program at a time.
+bash tests/prepare-wine.sh "$build/wine" "$(nproc)"
 cmake --build "$build" --parallel "$(nproc)"

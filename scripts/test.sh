@@ -27,8 +27,8 @@ stage "Linux tests" ctest --test-dir "$build" --output-on-failure --parallel "$(
 windows=${FOLIOBOX_WINDOWS_BUILD_DIR:-build-windows}
 stage "Windows setup" bash scripts/setup-windows.sh
 stage "wxMSW toolkit" bash scripts/build-wxmsw.sh
+stage "Wine prefixes" bash tests/prepare-wine.sh "$windows/wine" "$(nproc)"
 stage "Windows build" bash scripts/build-windows.sh -DBUILD_TESTING=ON \
     ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON}
-stage "Wine prefixes" bash tests/prepare-wine.sh "$windows/wine" "$(nproc)"
 stage "Windows tests" ctest --test-dir "$windows" --output-on-failure --parallel "$(nproc)" \
     --timeout 600
