@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs the Debian 12 packages that building, running and testing Foliobox
 # need, when they are missing: as root directly, otherwise through sudo.
+# Further packages can be named as arguments.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
     desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin x11-utils
     man-db dpkg-dev lintian imagemagick librsvg2-bin
     clang-14 libclang-rt-14-dev libfuzzer-14-dev llvm-14
+    "$@"
 )
 
 missing=()

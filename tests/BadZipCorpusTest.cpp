@@ -8,7 +8,8 @@
 #include "support/ViewerTest.h"
 
 #include "support/KnownCorpusEntries.h"
-#include "support/PeakMemory.h"
+#include "support/Platform.h"
+#include "support/SanitizerScale.h"
 #include "ViewerInputs.h"
 
 #include <wx/filefn.h>
@@ -142,7 +143,7 @@ TEST_P(BadZipCorpusTest, NothingCrashesHangsOrGoesUnreported)
     }
     View()->SetPage(pictures + "</body></html>");
 
-    EXPECT_LT(PeakResidentMiB(), maxPeakMiB * sanitizerMemoryScale);
+    EXPECT_LT(Platform::PeakMemoryMiB(), maxPeakMiB * sanitizerMemoryScale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, BadZipCorpusTest, ::testing::ValuesIn(CorpusFiles()), CaseName);

@@ -7,7 +7,8 @@
 #include "support/ViewerTest.h"
 
 #include "ViewerInputs.h"
-#include "support/PeakMemory.h"
+#include "support/Platform.h"
+#include "support/SanitizerScale.h"
 
 #include <algorithm>
 #include <cctype>
@@ -89,7 +90,7 @@ TEST_P(FuzzRegressionTest, ReadsWithinBoundsAndReportsWhatItRefuses)
         ParsePageAsViewer(input);
     else
         DecodePictureAsViewer(input);
-    EXPECT_LT(PeakResidentMiB(), maxPeakMiB * sanitizerMemoryScale);
+    EXPECT_LT(Platform::PeakMemoryMiB(), maxPeakMiB * sanitizerMemoryScale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Found, FuzzRegressionTest, ::testing::ValuesIn(Regressions()), CaseName);

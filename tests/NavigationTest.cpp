@@ -6,7 +6,7 @@
 #include "frame/CommandIds.h"
 #include "frame/MyFrame.h"
 #include "support/EventLoop.h"
-#include "support/WindowManagerRequest.h"
+#include "support/Platform.h"
 
 #include <wx/html/htmlwin.h>
 #include <wx/process.h>
@@ -15,7 +15,6 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
-#include <gtk/gtk.h>
 
 #include <string>
 #include <vector>
@@ -260,14 +259,14 @@ TEST_F(MissingPackageNavigationTest, HistoryIsEmptyAndEveryPageReportsItsError)
 
 using ClosingTest = ViewerTest;
 
-// The window's own close button: the window manager asks GTK to close it.
+// The window's own close button, as the window manager or the system passes it on.
 TEST_F(ClosingTest, CloseButtonClosesWithoutAQuestion)
 {
     WritePackage(ThreePagesAndA());
     StartViewer();
 
     wxWeakRef<MyFrame> frame = Frame();
-    gtk_window_close(GTK_WINDOW(frame->GetHandle()));
+    Platform::RequestClose(frame);
     RunEventLoopUntil([&] { return !frame; });
     EXPECT_FALSE(frame) << "the main window is still open";
     EXPECT_TRUE(m_dialogs.Dialogs().empty());
@@ -317,7 +316,7 @@ TEST_P(ProgramEndingTest, EndsTheProgramWithStatusZero)
         if (GetParam() == Ending::ExitKey)
             input.Char('X', wxMOD_CONTROL);
         else
-            RequestWindowClose(pid, "Foliobox");
+            Platform::RequestWindowClose(pid, "Foliobox");
         RunEventLoopUntil([&] { return program.ended; }, 200);
     }
     if (!program.ended)

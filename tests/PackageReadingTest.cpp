@@ -7,12 +7,12 @@
 #include "frame/CommandIds.h"
 #include "package/PageCharset.h"
 #include "support/PageCells.h"
-#include "support/PeakMemory.h"
+#include "support/Platform.h"
 #include "support/ZipPatch.h"
 
 #include <wx/html/htmlwin.h>
+#include <wx/utils.h>
 
-#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -37,13 +37,16 @@ bool Shows(const wxString& text, const char* utf8)
     return text.Find(wxString::FromUTF8(utf8)) != wxNOT_FOUND;
 }
 
-// Runs the viewer with LC_ALL set to a locale, as the program would be
-// started in it.
+// Runs the viewer in a system encoding, as the program would be started in
+// it: on Linux with LC_ALL set to a locale, on Windows in the system's ANSI
+// code page, which a test can't change (Wine takes Windows-1252 for English).
 struct Locale
 {
-    const char* name;
-    const char* systemEncoding;
-    bool utf8;
+    const char* name;           // the test's name, which says its platform
+    Platform::Kind platform;
+    const char* lcAll;          // set as LC_ALL, on Linux
+    const char* systemEncoding; // as PageCharset::SystemEncoding gives it
+    bool utf8;                  // whether undeclared UTF-8 pages read as UTF-8
 };
 
 class PageCharsetInViewTest : public ViewerTest, public ::testing::WithParamInterface<Locale>
@@ -51,25 +54,36 @@ class PageCharsetInViewTest : public ViewerTest, public ::testing::WithParamInte
 protected:
     void SetUp() override
     {
-        if (const char* previous = std::getenv("LC_ALL"))
-            m_previousLocale = previous;
-        setenv("LC_ALL", GetParam().name, 1);
+        if (GetParam().platform != Platform::current)
+            GTEST_SKIP() << "the system encoding " << GetParam().systemEncoding
+                         << " is another platform's";
+        if (GetParam().lcAll)
+        {
+            wxString previous;
+            if (wxGetEnv("LC_ALL", &previous))
+                m_previousLocale = previous;
+            wxSetEnv("LC_ALL", GetParam().lcAll);
+        }
         ViewerTest::SetUp();
         ASSERT_EQ(PageCharset::SystemEncoding(), GetParam().systemEncoding)
-            << "the locale " << GetParam().name << " isn't available here";
+            << "the system encoding " << GetParam().systemEncoding << " isn't available here";
     }
 
     void TearDown() override
     {
+        if (GetParam().platform != Platform::current)
+            return; // skipped before anything was set up
         ViewerTest::TearDown();
+        if (!GetParam().lcAll)
+            return;
         if (m_previousLocale)
-            setenv("LC_ALL", m_previousLocale->c_str(), 1);
+            wxSetEnv("LC_ALL", *m_previousLocale);
         else
-            unsetenv("LC_ALL");
+            wxUnsetEnv("LC_ALL");
     }
 
 private:
-    std::optional<std::string> m_previousLocale;
+    std::optional<wxString> m_previousLocale;
 };
 
 void PrintTo(const Locale& locale, std::ostream* os)
@@ -79,7 +93,7 @@ void PrintTo(const Locale& locale, std::ostream* os)
 
 std::string LocaleName(const ::testing::TestParamInfo<Locale>& info)
 {
-    return info.param.utf8 ? "Utf8Locale" : "CLocale";
+    return info.param.name;
 }
 }
 
@@ -95,9 +109,15 @@ TEST_P(PageCharsetInViewTest, PagesShowInTheirCharset)
     WritePackage(package);
     StartViewer();
 
-    // UTF-8 without a declaration is UTF-8, in the C locale too.
-    EXPECT_TRUE(Shows(View()->ToText(), "caf\xC3\xA9 au lait")) << View()->ToText();
-    EXPECT_EQ(Title(), wxString::FromUTF8("Foliobox : Caf\xC3\xA9"));
+    // UTF-8 without a declaration is UTF-8 in a UTF-8 locale and in the C
+    // locale too; an eight-bit system encoding, as Windows' ANSI code page
+    // is, reads it byte by byte.
+    const bool utf8 = GetParam().utf8;
+    EXPECT_TRUE(Shows(View()->ToText(),
+                      utf8 ? "caf\xC3\xA9 au lait" : "caf\xC3\x83\xC2\xA9 au lait"))
+        << View()->ToText();
+    EXPECT_EQ(Title(), wxString::FromUTF8(utf8 ? "Foliobox : Caf\xC3\xA9"
+                                               : "Foliobox : Caf\xC3\x83\xC2\xA9"));
 
     const struct
     {
@@ -117,15 +137,24 @@ TEST_P(PageCharsetInViewTest, PagesShowInTheirCharset)
         EXPECT_EQ(OpenedPage(), wxString("foliobox.bin#zip:") + page.entry);
         EXPECT_TRUE(Shows(View()->ToText(), page.shown)) << View()->ToText();
     }
-    // A page without a title at the top of the package is titled by its whole
-    // location, which has no "/" for wxFileNameFromPath to cut at.
-    EXPECT_EQ(Title(), "Foliobox : foliobox.bin#zip:undefined.htm");
+    // A page without a title at the top of the package is titled by the
+    // file-name part of its location as wxFileNameFromPath cuts it: at the last
+    // "/", of which there is none, and on Windows also at the ":" that ends
+    // what it takes for a drive.
+    EXPECT_EQ(Title(), Platform::current == Platform::Kind::Windows
+                           ? "Foliobox : undefined.htm"
+                           : "Foliobox : foliobox.bin#zip:undefined.htm");
     EXPECT_TRUE(m_log->Errors().empty()) << m_log->Errors().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, PageCharsetInViewTest,
-                         ::testing::Values(Locale{"C.UTF-8", "UTF-8", true},
-                                           Locale{"C", "ANSI_X3.4-1968", false}),
+                         ::testing::Values(Locale{"Utf8LocaleOnLinux", Platform::Kind::Linux,
+                                                  "C.UTF-8", "UTF-8", true},
+                                           Locale{"CLocaleOnLinux", Platform::Kind::Linux, "C",
+                                                  "ANSI_X3.4-1968", true},
+                                           Locale{"AnsiCodePageOnWindows",
+                                                  Platform::Kind::Windows, nullptr,
+                                                  "windows-1252", false}),
                          LocaleName);
 
 namespace
@@ -335,9 +364,9 @@ TEST_P(OversizeEntryTest, IsRefusedWithoutHoldingIt)
     WriteFile("foliobox.bin", zip);
     StartViewer();
 
-    const double peakBefore = PeakResidentMiB();
+    const double peakBefore = Platform::PeakMemoryMiB();
     ChooseMenuItem(ID_MENU_CONTENTS);
-    EXPECT_LT(PeakResidentMiB() - peakBefore, 16.0);
+    EXPECT_LT(Platform::PeakMemoryMiB() - peakBefore, 16.0);
     EXPECT_EQ(OpenedPage(), homePage);
     EXPECT_EQ(m_log->Errors(),
               (std::vector<wxString>{"Can't read foliobox.bin#zip:help.htm: it is larger than the "

@@ -50,7 +50,9 @@ protected:
         const int top = ViewTop(View());
         if (anchor <= 0)
             return ::testing::AssertionFailure() << "no anchor " << name << " down the page";
-        if (anchor < top || anchor - top > 2 * wxHTML_SCROLL_STEP)
+        // A heading's top margin, which grows with its font (35 pixels with
+        // Wine's fonts), comes between the view's top and the anchor.
+        if (anchor < top || anchor - top > 3 * wxHTML_SCROLL_STEP)
             return ::testing::AssertionFailure()
                    << "the view's top is at " << top << ", the anchor at " << anchor;
         return ::testing::AssertionSuccess();

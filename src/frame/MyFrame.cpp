@@ -4,9 +4,9 @@
 
 #include "frame/CommandIds.h"
 #include "frame/PageLocations.h"
+#include "frame/PageView.h"
 #include "resources/ResourceLibrary.h"
 
-#include <wx/html/htmlwin.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
@@ -36,15 +36,15 @@ MyFrame::MyFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
     // large one for the task switcher and the small one for the title bar.
     SetIcons(ResourceLibrary::GetIcons("aaaaaa"));
 
-    wxMenu* fileMenu = new wxMenu(0);
+    wxMenu* fileMenu = new wxMenu(0L);
     fileMenu->Append(ID_MENU_QUIT, "E&xit\tCtrl+X", "Quit running this program.");
 
-    wxMenu* navigateMenu = new wxMenu(0);
+    wxMenu* navigateMenu = new wxMenu(0L);
     navigateMenu->Append(ID_MENU_HOME, "&HOME\tCtrl+H", "Loads the home page.");
     navigateMenu->Append(ID_MENU_BACK, "Go &BACK\tCtrl+B", "Reloads the previous page.");
     navigateMenu->Append(ID_MENU_FORWARD, "Go &FORWARD\tCtrl+F", "Reloads the next page.");
 
-    wxMenu* helpMenu = new wxMenu(0);
+    wxMenu* helpMenu = new wxMenu(0L);
     helpMenu->Append(ID_MENU_CONTENTS, "&Contents\tF1", "Displays the help page.");
     helpMenu->Append(ID_MENU_ABOUT, "&About\tCtrl+A", "Displays the About this program page.");
 
@@ -56,8 +56,8 @@ MyFrame::MyFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
 
     CreateStatusBar(1, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, "status_line");
 
-    g_htmlWindow = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                    wxHW_SCROLLBAR_AUTO, "htmlWindow");
+    g_htmlWindow = new PageView(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxHW_SCROLLBAR_AUTO, "htmlWindow");
     g_htmlWindow->SetRelatedFrame(this, "Foliobox : %s");
     CentreOnScreen(wxBOTH);
     g_htmlWindow->SetRelatedStatusBar(0);

@@ -7,7 +7,10 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
-#ifndef __WXMSW__
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+#include <wx/utils.h>
+#else
 #include "resources/EmbeddedResource.h"
 
 #include <wx/imagbmp.h>
@@ -55,6 +58,12 @@ wxBitmap ResourceLibrary::GetBitmap(const wxString& name)
 wxIconBundle ResourceLibrary::GetIcons(const wxString& name)
 {
 #ifdef __WXMSW__
+    // The toolkit's bundle logs an error for a group that isn't there; a
+    // missing icon is no error here, so look for the group first.
+    const void* group = nullptr;
+    size_t size = 0;
+    if (!wxLoadUserResource(&group, &size, name, RT_GROUP_ICON))
+        return wxIconBundle();
     return wxIconBundle(name, nullptr);
 #else
     const EmbeddedResource* resource = FindResource(name, EmbeddedResource::Kind::Icon);

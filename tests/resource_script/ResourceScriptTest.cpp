@@ -1,14 +1,19 @@
 // Checks the resources compiled from src/resources/foliobox.rc: exactly the
 // program's pictures, icon, version block and manifest, with the names,
-// sizes and fields that the Windows build and the shell rely on.
+// sizes and fields that the Windows build and the shell rely on, both in the
+// compiled script and in the Windows build's foliobox.exe; and that the
+// executable is a 32-bit GUI program that needs nothing but Windows itself.
+#include "PeFile.h"
 #include "ResFile.h"
 #include "VersionInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -26,25 +31,47 @@ const std::string groupIconType = "#14";
 const std::string versionType = "#16";
 const std::string manifestType = "#24";
 
-class CompiledResources : public ::testing::Test
+// Where the compiled resources are read from: the .res file that windres
+// writes on every platform, and the executable that the Windows build links
+// it into.
+struct Source
+{
+    const char* name; // the test's name, which says when it is Windows only
+    const char* path; // empty where it isn't built
+    std::vector<Resource> (*read)(const std::string& path);
+};
+
+std::vector<Resource> ReadExecutable(const std::string& path)
+{
+    return PeFile::Read(path).resources;
+}
+
+#ifndef FOLIOBOX_EXE_FILE
+#define FOLIOBOX_EXE_FILE ""
+#endif
+
+const Source sources[] = {
+    {"ResourceFile", FOLIOBOX_RES_FILE, ResFile::Read},
+    {"ExecutableOnWindows", FOLIOBOX_EXE_FILE, ReadExecutable},
+};
+
+const char* const notBuiltHere = "foliobox.exe is built only by the Windows build";
+
+class CompiledResources : public ::testing::TestWithParam<Source>
 {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
-        s_resources = new std::vector<Resource>(ResFile::Read(FOLIOBOX_RES_FILE));
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete s_resources;
-        s_resources = nullptr;
+        if (!*GetParam().path)
+            GTEST_SKIP() << notBuiltHere;
+        m_resources = GetParam().read(GetParam().path);
     }
 
     // The one resource of that type and name; fails the test if there is none.
-    static const Resource& Find(const std::string& type, const std::string& name)
+    const Resource& Find(const std::string& type, const std::string& name) const
     {
         static const Resource missing;
-        for (const Resource& resource : *s_resources)
+        for (const Resource& resource : m_resources)
         {
             if (resource.type == type && resource.name == name)
                 return resource;
@@ -53,12 +80,22 @@ protected:
         return missing;
     }
 
-    static std::vector<Resource>* s_resources;
+    std::vector<Resource> m_resources;
 };
 
-std::vector<Resource>* CompiledResources::s_resources = nullptr;
+void PrintTo(const Source& source, std::ostream* os)
+{
+    *os << source.name;
+}
 
-TEST_F(CompiledResources, HoldExactlyTheProgramsResourcesInEnglish)
+std::string SourceName(const ::testing::TestParamInfo<Source>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Compiled, CompiledResources, ::testing::ValuesIn(sources), SourceName);
+
+TEST_P(CompiledResources, HoldExactlyTheProgramsResourcesInEnglish)
 {
     const std::multiset<std::pair<std::string, std::string>> expected = {
         {bitmapType, "ABOUT"}, {bitmapType, "BACK"}, {bitmapType, "CONTENTS"}, {bitmapType, "FORWARD"},
@@ -67,7 +104,7 @@ TEST_F(CompiledResources, HoldExactlyTheProgramsResourcesInEnglish)
         {versionType, "#1"}, {manifestType, "#1"},
     };
     std::multiset<std::pair<std::string, std::string>> actual;
-    for (const Resource& resource : *s_resources)
+    for (const Resource& resource : m_resources)
     {
         actual.emplace(resource.type, resource.name);
         EXPECT_EQ(resource.language, englishUnitedStates) << resource.type << " " << resource.name;
@@ -83,7 +120,7 @@ struct BitmapCase
     std::size_t bytes;
 };
 
-TEST_F(CompiledResources, BitmapsAreBottomUp24BitWithoutPaletteOrLightGrey)
+TEST_P(CompiledResources, BitmapsAreBottomUp24BitWithoutPaletteOrLightGrey)
 {
     const BitmapCase cases[] = {
         {"SPLASH", 403, 236, 286072},
@@ -123,7 +160,7 @@ TEST_F(CompiledResources, BitmapsAreBottomUp24BitWithoutPaletteOrLightGrey)
     }
 }
 
-TEST_F(CompiledResources, IconImagesAre16ColourWithMask)
+TEST_P(CompiledResources, IconImagesAre16ColourWithMask)
 {
     const struct
     {
@@ -145,7 +182,7 @@ TEST_F(CompiledResources, IconImagesAre16ColourWithMask)
     }
 }
 
-TEST_F(CompiledResources, IconGroupListsBothImagesInOrder)
+TEST_P(CompiledResources, IconGroupListsBothImagesInOrder)
 {
     const std::vector<unsigned char>& group = Find(groupIconType, "AAAAAA").data;
     ASSERT_EQ(group.size(), 34u);
@@ -174,7 +211,7 @@ TEST_F(CompiledResources, IconGroupListsBothImagesInOrder)
     }
 }
 
-TEST_F(CompiledResources, VersionFixedPartIsVersion110WithNoFlagsOsOrType)
+TEST_P(CompiledResources, VersionFixedPartIsVersion110WithNoFlagsOsOrType)
 {
     const VersionNode root = VersionInfo::Parse(Find(versionType, "#1").data);
     EXPECT_EQ(root.key, "VS_VERSION_INFO");
@@ -201,7 +238,7 @@ TEST_F(CompiledResources, VersionFixedPartIsVersion110WithNoFlagsOsOrType)
         EXPECT_EQ(ReadDword(fixed, 4 * i), fields[i].second) << fields[i].first;
 }
 
-TEST_F(CompiledResources, VersionStringsAndTranslation)
+TEST_P(CompiledResources, VersionStringsAndTranslation)
 {
     const VersionNode root = VersionInfo::Parse(Find(versionType, "#1").data);
     ASSERT_EQ(root.children.size(), 2u);
@@ -243,7 +280,7 @@ TEST_F(CompiledResources, VersionStringsAndTranslation)
     EXPECT_EQ(ReadWord(translation.value, 2), 1252u);
 }
 
-TEST_F(CompiledResources, ManifestBindsCommonControlsVersion6)
+TEST_P(CompiledResources, ManifestBindsCommonControlsVersion6)
 {
     const std::vector<unsigned char>& bytes = Find(manifestType, "#1").data;
     ASSERT_FALSE(bytes.empty());
@@ -279,6 +316,31 @@ TEST_F(CompiledResources, ManifestBindsCommonControlsVersion6)
         {"language", "*"},
     };
     EXPECT_EQ(attributes, expected);
+}
+
+TEST(ExecutableOnWindows, IsA32BitGuiProgramThatImportsOnlyWindowsOwnDlls)
+{
+    if (!*FOLIOBOX_EXE_FILE)
+        GTEST_SKIP() << notBuiltHere;
+    const PeFile exe = PeFile::Read(FOLIOBOX_EXE_FILE);
+    EXPECT_EQ(exe.machine, 0x14Cu); // x86
+    EXPECT_EQ(exe.subsystem, 2u);   // Windows GUI
+
+    // DLLs that come with every Windows: no C++ runtime, threads library or
+    // toolkit DLL has to travel with the program.
+    const std::set<std::string> windows = {
+        "advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll",    "imm32.dll",
+        "kernel32.dll", "msvcrt.dll",   "ole32.dll",    "oleacc.dll",   "oleaut32.dll",
+        "rpcrt4.dll",   "shell32.dll",  "shlwapi.dll",  "user32.dll",   "uxtheme.dll",
+        "version.dll",  "winmm.dll",    "winspool.drv", "ws2_32.dll",
+    };
+    ASSERT_FALSE(exe.imports.empty());
+    for (std::string dll : exe.imports)
+    {
+        std::transform(dll.begin(), dll.end(), dll.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        EXPECT_TRUE(windows.count(dll)) << dll << " is not a DLL of Windows itself";
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "frame/MyFrame.h"
 #include "support/EventLoop.h"
 #include "support/PageCells.h"
+#include "support/Platform.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -13,12 +14,8 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
-
-#include <gtk/gtk.h>
-
-#include <cstdlib>
-#include <string>
 
 namespace
 {
@@ -33,9 +30,17 @@ void ClickAt(const wxPoint& screenPoint)
 
 void ViewerTest::SetUp()
 {
-    char folder[] = "/tmp/foliobox-test-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    m_folder = folder;
+    // A new folder of the test's own in the system's temporary folder; the
+    // process id keeps tests running side by side apart.
+    const wxString base = wxFileName::GetTempDir() + wxFILE_SEP_PATH + "foliobox-test-" +
+                          wxString::Format("%lu-", wxGetProcessId());
+    for (int attempt = 0; m_folder.empty() && attempt < 1000; ++attempt)
+    {
+        const wxString candidate = base + wxString::Format("%d", attempt);
+        if (!wxFileName::Exists(candidate) && wxFileName::Mkdir(candidate))
+            m_folder = candidate;
+    }
+    ASSERT_FALSE(m_folder.empty()) << "no folder could be made in " << wxFileName::GetTempDir();
     m_previousFolder = wxGetCwd();
     ASSERT_TRUE(wxSetWorkingDirectory(m_folder));
 
@@ -145,21 +150,10 @@ void ViewerTest::ClickTool(int toolId)
 {
     wxToolBar* toolBar = Frame()->GetToolBar();
     ASSERT_NE(toolBar, nullptr);
-    const int position = toolBar->GetToolPos(toolId);
-    ASSERT_NE(position, wxNOT_FOUND);
-    // The toolkit can't tell where a tool is on GTK, so ask GTK itself; the
-    // toolbar's widget is a box around the GtkToolbar.
-    GtkWidget* box = toolBar->GetHandle();
-    GtkWidget* gtkToolBar = GTK_IS_TOOLBAR(box) ? box : gtk_bin_get_child(GTK_BIN(box));
-    GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(gtkToolBar), position);
-    ASSERT_NE(item, nullptr);
-    GtkWidget* widget = GTK_WIDGET(item);
-    GtkWidget* top = gtk_widget_get_toplevel(widget);
-    int x = 0, y = 0, originX = 0, originY = 0;
-    gtk_widget_translate_coordinates(widget, top, gtk_widget_get_allocated_width(widget) / 2,
-                                     gtk_widget_get_allocated_height(widget) / 2, &x, &y);
-    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
-    React([&] { ClickAt(wxPoint(originX + x, originY + y)); });
+    ASSERT_NE(toolBar->GetToolPos(toolId), wxNOT_FOUND);
+    const wxPoint tool = Platform::ToolCentreOnScreen(toolBar, toolId);
+    ASSERT_NE(tool, wxDefaultPosition) << "tool " << toolId << " isn't shown";
+    React([&] { ClickAt(tool); });
 }
 
 void ViewerTest::PressKey(int keyCode, int modifiers)

@@ -1,4 +1,4 @@
-// The most memory that the test process has held so far.
+// How much more memory a build with the sanitizers holds.
 #pragma once
 
 // A build with AddressSanitizer holds about three times the memory of a
@@ -15,6 +15,3 @@ constexpr double sanitizerMemoryScale = 1;
 #else
 constexpr double sanitizerMemoryScale = 1;
 #endif
-
-// The process's peak resident set size, in MiB.
-double PeakResidentMiB();

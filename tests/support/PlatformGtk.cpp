@@ -1,13 +1,19 @@
-// Finds another process's window on the X server and sends it the close
-// request that window managers send.
+// The tests' platform answers on Linux: GTK for where a tool is and for the
+// close button, Xlib for another process's window, getrusage for memory.
 
-#include "support/WindowManagerRequest.h"
+#include "support/Platform.h"
+
+#include <wx/toolbar.h>
+#include <wx/toplevel.h>
 
 #include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -41,7 +47,36 @@ wxString WindowTitle(Display* display, Window window)
 }
 }
 
-bool RequestWindowClose(long pid, const wxString& titlePrefix)
+const Platform::Kind Platform::current = Platform::Kind::Linux;
+
+wxPoint Platform::ToolCentreOnScreen(wxToolBar* toolBar, int toolId)
+{
+    const int position = toolBar->GetToolPos(toolId);
+    if (position == wxNOT_FOUND)
+        return wxDefaultPosition;
+    // The toolkit can't tell where a tool is on GTK, so ask GTK itself; the
+    // toolbar's widget is a box around the GtkToolbar.
+    GtkWidget* box = toolBar->GetHandle();
+    GtkWidget* gtkToolBar = GTK_IS_TOOLBAR(box) ? box : gtk_bin_get_child(GTK_BIN(box));
+    GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(gtkToolBar), position);
+    if (!item)
+        return wxDefaultPosition;
+    GtkWidget* widget = GTK_WIDGET(item);
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    int x = 0, y = 0, originX = 0, originY = 0;
+    gtk_widget_translate_coordinates(widget, top, gtk_widget_get_allocated_width(widget) / 2,
+                                     gtk_widget_get_allocated_height(widget) / 2, &x, &y);
+    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+    return wxPoint(originX + x, originY + y);
+}
+
+void Platform::RequestClose(wxTopLevelWindow* window)
+{
+    // What GTK does when the window manager passes on a click on the close button.
+    gtk_window_close(GTK_WINDOW(window->GetHandle()));
+}
+
+bool Platform::RequestWindowClose(long pid, const wxString& titlePrefix)
 {
     Display* display = gdk_x11_get_default_xdisplay();
     Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
@@ -67,4 +102,12 @@ bool RequestWindowClose(long pid, const wxString& titlePrefix)
         XFree(children);
     XFlush(display);
     return sent;
+}
+
+double Platform::PeakMemoryMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    // Linux gives the peak in KiB.
+    return usage.ru_maxrss / 1024.0;
 }

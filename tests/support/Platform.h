@@ -1,0 +1,39 @@
+// What the tests do differently on Linux (GTK and X11) and on Windows: each
+// platform's answers are in a source file of its own, PlatformGtk.cpp or
+// PlatformWindows.cpp, and the tests themselves stay the same.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxToolBar;
+class wxTopLevelWindow;
+
+namespace Platform
+{
+// The platform that the tests run on. A test that only makes sense on one of
+// them says which in its name and skips itself, with the reason, on the other.
+enum class Kind
+{
+    Linux,
+    Windows
+};
+extern const Kind current;
+
+// Where the middle of the toolbar's tool with that id is on the screen, or
+// wxDefaultPosition when the tool isn't shown.
+wxPoint ToolCentreOnScreen(wxToolBar* toolBar, int toolId);
+
+// Asks the window to close as its own close button does (through the window
+// manager on X11, WM_CLOSE on Windows), without waiting for it.
+void RequestClose(wxTopLevelWindow* window);
+
+// The same request, sent to the top-level window of another process (pid)
+// whose title begins with titlePrefix. Returns false when there is no such
+// window yet.
+bool RequestWindowClose(long pid, const wxString& titlePrefix);
+
+// The most memory that the test process has held so far, in MiB: the peak
+// resident set size on Linux, the peak working set on Windows.
+double PeakMemoryMiB();
+}

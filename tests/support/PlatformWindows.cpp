@@ -1,0 +1,80 @@
+// The tests' platform answers on Windows: the toolkit's own hit test for where
+// a tool is, WM_CLOSE for the close button, the process's peak working set.
+
+#include "support/Platform.h"
+
+#include <wx/toolbar.h>
+#include <wx/toplevel.h>
+
+#include <windows.h>
+#include <psapi.h>
+
+namespace
+{
+struct CloseRequest
+{
+    DWORD pid;
+    wxString titlePrefix;
+    bool sent = false;
+};
+
+BOOL CALLBACK CloseIfMatching(HWND window, LPARAM data)
+{
+    auto* request = reinterpret_cast<CloseRequest*>(data);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid != request->pid || !IsWindowVisible(window))
+        return TRUE;
+    wchar_t title[256] = L"";
+    GetWindowTextW(window, title, 256);
+    if (!wxString(title).StartsWith(request->titlePrefix))
+        return TRUE;
+    request->sent = PostMessageW(window, WM_CLOSE, 0, 0) != 0;
+    return FALSE;
+}
+}
+
+const Platform::Kind Platform::current = Platform::Kind::Windows;
+
+wxPoint Platform::ToolCentreOnScreen(wxToolBar* toolBar, int toolId)
+{
+    // The toolkit finds the tool under a point of the toolbar; the tool's
+    // extent along the toolbar's middle line is where it answers with it.
+    const wxSize size = toolBar->GetClientSize();
+    const int y = size.y / 2;
+    int first = -1, last = -1;
+    for (int x = 0; x < size.x; ++x)
+    {
+        const wxToolBarToolBase* tool = toolBar->FindToolForPosition(x, y);
+        if (tool && tool->GetId() == toolId)
+        {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    if (first < 0)
+        return wxDefaultPosition;
+    return toolBar->ClientToScreen(wxPoint((first + last) / 2, y));
+}
+
+void Platform::RequestClose(wxTopLevelWindow* window)
+{
+    // The message that the system sends when the close button is clicked.
+    PostMessageW(static_cast<HWND>(window->GetHandle()), WM_CLOSE, 0, 0);
+}
+
+bool Platform::RequestWindowClose(long pid, const wxString& titlePrefix)
+{
+    CloseRequest request{static_cast<DWORD>(pid), titlePrefix};
+    EnumWindows(CloseIfMatching, reinterpret_cast<LPARAM>(&request));
+    return request.sent;
+}
+
+double Platform::PeakMemoryMiB()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PeakWorkingSetSize / (1024.0 * 1024.0);
+}
