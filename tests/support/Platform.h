@@ -33,7 +33,12 @@ void RequestClose(wxTopLevelWindow* window);
 // window yet.
 bool RequestWindowClose(long pid, const wxString& titlePrefix);
 
-// The most memory that the test process has held so far, in MiB: the peak
-// resident set size on Linux, the peak working set on Windows.
+// The most memory that the test process has held, in MiB: the peak resident
+// set size on Linux since the last ResetPeakMemory, the peak working set on
+// Windows since the process began.
 double PeakMemoryMiB();
+// Starts the peak again from what the process holds now, where the platform
+// can (Linux); each test does, so that tests run in one process are measured
+// each on its own.
+void ResetPeakMemory();
 }

@@ -1,5 +1,5 @@
 // The tests' platform answers on Linux: GTK for where a tool is and for the
-// close button, Xlib for another process's window, getrusage for memory.
+// close button, Xlib for another process's window, the process's status for memory.
 
 #include "support/Platform.h"
 
@@ -13,7 +13,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <sys/resource.h>
+#include <fstream>
+#include <string>
 
 namespace
 {
@@ -106,8 +107,16 @@ bool Platform::RequestWindowClose(long pid, const wxString& titlePrefix)
 
 double Platform::PeakMemoryMiB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    // Linux gives the peak in KiB.
-    return usage.ru_maxrss / 1024.0;
+    // The high-water mark of the resident set, in KiB, which ResetPeakMemory
+    // sets back (unlike getrusage's figure).
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+void Platform::ResetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }

@@ -78,3 +78,8 @@ double Platform::PeakMemoryMiB()
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
     return counters.PeakWorkingSetSize / (1024.0 * 1024.0);
 }
+
+void Platform::ResetPeakMemory()
+{
+    // Windows keeps one peak for the process's whole life.
+}

@@ -30,6 +30,7 @@ void ClickAt(const wxPoint& screenPoint)
 
 void ViewerTest::SetUp()
 {
+    Platform::ResetPeakMemory();
     // A new folder of the test's own in the system's temporary folder; the
     // process id keeps tests running side by side apart.
     const wxString base = wxFileName::GetTempDir() + wxFILE_SEP_PATH + "foliobox-test-" +
