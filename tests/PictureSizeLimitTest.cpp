@@ -2,8 +2,8 @@
 // registered decoder: crafted headers that declare far more than their bytes
 // hold, and real pictures that the toolkit encodes.
 
-#include "pictures/PictureSizeLimit.h"
 #include "pictures/PictureDecoders.h"
+#include "pictures/PictureSizeLimit.h"
 #include "support/CraftedPictures.h"
 #include "support/LogCapture.h"
 #include "support/TestPackage.h"
@@ -444,7 +444,8 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
          Ani(AniHeader(1, 1) + AniChunk("seq ", PictureBytes().Le32(3).Bytes()) +
              AniChunk("LIST", "fram" + AniChunk("icon", icon))),
          "its first step shows a frame that it doesn't hold"},
-        {"aniStepsWithoutFrames", Ani(AniHeader(2, 2) + AniChunk("LIST", "fram" + AniChunk("icon", icon))),
+        {"aniStepsWithoutFrames",
+         Ani(AniHeader(2, 2) + AniChunk("LIST", "fram" + AniChunk("icon", icon))),
          "its first step shows a frame that it doesn't hold"},
         {"pnm", commentLines + "P6\n1 1\n255\nabc",
          "it holds a run of 60000 comment lines, more than the picture decoder can take"},
@@ -453,8 +454,7 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
         {"pnmOfNoSize", "P6 is not a size\n", "it declares a picture of 0 x 0 pixels"},
         {"pnmLargestValueZero", "P2\n2 2\n0\n1 2 3 4\n",
          "it declares 0 as its largest value, which the decoder divides by"},
-        {"xpmCharactersPerPixel",
-         "/* XPM */\nstatic char *x[] = {\n\"1 1 1 64\",\n};\n",
+        {"xpmCharactersPerPixel", "/* XPM */\nstatic char *x[] = {\n\"1 1 1 64\",\n};\n",
          "its pixels take 64 characters each, more than the picture decoder can take"},
         {"bmpOfNoWidth",
          PictureBytes().Text("BM").Le32(0).Le32(0).Le32(54).Text(Dib(0, 10)).Bytes(),
@@ -462,6 +462,9 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
         {"icoOfNoHeight", IconDirectory(1, Dib(16, 1)), "it declares a picture of 16 x 0 pixels"},
         {"gifFrameOfNoHeight", GifScreen("GIF89a", 10, 10) + GifFrame(10, 0) + ";",
          "its frame 1 is 10 x 0 pixels"},
+        {"gifFrameCutShortBeforeItsCodeSize",
+         GifScreen("GIF89a", 4, 4) + PictureBytes().U8(0x2C).Le32(0).Le16(4).Le16(4).U8(0).Bytes(),
+         "its frame 1 is damaged"},
         {"gifDamagedFrame", GifScreen("GIF89a", 4, 4) + GifFrame(4, 4) + damagedGifFrame + ";",
          "its frame 2 is damaged"},
         {"xpmLongRows",

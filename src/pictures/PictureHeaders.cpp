@@ -644,13 +644,14 @@ std::optional<DeclaredSize> GifWalk::Read(std::uint64_t enough)
             }
             // Where the decoder gives up on a frame, it doesn't free the
             // memory it took for it; and it gives up on the whole picture.
-            if (rootBits == 0 ||
-                (rootBits > 0 && !DecodeFrame(width, height, (flags & 0x40) != 0, rootBits)))
+            // A frame cut short before its code size it decodes with a code
+            // size of -1, following its tables wherever that leads.
+            if (rootBits <= 0 || !DecodeFrame(width, height, (flags & 0x40) != 0, rootBits))
             {
                 all.fault = "its frame " + std::to_string(all.frames) + " is damaged";
                 return all;
             }
-            if (rootBits < 0 || !animated)
+            if (!animated)
                 done = true;
             break;
         }
