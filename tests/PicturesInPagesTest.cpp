@@ -5,6 +5,7 @@
 #include "support/CraftedPictures.h"
 #include "support/PageCells.h"
 #include "support/Platform.h"
+#include "support/SanitizerScale.h"
 #include "support/ViewerTest.h"
 
 #include <wx/html/htmlwin.h>
@@ -123,7 +124,7 @@ TEST_F(PicturesInPagesTest, PictureOfTooManyPixelsShowsAsMissingWithTheReason)
 
     // The whole test process, toolkit and test package included, stays far
     // below what decoding the picture would take.
-    EXPECT_LT(Platform::PeakMemoryMiB(), 400);
+    EXPECT_LT(Platform::PeakMemoryMiB(), 400 * sanitizerMemoryScale);
 }
 
 // Texts are shown as texts whatever their bytes begin like; shown as a
@@ -148,7 +149,7 @@ TEST_F(PicturesInPagesTest, TextThatBeginsLikeAPictureShowsAsTextAndIsMeasuredAs
               "Can't show foliobox.bin#zip:notes.txt: it declares a picture of 0 x 0 pixels.");
     EXPECT_EQ(errors[1], "Can't show foliobox.bin#zip:huge.txt: the picture is 12000 x 12000 "
                          "pixels, more than the limit of 32 megapixels.");
-    EXPECT_LT(Platform::PeakMemoryMiB(), 400);
+    EXPECT_LT(Platform::PeakMemoryMiB(), 400 * sanitizerMemoryScale);
 
     m_log->Clear();
     ClickLink("notes.txt");

@@ -5,10 +5,13 @@
 
 extern "C"
 {
+// Freed blocks are held back 64 MiB deep rather than 256 to catch late use,
+// so that a process that runs every test stays within the tests' memory
+// bounds.
 const char* __asan_default_options()
 {
     return "halt_on_error=1:detect_leaks=1:check_initialization_order=1:"
-           "detect_stack_use_after_return=1";
+           "detect_stack_use_after_return=1:quarantine_size_mb=64";
 }
 
 const char* __ubsan_default_options()
