@@ -454,6 +454,8 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
         {"pnmOfNoSize", "P6 is not a size\n", "it declares a picture of 0 x 0 pixels"},
         {"pnmLargestValueZero", "P2\n2 2\n0\n1 2 3 4\n",
          "it declares 0 as its largest value, which the decoder divides by"},
+        {"pnmHeaderNotPlainText", "P2\n2 2\xb9\xba\n255\n1 2 3 4\n",
+         "its header is not plain text"},
         {"xpmCharactersPerPixel", "/* XPM */\nstatic char *x[] = {\n\"1 1 1 64\",\n};\n",
          "its pixels take 64 characters each, more than the picture decoder can take"},
         {"bmpOfNoWidth",

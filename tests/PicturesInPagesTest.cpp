@@ -156,3 +156,22 @@ TEST_F(PicturesInPagesTest, TextThatBeginsLikeAPictureShowsAsTextAndIsMeasuredAs
     EXPECT_EQ(OpenedPage(), "foliobox.bin#zip:notes.txt");
     EXPECT_TRUE(m_log->Errors().empty()) << m_log->Errors().front();
 }
+
+// The view's animation decoder refuses a GIF without its trailer; the picture
+// shows all the same, decoded again from its start as any picture is, and
+// the toolkit's decoder says that its data ends early.
+TEST_F(PicturesInPagesTest, GifWithoutItsTrailerShows)
+{
+    std::string gif = EncodedPicture("gif", 19, 47, 200, 40, 40);
+    ASSERT_EQ(gif.back(), ';');
+    gif.pop_back();
+    TestPackage package;
+    package.Add("main.htm", HtmlPage("Home", "<p><img src=\"cut.gif\"></p>")).Add("cut.gif", gif);
+    WritePackage(package);
+    StartViewer();
+
+    EXPECT_EQ(OpenedPage(), homePage);
+    EXPECT_TRUE(PageHasCellOfSize(View(), 19, 47));
+    const std::vector<wxString> expected = {"GIF: data stream seems to be truncated."};
+    EXPECT_EQ(m_log->Errors(), expected);
+}

@@ -1,4 +1,5 @@
-// A picture decoder that leaves what it failed on fit for the next one.
+// A picture decoder that reads its stream from the start and leaves what it
+// failed on fit for the next one.
 
 #include "pictures/GuardedImageHandler.h"
 
@@ -16,6 +17,18 @@ GuardedImageHandler::GuardedImageHandler(wxImageHandler* decoder) : m_decoder(de
     SetMimeType(decoder->GetMimeType());
 }
 
+namespace
+{
+// Pictures are measured against the pixel limit from the start of their
+// entry, so each is decoded from there: when the view's animation decoder
+// gives up on a GIF (one without its trailer, say), it hands the stream on
+// to every decoder from where it stopped.
+bool Rewound(wxInputStream& stream)
+{
+    return stream.TellI() == 0 || stream.SeekI(0) != wxInvalidOffset;
+}
+}
+
 bool GuardedImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index)
 {
     // A package entry that the view shows as text reaches a decoder only
@@ -23,7 +36,7 @@ bool GuardedImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool v
     const auto* entry = dynamic_cast<const EntryStream*>(&stream);
     const bool allowed = !entry || entry->Measured() ||
                          PictureSizeLimit::Allows(entry->Content(), entry->Location());
-    if (allowed && m_decoder->LoadFile(image, stream, verbose, index))
+    if (allowed && Rewound(stream) && m_decoder->LoadFile(image, stream, verbose, index))
         return true;
     // An image that holds no picture but has its data, so that the toolkit
     // can read its load flags before it tries the next decoder.
@@ -38,11 +51,7 @@ bool GuardedImageHandler::SaveFile(wxImage* image, wxOutputStream& stream, bool 
 
 bool GuardedImageHandler::DoCanRead(wxInputStream& stream)
 {
-    // Pictures are measured against the pixel limit from the start of their
-    // entry, so none is taken from anywhere else: when the view's animation
-    // decoder gives up on a GIF, it hands the rest of the entry, from where
-    // it stopped, to every decoder.
-    return stream.TellI() == 0 && m_decoder->CanRead(stream);
+    return Rewound(stream) && m_decoder->CanRead(stream);
 }
 
 int GuardedImageHandler::DoGetImageCount(wxInputStream& stream)

@@ -1,6 +1,6 @@
-// One picture decoder, registered in its own place, that takes pictures only
-// at the start of their stream, and leaves an image that it failed to decode
-// fit for the next decoder. When the view decodes a picture, the toolkit
+// One picture decoder, registered in its own place, that reads a picture from
+// the start of its stream, and leaves an image that it failed to decode fit
+// for the next decoder. When the view decodes a picture, the toolkit
 // tries each decoder that takes the bytes in turn on the same image, and
 // reads that image's load flags before each try; most decoders empty the
 // image before they start, so a failure followed by another decoder that

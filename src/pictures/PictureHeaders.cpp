@@ -844,14 +844,34 @@ std::optional<DeclaredSize> ReadPnm(Bytes b)
     std::optional<DeclaredSize> size;
     if (IsPnmKind(b, at))
     {
+        // The decoder reads the header's lines and numbers as text, whose
+        // reading of bytes that aren't ASCII nobody can foretell (it may end
+        // a number early, and leave the largest value at 0); comment lines
+        // it skips as bytes.
+        bool plain = true;
+        auto read = [&](std::uint64_t from, std::uint64_t to) {
+            for (std::uint64_t i = from; i < to && i < b.size(); ++i)
+                plain = plain && U8(b, i) != 0 && U8(b, i) < 0x80;
+        };
         // The rest of the line after the kind goes unread.
-        at = AfterCommentLines(b, AfterLine(b, at + 2), lines[1]);
+        const std::uint64_t kindLineEnd = AfterLine(b, at + 2);
+        read(at + 2, kindLineEnd);
+        at = AfterCommentLines(b, kindLineEnd, lines[1]);
+        std::uint64_t start = at;
         const std::uint32_t width = *ReadWordNumber(b, at);
         const std::uint32_t height = *ReadWordNumber(b, at);
+        read(start, at);
         at = AfterCommentLines(b, at < b.size() ? at + 1 : at, lines[2]);
+        start = at;
         // Read as a 16-bit number; the decoder scales every value by it.
         const std::uint32_t largest = *ReadWordNumber(b, at) & 0xFFFF;
-        if (!Creatable(width, height))
+        read(start, at);
+        if (!plain)
+        {
+            size = DeclaredSize{};
+            size->fault = "its header is not plain text";
+        }
+        else if (!Creatable(width, height))
             size = NoPicture(width, height);
         else
         {
