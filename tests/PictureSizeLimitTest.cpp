@@ -467,6 +467,10 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
         {"gifFrameCutShortBeforeItsCodeSize",
          GifScreen("GIF89a", 4, 4) + PictureBytes().U8(0x2C).Le32(0).Le16(4).Le16(4).U8(0).Bytes(),
          "its frame 1 is damaged"},
+        {"gifDataCutShortBeforeABlockLength",
+         GifScreen("GIF89a", 4, 4) +
+             PictureBytes().U8(0x2C).Le32(0).Le16(4).Le16(4).U8(0).U8(2).U8(1).U8(0x04).Bytes(),
+         "its frame 1 is damaged"},
         {"gifDamagedFrame", GifScreen("GIF89a", 4, 4) + GifFrame(4, 4) + damagedGifFrame + ";",
          "its frame 2 is damaged"},
         {"xpmLongRows",

@@ -416,6 +416,7 @@ private:
     int m_restBits = 0;
     std::uint64_t m_restBytes = 0;
     std::uint64_t m_blockAt = 0;
+    bool m_cutShort = false; // the data ended where a block length should be
 };
 
 int GifWalk::NextCode(int bits, int endCode)
@@ -426,9 +427,14 @@ int GifWalk::NextCode(int bits, int endCode)
         if (m_restBytes == 0)
         {
             const int length = GetC();
-            // At the end the decoder reads a length of 0xFFFFFFFF, which the
-            // data can't hold.
-            m_restBytes = length < 0 ? 0xFFFFFFFFu : static_cast<std::uint64_t>(length);
+            // At the end the decoder reads a block length of 0xFFFFFFFF, and
+            // clears that many bytes of memory from its block buffer of 256.
+            if (length < 0)
+            {
+                m_cutShort = true;
+                return endCode;
+            }
+            m_restBytes = static_cast<std::uint64_t>(length);
             if (m_restBytes == 0)
             {
                 code = endCode;
@@ -473,6 +479,8 @@ bool GifWalk::DecodeFrame(std::uint64_t width, std::uint64_t height, bool interl
     do
     {
         const int readCode = code = NextCode(bits, endCode);
+        if (m_cutShort)
+            return false;
         if (code == endCode)
             break;
         if (code == clearCode)
