@@ -2,6 +2,7 @@
 
 #include "package/PackageFSHandler.h"
 
+#include "package/CharacterReferences.h"
 #include "package/EntryStream.h"
 #include "package/EntryType.h"
 #include "package/IdAnchors.h"
@@ -124,7 +125,8 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
     wxString mimeType = EntryType::Of(entryName);
     const PageCharset& charset = PageCharset::ForSystem();
     if (mimeType == EntryType::page)
-        bytes = utf8Declaration + AddIdAnchors(charset.PageToUtf8(bytes));
+        bytes = utf8Declaration +
+                AddIdAnchors(ReplaceBadCharacterReferences(charset.PageToUtf8(bytes)));
     else if (mimeType == EntryType::text)
     {
         bytes = charset.TextToUtf8(bytes);
