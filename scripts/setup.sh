@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config ccache
     libwxgtk3.2-dev libgtk-3-dev libx11-dev
     googletest libgtest-dev
     zip python3 python3-jsonschema
