@@ -30,8 +30,10 @@ sanitize=${FOLIOBOX_SANITIZE_BUILD_DIR:-build-sanitize}
 stage "Sanitizer build" env FOLIOBOX_BUILD_DIR="$sanitize" bash scripts/build.sh -DBUILD_TESTING=ON \
     -DCMAKE_CXX_COMPILER=clang++-14 -DFOLIOBOX_SANITIZE=address,undefined \
     ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON}
+# Each test runs in a process of its own there; running them all again in one
+# process is the normal build's check.
 stage "Sanitizer tests" ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)" \
-    --timeout 600
+    --timeout 600 --exclude-regex '^AllTestsInOneProcess$'
 stage "Fuzz targets" bash scripts/fuzz.sh all "${FOLIOBOX_FUZZ_SECONDS:-60}"
 
 # Windows: the same sources cross-built as foliobox.exe and its test program,
