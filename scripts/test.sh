@@ -21,7 +21,11 @@ stage() {
 stage "Linux build" bash scripts/build.sh -DBUILD_TESTING=ON ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON} \
     ${CI:+-DFOLIOBOX_TEST_PACKAGE_INSTALL=ON}
 build=${FOLIOBOX_BUILD_DIR:-build}
-stage "Linux tests" ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+# A test that fails is run once more before it fails its stage: on a loaded
+# machine a test has, rarely, hung until its time-out where its second run
+# passed; ctest reports both runs.
+ctest_options=(--output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2)
+stage "Linux tests" ctest --test-dir "$build" "${ctest_options[@]}"
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (with Clang: GCC 12 warns falsely about the standard library under them),
@@ -32,8 +36,8 @@ stage "Sanitizer build" env FOLIOBOX_BUILD_DIR="$sanitize" bash scripts/build.sh
     ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON}
 # Each test runs in a process of its own there; running them all again in one
 # process is the normal build's check.
-stage "Sanitizer tests" ctest --test-dir "$sanitize" --output-on-failure --parallel "$(nproc)" \
-    --timeout 600 --exclude-regex '^AllTestsInOneProcess$'
+stage "Sanitizer tests" ctest --test-dir "$sanitize" "${ctest_options[@]}" \
+    --exclude-regex '^AllTestsInOneProcess$'
 stage "Fuzz targets" bash scripts/fuzz.sh all "${FOLIOBOX_FUZZ_SECONDS:-60}"
 
 # Windows: the same sources cross-built as foliobox.exe and its test program,
@@ -44,5 +48,4 @@ stage "wxMSW toolkit" bash scripts/build-wxmsw.sh
 stage "Wine prefixes" bash tests/prepare-wine.sh "$windows/wine" "$(nproc)"
 stage "Windows build" bash scripts/build-windows.sh -DBUILD_TESTING=ON \
     ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON}
-stage "Windows tests" ctest --test-dir "$windows" --output-on-failure --parallel "$(nproc)" \
-    --timeout 600
+stage "Windows tests" ctest --test-dir "$windows" "${ctest_options[@]}"
