@@ -21,10 +21,7 @@ stage() {
 stage "Linux build" bash scripts/build.sh -DBUILD_TESTING=ON ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON} \
     ${CI:+-DFOLIOBOX_TEST_PACKAGE_INSTALL=ON}
 build=${FOLIOBOX_BUILD_DIR:-build}
-# A test that fails is run once more before it fails its stage: on a loaded
-# machine a test has, rarely, hung until its time-out where its second run
-# passed; ctest reports both runs.
-ctest_options=(--output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2)
+ctest_options=(--output-on-failure --parallel "$(nproc)" --timeout 600)
 stage "Linux tests" ctest --test-dir "$build" "${ctest_options[@]}"
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer

@@ -6,8 +6,11 @@ set -euo pipefail
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-# -displayfd lets the server choose a free display and tell us which.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+# -displayfd lets the server choose a free display and tell us which. Without
+# -noreset the server starts itself afresh when its last client leaves, and a
+# request to end that comes in meanwhile is lost: the test, done, then waited
+# for the server until its time-out.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 read -r display <"$fifo"
