@@ -8,8 +8,14 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <stdlib.h>
+
 int main(int argc, char** argv)
 {
+    // Without a display, here and in the tools that the tests run, so that a
+    // tool that needed one would fail.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     ::testing::InitGoogleTest(&argc, argv);
     wxInitializer toolkit(argc, argv);
     if (!toolkit.IsOk())
