@@ -182,6 +182,19 @@ std::vector<wxString> OtherSpellings(const wxString& entry)
     return {"./" + entry, "nowhere/../" + entry, entry + "#anchor", entry.Upper(), entry + "/",
             "/" + entry};
 }
+
+// Writes the input as a package of one entry, named by its first byte from the
+// list, and opens that entry as the view does.
+template <std::size_t count>
+std::unique_ptr<wxFSFile> OpenOneEntry(const std::string& input,
+                                       const char* const (&names)[count],
+                                       wxFileSystem& fileSystem)
+{
+    RegisterDocumentReaders();
+    const wxString name = ChosenName(input, names);
+    WriteOneEntryPackage(name, Content(input));
+    return std::unique_ptr<wxFSFile>(fileSystem.OpenFile(Location(name)));
+}
 }
 
 bool Addressable(const wxString& location)
@@ -225,13 +238,9 @@ PackageOutcome OpenPackageAsViewer(const std::string& packageBytes)
 
 void ParsePageAsViewer(const std::string& input)
 {
-    RegisterDocumentReaders();
-    const wxString name = ChosenName(input, pageNames);
-    WriteOneEntryPackage(name, Content(input));
-
     ErrorCollector log;
     wxFileSystem fileSystem;
-    std::unique_ptr<wxFSFile> file(fileSystem.OpenFile(Location(name)));
+    const std::unique_ptr<wxFSFile> file = OpenOneEntry(input, pageNames, fileSystem);
     if (!file)
         return;
     const wxString source = ReadAsView(*file);
@@ -265,20 +274,17 @@ std::string PictureInput(const wxString& name, const std::string& content)
 
 void DecodePictureAsViewer(const std::string& input)
 {
-    RegisterDocumentReaders();
-    const wxString name = ChosenName(input, pictureNames);
-    WriteOneEntryPackage(name, Content(input));
-
     ErrorCollector log;
     wxFileSystem fileSystem;
-    std::unique_ptr<wxFSFile> file(fileSystem.OpenFile(Location(name)));
+    const std::unique_ptr<wxFSFile> file = OpenOneEntry(input, pictureNames, fileSystem);
     if (!file)
         return;
     wxInputStream& stream = *file->GetStream();
     // The view plays a picture named *.gif as an animation, and reads it as
     // any other picture, from where the animation decoder stopped, when that
     // decoder refuses it.
-    if (name.Matches("*.gif") || name.Matches("*.GIF"))
+    const wxString location = file->GetLocation();
+    if (location.Matches("*.gif") || location.Matches("*.GIF"))
     {
         wxGIFDecoder animation;
         if (animation.LoadGIF(stream) == wxGIF_OK)
