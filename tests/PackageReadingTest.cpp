@@ -128,7 +128,7 @@ TEST_P(PageCharsetInViewTest, PagesShowInTheirCharset)
         // "Š" as ISO-8859-2 says, not "©" as Windows-1252 would.
         {"czech.htm", "\xC5\xA0koda"},
         {"late.htm", "\xC2\xA9koda"},
-        {"undefined.htm", "odd \xC2\x81 byte"},
+        {"undefined.htm", "odd \xEF\xBF\xBD byte"},
     };
     for (const auto& page : pages)
     {

@@ -2,11 +2,10 @@
 
 #include "package/PackageFSHandler.h"
 
-#include "package/CharacterReferences.h"
 #include "package/EntryStream.h"
 #include "package/EntryType.h"
-#include "package/IdAnchors.h"
 #include "package/PageCharset.h"
+#include "package/PagePreparation.h"
 #include "pictures/PictureSizeLimit.h"
 
 #include <wx/filename.h>
@@ -23,8 +22,6 @@ namespace
 {
 constexpr std::size_t chunkSize = 64 * 1024;
 constexpr unsigned maxEntryMiB = PackageFSHandler::maxEntrySize / (1024 * 1024);
-const std::string utf8Declaration =
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">";
 
 void LogTooLarge(const wxString& location)
 {
@@ -123,13 +120,24 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
     // character set in the MIME type would have it decode block by block.
     const wxString entryName = GetRightLocation(entry->GetLocation());
     wxString mimeType = EntryType::Of(entryName);
-    const PageCharset& charset = PageCharset::ForSystem();
     if (mimeType == EntryType::page)
-        bytes = utf8Declaration +
-                AddIdAnchors(ReplaceBadCharacterReferences(charset.PageToUtf8(bytes)));
+    {
+        const wxString package = GetLeftLocation(entry->GetLocation());
+        ViewMarkup page = PreparePage(bytes, entryName.utf8_string(), [&](const std::string& name) {
+            return ReadEntry(fs, package + "#zip:" + wxString::FromUTF8(name));
+        });
+        if (!page.limitsReached.empty())
+        {
+            wxString limits;
+            for (const std::string& limit : page.limitsReached)
+                limits += (limits.empty() ? "" : "; ") + wxString::FromUTF8(limit);
+            wxLogWarning("%s is shown in part: %s.", entry->GetLocation(), limits);
+        }
+        bytes = std::move(page.markup);
+    }
     else if (mimeType == EntryType::text)
     {
-        bytes = charset.TextToUtf8(bytes);
+        bytes = PageCharset::ForSystem().TextToUtf8(bytes);
         mimeType += "; charset=UTF-8";
     }
     // Any entry may be a picture of a page, whatever its name. An entry shown
@@ -142,6 +150,20 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
     return new wxFSFile(new EntryStream(std::move(bytes), entry->GetLocation(), !shownAsText),
                         entry->GetLocation(), mimeType, entry->GetAnchor(),
                         entry->GetModificationTime());
+}
+
+std::optional<std::string> PackageFSHandler::ReadEntry(wxFileSystem& fs, const wxString& location)
+{
+    // A stylesheet that can't be read leaves the page unstyled by it, as in
+    // a browser, without a word.
+    wxLogNull quiet;
+    std::unique_ptr<wxFSFile> file(wxArchiveFSHandler::OpenFile(fs, location));
+    if (!file || !file->GetStream())
+        return std::nullopt;
+    std::string bytes;
+    if (ReadWhole(*file->GetStream(), file->GetStream()->GetLength(), bytes) != ReadResult::Whole)
+        return std::nullopt;
+    return bytes;
 }
 
 void PackageFSHandler::Register()

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -40,6 +41,8 @@ private:
 
     // Whether the package's catalogue lists the entry that location names.
     bool Holds(const wxString& location);
+    // The bytes of another entry of the package, read whole, or nothing.
+    std::optional<std::string> ReadEntry(wxFileSystem& fs, const wxString& location);
     // The names of a package's entries, as its central directory lists them.
     static std::set<wxString> Catalogue(const wxString& package);
 

@@ -1,0 +1,83 @@
+// Parsing a page with gumbo, and freeing its tree without recursion.
+
+#include "package/HtmlTree.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <utility>
+
+HtmlTree::HtmlTree(std::string utf8) : m_text(std::move(utf8))
+{
+    GumboOptions options = kGumboDefaultOptions;
+    options.allocator = &HtmlTree::Allocate;
+    options.deallocator = &HtmlTree::Release;
+    options.userdata = this;
+    // The parse errors are of no use here, and a broken page has one for
+    // nearly every tag.
+    options.max_errors = 0;
+    m_output = gumbo_parse_with_options(&options, m_text.data(), m_text.size());
+}
+
+HtmlTree::~HtmlTree()
+{
+    while (m_blocks)
+    {
+        Block* next = m_blocks->next;
+        std::free(m_blocks);
+        m_blocks = next;
+    }
+}
+
+const GumboNode* HtmlTree::FirstChild(const GumboNode& parent, GumboTag tag)
+{
+    if (parent.type != GUMBO_NODE_ELEMENT)
+        return nullptr;
+    const GumboVector& children = parent.v.element.children;
+    for (unsigned i = 0; i < children.length; ++i)
+    {
+        const auto* child = static_cast<const GumboNode*>(children.data[i]);
+        if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag == tag)
+            return child;
+    }
+    return nullptr;
+}
+
+const char* HtmlTree::Attribute(const GumboNode& element, const char* name)
+{
+    if (element.type != GUMBO_NODE_ELEMENT)
+        return nullptr;
+    const GumboAttribute* attribute = gumbo_get_attribute(&element.v.element.attributes, name);
+    return attribute ? attribute->value : nullptr;
+}
+
+void* HtmlTree::Allocate(void* tree, std::size_t size)
+{
+    auto* self = static_cast<HtmlTree*>(tree);
+    auto* block = static_cast<Block*>(std::malloc(offsetof(Block, data) + size));
+    // The parser has no way to fail an allocation, and pages are bounded in
+    // size far below what would exhaust memory.
+    if (!block)
+        std::abort();
+    block->previous = nullptr;
+    block->next = self->m_blocks;
+    if (self->m_blocks)
+        self->m_blocks->previous = block;
+    self->m_blocks = block;
+    return block->data;
+}
+
+void HtmlTree::Release(void* tree, void* pointer)
+{
+    if (!pointer)
+        return;
+    auto* self = static_cast<HtmlTree*>(tree);
+    auto* block = reinterpret_cast<Block*>(static_cast<unsigned char*>(pointer) -
+                                           offsetof(Block, data));
+    if (block->previous)
+        block->previous->next = block->next;
+    else
+        self->m_blocks = block->next;
+    if (block->next)
+        block->next->previous = block->previous;
+    std::free(block);
+}

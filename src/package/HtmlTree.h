@@ -1,0 +1,46 @@
+// A page parsed by the HTML5 parser (gumbo), as a browser would build its
+// tree from the same bytes, broken markup included.
+#pragma once
+
+#include <gumbo.h>
+
+#include <cstddef>
+#include <string>
+
+class HtmlTree
+{
+public:
+    // Parses the page's text, in UTF-8. The tree refers to the text, which
+    // the tree keeps a copy of.
+    explicit HtmlTree(std::string utf8);
+    ~HtmlTree();
+    HtmlTree(const HtmlTree&) = delete;
+    HtmlTree& operator=(const HtmlTree&) = delete;
+
+    // The HTML element at the root of the page; the parser makes one for
+    // every input, even an empty one.
+    const GumboNode& Root() const { return *m_output->root; }
+
+    // The first child element of parent with this tag, or null.
+    static const GumboNode* FirstChild(const GumboNode& parent, GumboTag tag);
+    // The value of an element's attribute, or null.
+    static const char* Attribute(const GumboNode& element, const char* name);
+
+private:
+    // Every block the parser holds, in a list of their own, so that the tree
+    // is freed in one loop: the parser's own release walks the tree
+    // recursively, and a deeply nested page would overflow the stack.
+    struct Block
+    {
+        Block* previous;
+        Block* next;
+        // Keeps what follows aligned as malloc's own blocks are.
+        alignas(alignof(std::max_align_t)) unsigned char data[1];
+    };
+    static void* Allocate(void* tree, std::size_t size);
+    static void Release(void* tree, void* pointer);
+
+    std::string m_text;
+    Block* m_blocks = nullptr;
+    GumboOutput* m_output = nullptr;
+};

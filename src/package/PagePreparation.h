@@ -1,0 +1,23 @@
+// The one way a page entry becomes what the view gets, for the viewer, the
+// check and the fuzz targets alike: its character set found, parsed by the
+// HTML5 parser, styled by its stylesheets, and written in the view's dialect
+// within bounds.
+#pragma once
+
+#include "package/ViewMarkupWriter.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// Gives the bytes of the package's entry of this name, or nothing.
+using EntryReader = std::function<std::optional<std::string>(const std::string& entryName)>;
+
+// The page entry entryName, whose bytes are these, as the view gets it;
+// its stylesheets are read with readEntry. The markup is in UTF-8 and says so.
+ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
+                       const EntryReader& readEntry);
+
+// The width of the screen that pages are styled for: the view's, once the
+// main window knows it; 1280 pixels until then.
+void SetPageViewWidth(int pixels);

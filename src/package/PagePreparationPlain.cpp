@@ -1,0 +1,26 @@
+// Preparing a page for the view where the HTML5 parser and the CSS engine
+// aren't built in (the Windows program: their sources can't be had to
+// cross-build them): the page's own markup in UTF-8, with an anchor beside
+// every element that carries an id and bad character references mended.
+
+#include "package/PagePreparation.h"
+
+#include "package/CharacterReferences.h"
+#include "package/IdAnchors.h"
+#include "package/PageCharset.h"
+
+namespace
+{
+const char* const utf8Declaration =
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">";
+}
+
+void SetPageViewWidth(int) {}
+
+ViewMarkup PreparePage(const std::string& bytes, const std::string&, const EntryReader&)
+{
+    ViewMarkup page;
+    page.markup = utf8Declaration + AddIdAnchors(ReplaceBadCharacterReferences(
+                                        PageCharset::ForSystem().PageToUtf8(bytes)));
+    return page;
+}

@@ -1,0 +1,120 @@
+// The CSS engine's view of the screen, with fonts measured roughly: styles
+// are computed, never laid out.
+
+#include "package/StyleContainer.h"
+
+#include <cstring>
+#include <utility>
+
+namespace
+{
+// Stylesheets linked or imported by one page, and their bytes in all: far
+// above what real documents use, and a bound on a chain of imports that
+// imports itself.
+constexpr int maxStylesheets = 32;
+constexpr std::size_t maxStylesheetBytes = 4 * 1024 * 1024;
+
+constexpr int defaultFontSize = 16;
+constexpr int viewHeight = 900;
+}
+
+StyleContainer::StyleContainer(int viewWidth, StylesheetLoader loader)
+    : m_viewWidth(viewWidth), m_loader(std::move(loader))
+{
+}
+
+std::optional<StyleContainer::Stylesheet> StyleContainer::LoadStylesheet(const std::string& url,
+                                                                         const std::string& baseUrl)
+{
+    if (m_loads >= maxStylesheets)
+        return std::nullopt;
+    ++m_loads;
+    std::optional<Stylesheet> sheet = m_loader(url, baseUrl);
+    if (!sheet || sheet->text.size() > maxStylesheetBytes - m_loadedBytes)
+        return std::nullopt;
+    m_loadedBytes += sheet->text.size();
+    return sheet;
+}
+
+litehtml::uint_ptr StyleContainer::create_font(const litehtml::tchar_t*, int size, int,
+                                               litehtml::font_style, unsigned int,
+                                               litehtml::font_metrics* fm)
+{
+    if (fm)
+    {
+        fm->height = size * 6 / 5;
+        fm->ascent = size;
+        fm->descent = size / 4;
+        fm->x_height = size / 2;
+        fm->draw_spaces = true;
+    }
+    return static_cast<litehtml::uint_ptr>(size > 0 ? size : defaultFontSize);
+}
+
+int StyleContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr font)
+{
+    return static_cast<int>(std::strlen(text) * font / 2);
+}
+
+int StyleContainer::pt_to_px(int pt) const
+{
+    return pt * 96 / 72;
+}
+
+int StyleContainer::get_default_font_size() const
+{
+    return defaultFontSize;
+}
+
+const litehtml::tchar_t* StyleContainer::get_default_font_name() const
+{
+    return "serif";
+}
+
+void StyleContainer::get_image_size(const litehtml::tchar_t*, const litehtml::tchar_t*,
+                                    litehtml::size& size)
+{
+    size.width = 0;
+    size.height = 0;
+}
+
+void StyleContainer::import_css(litehtml::tstring& text, const litehtml::tstring& url,
+                                litehtml::tstring& baseUrl)
+{
+    std::optional<Stylesheet> sheet = LoadStylesheet(url, baseUrl);
+    if (!sheet)
+    {
+        text.clear();
+        return;
+    }
+    text = std::move(sheet->text);
+    // The imported sheet's own imports are relative to it.
+    baseUrl = sheet->location;
+}
+
+void StyleContainer::get_client_rect(litehtml::position& client) const
+{
+    client.x = 0;
+    client.y = 0;
+    client.width = m_viewWidth;
+    client.height = viewHeight;
+}
+
+void StyleContainer::get_media_features(litehtml::media_features& media) const
+{
+    media.type = litehtml::media_type_screen;
+    media.width = m_viewWidth;
+    media.height = viewHeight;
+    media.device_width = m_viewWidth;
+    media.device_height = viewHeight;
+    media.color = 8;
+    media.monochrome = 0;
+    media.color_index = 256;
+    media.resolution = 96;
+}
+
+void StyleContainer::get_language(litehtml::tstring& language, litehtml::tstring& culture) const
+{
+    language = "en";
+    culture.clear();
+}
