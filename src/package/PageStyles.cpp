@@ -373,6 +373,8 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
 
     const std::string display = own("display");
     style.display = DisplayOf(display.empty() ? "inline" : display);
+    style.flexRow = (display == "flex" || display == "inline-flex") &&
+                    own("flex-direction").compare(0, 6, "column") != 0;
     const std::string floating = own("float");
     style.floating = floating == "left"    ? ElementStyle::Float::Left
                      : floating == "right" ? ElementStyle::Float::Right

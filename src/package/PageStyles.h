@@ -42,6 +42,7 @@ struct ElementStyle
     Display display = Display::Inline;
     bool hidden = false; // visibility: hidden or collapse
     Float floating = Float::None;
+    bool flexRow = false; // display: flex, its items side by side
     bool preformatted = false;
     bool bold = false;
     bool italic = false;

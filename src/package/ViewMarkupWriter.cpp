@@ -194,6 +194,35 @@ const GumboNode* Child(const GumboNode& node, unsigned i)
 {
     return static_cast<const GumboNode*>(node.v.element.children.data[i]);
 }
+
+// The longest line of the PRE elements in node, in characters.
+std::size_t LongestPreformattedLine(const GumboNode& node)
+{
+    std::size_t longest = 0;
+    std::vector<std::pair<const GumboNode*, bool>> pending{{&node, false}};
+    while (!pending.empty())
+    {
+        const auto [next, inPre] = pending.back();
+        pending.pop_back();
+        if (next->type == GUMBO_NODE_TEXT || next->type == GUMBO_NODE_WHITESPACE)
+        {
+            if (!inPre)
+                continue;
+            std::size_t line = 0;
+            for (const char* c = next->v.text.text; *c; ++c)
+            {
+                if (*c == '\n')
+                    line = 0;
+                else if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80)
+                    longest = std::max(longest, ++line);
+            }
+        }
+        else if (next->type == GUMBO_NODE_ELEMENT)
+            for (unsigned i = next->v.element.children.length; i-- > 0;)
+                pending.push_back({Child(*next, i), inPre || IsHtml(*next, GUMBO_TAG_PRE)});
+    }
+    return longest;
+}
 }
 
 struct ViewMarkupWriter::Item
@@ -352,26 +381,49 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
     std::vector<Item> items;
     const GumboVector& children = node.v.element.children;
     items.reserve(children.length);
-    // A narrow block floated beside the rest, the sidebar of most
-    // documentation themes, becomes a column beside it.
+    // A narrow block floated beside the rest, or a narrow item of a flexible
+    // row, the sidebar of most documentation themes, becomes a column
+    // beside the rest. It stands on the left when it floats left or is
+    // pulled there by a negative margin, on the right when it floats right,
+    // else where the page puts it.
     const GumboNode* floated = nullptr;
     ElementStyle::Float side = ElementStyle::Float::None;
     int width = 0;
+    const ElementStyle* own = m_styles.Of(node);
     if (frame.nesting < m_limits.nesting && !frame.flat)
     {
+        bool first = true;
         for (unsigned i = 0; i < children.length && !floated; ++i)
         {
             const GumboNode& child = *Child(node, i);
             const ElementStyle* style =
                 child.type == GUMBO_NODE_ELEMENT ? m_styles.Of(child) : nullptr;
-            if (!style || style->floating == ElementStyle::Float::None || style->hidden ||
-                style->display == ElementStyle::Display::None || style->width <= 0 ||
-                style->width > m_viewWidth / 2)
+            if (!style || style->display == ElementStyle::Display::None || style->hidden)
                 continue;
+            const bool flexItem = own && own->flexRow;
+            if ((style->floating == ElementStyle::Float::None && !flexItem) ||
+                style->width <= 0 || style->width > m_viewWidth / 2)
+            {
+                first = false;
+                continue;
+            }
             floated = &child;
-            side = style->floating;
+            side = style->floating != ElementStyle::Float::None ? style->floating
+                   : style->marginLeft < 0 || first            ? ElementStyle::Float::Left
+                                                               : ElementStyle::Float::Right;
             width = style->width;
         }
+    }
+    // The view widens a table's column to its longest preformatted line,
+    // and the rest of the column with it, where a browser scrolls the line
+    // alone: with such a line the column's content would run past the
+    // window, so the page keeps its own order.
+    if (floated)
+    {
+        const int room = m_viewWidth - width - 80;
+        for (unsigned i = 0; i < children.length && floated; ++i)
+            if (Child(node, i) != floated && static_cast<int>(LongestPreformattedLine(*Child(node, i)) * 8) > room)
+                floated = nullptr;
     }
     if (!floated)
     {
@@ -574,8 +626,10 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
                 continue;
             anyItem = true;
             const ElementStyle* itemStyle = m_styles.Of(child);
+            // A menu bar's items floated right stand on its line too.
             allInline = allInline && itemStyle &&
-                        itemStyle->display == ElementStyle::Display::Inline;
+                        (itemStyle->display == ElementStyle::Display::Inline ||
+                         itemStyle->floating != ElementStyle::Float::None);
             if (itemStyle && itemStyle->listStyleNone)
                 frame.plainItems = true;
         }
