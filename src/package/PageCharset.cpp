@@ -2,10 +2,10 @@
 
 #include "package/PageCharset.h"
 
+#include "package/CharsetDeclaration.h"
 #include "package/StartTags.h"
 
 #include <wx/buffer.h>
-#include <wx/html/htmlpars.h>
 #include <wx/strconv.h>
 
 #include <algorithm>
@@ -160,7 +160,13 @@ PageCharset::PageCharset(const wxString& systemEncoding) : m_systemEncoding(syst
     name.Replace("_", "");
     const bool ascii =
         name.empty() || name == "ANSIX3.41968" || name == "ASCII" || name == "USASCII";
-    m_kind = name == "UTF8" || ascii ? Kind::Utf8 : Kind::EightBit;
+    // A Windows code page is the system's 8-bit encoding of the Windows
+    // program, where a page in UTF-8 that doesn't say so is as common as on
+    // Linux.
+    const bool codePage = name.StartsWith("WINDOWS") || name.StartsWith("CP");
+    m_kind = name == "UTF8" || ascii ? Kind::Utf8
+             : codePage              ? Kind::Utf8OrEightBit
+                                     : Kind::EightBit;
 }
 
 wxString PageCharset::SystemEncoding()
@@ -203,8 +209,7 @@ std::string PageCharset::PageToUtf8(const std::string& page) const
     const std::string_view head = Head(page);
     if (MentionsCharset(head))
     {
-        const wxString declared = wxHtmlParser::ExtractCharsetInformation(
-            wxString(head.data(), wxConvISO8859_1, head.size()));
+        const wxString declared = CharsetDeclaredIn(head);
         std::string utf8;
         if (!declared.empty() && DecodeToUtf8(declared, page, utf8))
             return utf8;
@@ -234,6 +239,10 @@ std::string PageCharset::UndeclaredToUtf8(const std::string& bytes) const
         if (IsUtf8(bytes))
             return bytes;
         break;
+    case Kind::Utf8OrEightBit:
+        if (IsUtf8(bytes))
+            return bytes;
+        [[fallthrough]];
     case Kind::EightBit:
     {
         std::string utf8;

@@ -1,13 +1,17 @@
 // Preparing a page for the view where the HTML5 parser and the CSS engine
 // aren't built in (the Windows program: their sources can't be had to
 // cross-build them): the page's own markup in UTF-8, with an anchor beside
-// every element that carries an id and bad character references mended.
+// every element that carries an id and bad character references mended, its
+// character set declared only in the http-equiv form.
 
 #include "package/PagePreparation.h"
 
 #include "package/CharacterReferences.h"
+#include "package/CharsetDeclaration.h"
 #include "package/IdAnchors.h"
 #include "package/PageCharset.h"
+
+#include <wx/html/htmlpars.h>
 
 namespace
 {
@@ -16,6 +20,13 @@ const char* const utf8Declaration =
 }
 
 void SetPageViewWidth(int) {}
+
+std::string CharsetDeclaredIn(std::string_view head)
+{
+    return wxHtmlParser::ExtractCharsetInformation(
+               wxString(head.data(), wxConvISO8859_1, head.size()))
+        .utf8_string();
+}
 
 ViewMarkup PreparePage(const std::string& bytes, const std::string&, const EntryReader&)
 {

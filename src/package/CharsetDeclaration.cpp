@@ -1,0 +1,87 @@
+// Finding a page's declared character set with the HTML5 parser.
+
+#include "package/CharsetDeclaration.h"
+
+#include "package/HtmlTree.h"
+
+#include <cctype>
+#include <vector>
+
+namespace
+{
+std::string Latin1ToUtf8(std::string_view bytes)
+{
+    std::string utf8;
+    utf8.reserve(bytes.size() + bytes.size() / 8);
+    for (char byte : bytes)
+    {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value < 0x80)
+            utf8 += byte;
+        else
+        {
+            utf8 += static_cast<char>(0xC0 | (value >> 6));
+            utf8 += static_cast<char>(0x80 | (value & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+}
+
+std::string CharsetOfContentType(std::string_view contentType)
+{
+    std::string lower(contentType);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t at = lower.find("charset=");
+    if (at == std::string::npos)
+        return {};
+    std::size_t start = at + 8;
+    while (start < contentType.size() && (contentType[start] == '"' || contentType[start] == '\''))
+        ++start;
+    std::size_t end = start;
+    while (end < contentType.size() && contentType[end] != ';' && contentType[end] != '"' &&
+           contentType[end] != '\'' && !std::isspace(static_cast<unsigned char>(contentType[end])))
+        ++end;
+    return std::string(contentType.substr(start, end - start));
+}
+
+std::string CharsetDeclaredIn(std::string_view head)
+{
+    const HtmlTree tree(Latin1ToUtf8(head));
+    std::vector<const GumboNode*> pending{&tree.Root()};
+    while (!pending.empty())
+    {
+        const GumboNode* node = pending.back();
+        pending.pop_back();
+        if (node->type != GUMBO_NODE_ELEMENT)
+            continue;
+        if (node->v.element.tag == GUMBO_TAG_META)
+        {
+            if (const char* charset = HtmlTree::Attribute(*node, "charset"))
+                return charset;
+            const char* httpEquiv = HtmlTree::Attribute(*node, "http-equiv");
+            const char* content = HtmlTree::Attribute(*node, "content");
+            if (httpEquiv && content && SameLetters(httpEquiv, "content-type"))
+            {
+                const std::string charset = CharsetOfContentType(content);
+                if (!charset.empty())
+                    return charset;
+            }
+        }
+        for (unsigned i = node->v.element.children.length; i-- > 0;)
+            pending.push_back(static_cast<const GumboNode*>(node->v.element.children.data[i]));
+    }
+    return {};
+}
