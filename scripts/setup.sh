@@ -11,7 +11,7 @@ packages=(
     zip python3 python3-jsonschema
     xvfb xauth xfonts-base
     binutils-mingw-w64-i686
-    desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin x11-utils
+    desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin x11-utils xdotool
     man-db dpkg-dev lintian imagemagick librsvg2-bin
     clang-14 libclang-rt-14-dev libfuzzer-14-dev llvm-14
     "$@"

@@ -11,6 +11,9 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
 
 wxHtmlWindow* g_htmlWindow = nullptr;
 
@@ -71,12 +74,28 @@ MyFrame::MyFrame(const wxString& title, const wxPoint& pos, const wxSize& size)
     column->Add(view, 1, wxEXPAND);
     column->Add(m_findBar, 0, wxEXPAND);
     SetSizer(column);
+    // The view gets its size before the first page, so that the page is laid
+    // out (and its scroll bars shown) once, at that size.
+    Layout();
     g_htmlWindow->SetRelatedFrame(this, "Foliobox : %s");
     CentreOnScreen(wxBOTH);
     g_htmlWindow->SetRelatedStatusBar(0);
     g_htmlWindow->SetBorders(40);
     g_htmlWindow->SetFonts(wxEmptyString, wxEmptyString, nullptr);
     g_htmlWindow->LoadPage(PageLocations::home);
+}
+
+void MyFrame::SetToolBar(wxToolBar* toolBar)
+{
+    wxFrame::SetToolBar(toolBar);
+    // GTK complains of each widget given less room than it asks for (a
+    // toolbar narrower than its tools, a scroll bar shorter than its arrows
+    // and thumb), so the window keeps room for the toolbar, the find field
+    // and a view with its scroll bars.
+    const wxSize view = FromDIP(wxSize(200, 150));
+    const wxSize findBar = m_findBar->GetBestSize();
+    const int toolBarWidth = toolBar ? toolBar->GetBestSize().x : 0;
+    SetMinClientSize(wxSize(std::max({view.x, findBar.x, toolBarWidth}), view.y + findBar.y));
 }
 
 void MyFrame::OnQuit(wxCommandEvent& WXUNUSED(event))

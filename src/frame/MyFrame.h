@@ -29,6 +29,10 @@ public:
 
     FindBar* GetFindBar() const { return m_findBar; }
 
+    // Takes the toolbar, and keeps the window from becoming too small to
+    // show it whole.
+    void SetToolBar(wxToolBar* toolBar) override;
+
 private:
     FindBar* m_findBar;
 
