@@ -106,6 +106,10 @@ wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
     EVT_MOUSEWHEEL(PageView::OnMouseWheel)
     EVT_MOUSE_AUX1_DOWN(PageView::OnBackButton)
     EVT_MOUSE_AUX2_DOWN(PageView::OnForwardButton)
+    // A second click soon after the first is a step of its own.
+    EVT_MOUSE_AUX1_DCLICK(PageView::OnBackButton)
+    EVT_MOUSE_AUX2_DCLICK(PageView::OnForwardButton)
+    EVT_SIZE(PageView::OnSize)
     EVT_LEFT_DOWN(PageView::OnMouseDown)
 wxEND_EVENT_TABLE()
 
@@ -402,6 +406,21 @@ void PageView::OnBackButton(wxMouseEvent& WXUNUSED(event))
 void PageView::OnForwardButton(wxMouseEvent& WXUNUSED(event))
 {
     SendCommand(ID_MENU_FORWARD);
+}
+
+void PageView::OnSize(wxSizeEvent& event)
+{
+    wxHtmlWindow::OnSize(event);
+    // The toolkit widens a selection to whole words when the view changes
+    // size (as it does when the find field opens or closes): the match is
+    // selected again, exactly.
+    if (m_matchStart != std::wstring::npos && m_text && m_textOf == GetInternalRepresentation())
+    {
+        wxClientDC dc(this);
+        SetSelection(m_text->Select(m_matchStart, m_matchEnd, dc));
+    }
+    // Handled: the toolkit's own handler has run.
+    event.Skip(false);
 }
 
 void PageView::OnMouseDown(wxMouseEvent& event)

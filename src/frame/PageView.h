@@ -69,6 +69,7 @@ private:
     void OnBackButton(wxMouseEvent& event);
     void OnForwardButton(wxMouseEvent& event);
     void OnMouseDown(wxMouseEvent& event);
+    void OnSize(wxSizeEvent& event);
 
     // Sends the command that a menu item or the find field's keys give, so
     // that it is handled where the menu's is.
