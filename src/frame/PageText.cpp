@@ -87,9 +87,10 @@ int PageText::ExtentBefore(const Word& word, std::size_t index, wxDC& dc) const
         wxHtmlRenderingInfo info;
         const_cast<wxHtmlCell*>(word.font)->DrawInvisible(dc, 0, 0, info);
     }
-    wxArrayInt widths;
-    dc.GetPartialTextExtents(ShownWord::Of(*word.cell), widths);
-    return index <= widths.size() ? widths[index - 1] : word.cell->GetWidth();
+    // The width of the text before the character, measured as a whole: the
+    // widths of each character's end that the DC also gives go wrong after a
+    // ligature ("fi"), and the view draws the parts of a word as whole texts.
+    return dc.GetTextExtent(ShownWord::Of(*word.cell).Left(index)).x;
 }
 
 wxHtmlSelection* PageText::Select(std::size_t start, std::size_t end, wxDC& dc) const

@@ -6,8 +6,10 @@
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
 
-#include <psapi.h>
+// psapi.h needs the types of windows.h before it.
 #include <windows.h>
+
+#include <psapi.h>
 
 namespace
 {
