@@ -257,6 +257,14 @@ TEST_F(ReaderInputTest, CopiesTheSelectionWhenTheKeysGoDown)
     }
     PressKey('C', wxMOD_CONTROL);
     EXPECT_EQ(ClipboardText(), shown);
+
+    // The clipboard owns what was put on it until it is cleared.
+    for (bool primary : {true, false})
+    {
+        wxTheClipboard->UsePrimarySelection(primary);
+        wxTheClipboard->Clear();
+    }
+    wxTheClipboard->UsePrimarySelection(false);
 }
 
 // Space and Shift+Space page; Alt+Left and Alt+Right, and the mouse's side

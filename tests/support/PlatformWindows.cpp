@@ -7,9 +7,10 @@
 #include <wx/toplevel.h>
 
 // psapi.h needs the types of windows.h before it.
+// clang-format off
 #include <windows.h>
-
 #include <psapi.h>
+// clang-format on
 
 namespace
 {
