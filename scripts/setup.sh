@@ -6,12 +6,12 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config ccache
-    libwxgtk3.2-dev libgtk-3-dev libx11-dev libgumbo-dev liblitehtml-dev
+    libwxgtk3.2-dev libgtk-3-dev libx11-dev libxtst-dev libgumbo-dev liblitehtml-dev
     googletest libgtest-dev
     zip python3 python3-jsonschema
     xvfb xauth xfonts-base
     binutils-mingw-w64-i686
-    desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin x11-utils
+    desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin x11-utils xdotool
     man-db dpkg-dev lintian imagemagick librsvg2-bin
     clang-14 libclang-rt-14-dev libfuzzer-14-dev llvm-14
     "$@"

@@ -1,10 +1,18 @@
-// Loading a page without the working-directory error of the view's fallback.
+// The view's own input (finding, copying, zooming, paging, history and links
+// from the keyboard) and loading a page without the working-directory error
+// of the view's fallback.
 
 #include "frame/PageView.h"
 
+#include "frame/CommandIds.h"
+
+#include <wx/dcclient.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cstring>
+#include <cwctype>
+#include <vector>
 
 namespace
 {
@@ -20,10 +28,7 @@ public:
         wxLog::SetActiveTarget(this);
     }
 
-    ~WorkingDirectoryErrorFilter() override
-    {
-        wxLog::SetActiveTarget(m_next);
-    }
+    ~WorkingDirectoryErrorFilter() override { wxLog::SetActiveTarget(m_next); }
 
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override
@@ -37,10 +42,392 @@ protected:
 private:
     wxLog* m_next;
 };
+
+// A link of the page: its words (or pictures), from the first to the last.
+struct PageLink
+{
+    const wxHtmlCell* first;
+    const wxHtmlCell* last;
+};
+
+bool SameLink(const wxHtmlLinkInfo& a, const wxHtmlLinkInfo& b)
+{
+    return a.GetHref() == b.GetHref() && a.GetTarget() == b.GetTarget();
 }
+
+std::vector<PageLink> LinksOf(const wxHtmlContainerCell* page)
+{
+    std::vector<PageLink> links;
+    if (!page)
+        return links;
+    const wxHtmlLinkInfo* open = nullptr;
+    for (wxHtmlTerminalCellsInterator cell(page->GetFirstTerminal(), page->GetLastTerminal()); cell;
+         ++cell)
+    {
+        // Font and colour changes inside a link leave it whole.
+        if (cell->IsFormattingCell())
+            continue;
+        const wxHtmlLinkInfo* link = cell->GetLink();
+        if (link && open && SameLink(*link, *open))
+            links.back().last = *cell;
+        else if (link)
+            links.push_back({*cell, *cell});
+        open = link;
+    }
+    return links;
+}
+
+wxRect CellArea(const wxHtmlCell* cell)
+{
+    return wxRect(cell->GetAbsPos(), wxSize(cell->GetWidth(), cell->GetHeight()));
+}
+
+// The view's sizes of fonts for text of a normal size, as the toolkit makes
+// them: seven sizes, the third of them normal.
+constexpr double fontSizeFactors[7] = {0.75, 0.83, 1.0, 1.2, 1.44, 1.73, 2.0};
+
+void FontSizes(int normal, int sizes[7])
+{
+    for (int i = 0; i < 7; ++i)
+        sizes[i] = static_cast<int>(normal * fontSizeFactors[i]);
+}
+
+// The normal size that the toolkit gives pages: the system's, at least 10.
+int StartingFontSize()
+{
+    return std::max(10, wxNORMAL_FONT->GetPointSize());
+}
+}
+
+wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
+    EVT_KEY_DOWN(PageView::OnKeyDown)
+    EVT_KEY_UP(PageView::OnKeyUp)
+    EVT_CHAR(PageView::OnChar)
+    EVT_MOUSEWHEEL(PageView::OnMouseWheel)
+    EVT_MOUSE_AUX1_DOWN(PageView::OnBackButton)
+    EVT_MOUSE_AUX2_DOWN(PageView::OnForwardButton)
+    // A second click soon after the first is a step of its own.
+    EVT_MOUSE_AUX1_DCLICK(PageView::OnBackButton)
+    EVT_MOUSE_AUX2_DCLICK(PageView::OnForwardButton)
+    EVT_SIZE(PageView::OnSize)
+    EVT_LEFT_DOWN(PageView::OnMouseDown)
+wxEND_EVENT_TABLE()
 
 bool PageView::LoadPage(const wxString& location)
 {
+    ForgetCells();
     WorkingDirectoryErrorFilter filter;
     return wxHtmlWindow::LoadPage(location);
+}
+
+void PageView::ForgetCells()
+{
+    m_text.reset();
+    m_textOf = nullptr;
+    m_matchStart = std::wstring::npos;
+    m_linkFirst = m_linkLast = nullptr;
+}
+
+const PageText& PageView::Text()
+{
+    if (!m_text || m_textOf != GetInternalRepresentation())
+    {
+        m_text = std::make_unique<PageText>(GetInternalRepresentation());
+        m_textOf = GetInternalRepresentation();
+    }
+    return *m_text;
+}
+
+void PageView::SetSelection(wxHtmlSelection* selection)
+{
+    delete m_selection;
+    m_selection = selection;
+    Refresh();
+}
+
+void PageView::ScrollIntoView(const wxRect& area)
+{
+    int unitX = 0, unitY = 0;
+    GetScrollPixelsPerUnit(&unitX, &unitY);
+    const wxPoint viewStart = CalcUnscrolledPosition(wxPoint(0, 0));
+    const wxSize client = GetClientSize();
+    int x = -1, y = -1;
+    // Brought to a third of the way down (or across), where the eye finds it
+    // with some of what comes before it.
+    if (unitY > 0 && (area.GetTop() < viewStart.y || area.GetBottom() >= viewStart.y + client.y))
+        y = std::max(0, area.GetTop() - client.y / 3) / unitY;
+    if (unitX > 0 && (area.GetLeft() < viewStart.x || area.GetRight() >= viewStart.x + client.x))
+        x = std::max(0, area.GetLeft() - client.x / 3) / unitX;
+    if (x != -1 || y != -1)
+        Scroll(x, y);
+}
+
+PageView::FindResult PageView::Find(const wxString& text, FindStep step)
+{
+    const PageText& page = Text();
+    const bool matchCase =
+        std::any_of(text.begin(), text.end(), [](wxUniChar c) { return wxIsupper(c); });
+    std::wstring needle = text.ToStdWstring();
+    for (wchar_t& c : needle)
+        c = c == 0xA0 ? L' ' : matchCase ? c : static_cast<wchar_t>(std::towlower(c));
+    const std::wstring& haystack = matchCase ? page.Text() : page.LowerText();
+    constexpr std::size_t none = std::wstring::npos;
+    if (needle.empty())
+        return FindResult::NotFound;
+
+    // A new search starts where the reader is looking.
+    const std::size_t here = m_matchStart != none
+                                 ? m_matchStart
+                                 : page.FirstOffsetFrom(CalcUnscrolledPosition(wxPoint(0, 0)).y);
+    std::size_t at = none;
+    bool wrapped = false;
+    if (step == FindStep::Previous)
+    {
+        if (here > 0)
+            at = haystack.rfind(needle, here - 1);
+        if (at == none)
+        {
+            at = haystack.rfind(needle);
+            wrapped = true;
+        }
+    }
+    else
+    {
+        const bool past = step == FindStep::Next && m_matchStart != none;
+        at = haystack.find(needle, past ? here + 1 : here);
+        if (at == none)
+        {
+            at = haystack.find(needle);
+            wrapped = true;
+        }
+    }
+    if (at == none)
+        return FindResult::NotFound;
+
+    m_matchStart = at;
+    m_matchEnd = at + needle.size();
+    m_linkFirst = m_linkLast = nullptr;
+    wxClientDC dc(this);
+    SetSelection(page.Select(m_matchStart, m_matchEnd, dc));
+    ScrollIntoView(
+        CellArea(page.WordAt(m_matchStart)).Union(CellArea(page.WordAt(m_matchEnd - 1))));
+    return wrapped ? FindResult::WrappedRound : FindResult::Found;
+}
+
+void PageView::Zoom(int steps)
+{
+    ShowZoomStep(std::clamp(m_zoomStep + steps, smallestZoomStep, largestZoomStep));
+}
+
+void PageView::ResetZoom()
+{
+    ShowZoomStep(0);
+}
+
+void PageView::ShowZoomStep(int step)
+{
+    if (step == m_zoomStep)
+        return;
+    // The page is laid out afresh; the reader stays as far down it as before.
+    const int height = GetVirtualSize().y;
+    const double down = height > 0 ? double(CalcUnscrolledPosition(wxPoint(0, 0)).y) / height : 0;
+    m_zoomStep = step;
+    ForgetCells();
+    if (step == 0)
+        SetFonts(wxEmptyString, wxEmptyString, nullptr);
+    else
+    {
+        int startingSizes[7], sizes[7];
+        FontSizes(StartingFontSize(), startingSizes);
+        // Each step makes normal text the next size of the view's own.
+        FontSizes(startingSizes[2 + step], sizes);
+        SetFonts(wxEmptyString, wxEmptyString, sizes);
+    }
+    int unitX = 0, unitY = 0;
+    GetScrollPixelsPerUnit(&unitX, &unitY);
+    if (unitY > 0)
+        Scroll(-1, static_cast<int>(down * GetVirtualSize().y) / unitY);
+}
+
+bool PageView::FocusLink(bool forward)
+{
+    const std::vector<PageLink> links = LinksOf(GetInternalRepresentation());
+    if (links.empty())
+        return false;
+    const auto focused = std::find_if(links.begin(), links.end(), [this](const PageLink& link) {
+        return link.first == m_linkFirst && link.last == m_linkLast;
+    });
+    std::size_t next = 0;
+    if (focused != links.end())
+    {
+        const std::size_t at = static_cast<std::size_t>(focused - links.begin());
+        next = forward ? (at + 1) % links.size() : (at + links.size() - 1) % links.size();
+    }
+    else
+    {
+        // The first link from the top of the view down, or from its bottom up.
+        const wxPoint viewStart = CalcUnscrolledPosition(wxPoint(0, 0));
+        const int viewEnd = viewStart.y + GetClientSize().y;
+        if (forward)
+        {
+            while (next + 1 < links.size() && links[next].first->GetAbsPos().y < viewStart.y)
+                ++next;
+        }
+        else
+        {
+            next = links.size() - 1;
+            while (next > 0 && CellArea(links[next].last).GetBottom() >= viewEnd)
+                --next;
+        }
+    }
+    m_linkFirst = links[next].first;
+    m_linkLast = links[next].last;
+    m_matchStart = std::wstring::npos;
+    auto* selection = new wxHtmlSelection;
+    selection->Set(m_linkFirst, m_linkLast);
+    SetSelection(selection);
+    ScrollIntoView(CellArea(m_linkFirst).Union(CellArea(m_linkLast)));
+    return true;
+}
+
+wxString PageView::FocusedLink() const
+{
+    const wxHtmlLinkInfo* link = m_linkFirst ? m_linkFirst->GetLink() : nullptr;
+    return link ? link->GetHref() : wxString();
+}
+
+void PageView::FollowFocusedLink()
+{
+    // The focus is what the selection shows; once the reader selects
+    // something else, Enter follows nothing.
+    if (!m_linkFirst || !m_selection || m_selection->GetFromCell() != m_linkFirst ||
+        m_selection->GetToCell() != m_linkLast)
+        return;
+    wxHtmlLinkInfo link(*m_linkFirst->GetLink());
+    link.SetHtmlCell(m_linkFirst);
+    OnLinkClicked(link);
+}
+
+void PageView::SendCommand(int id, int value)
+{
+    // Command events go up to the main window, as the menu's do.
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(this);
+    command.SetInt(value);
+    ProcessWindowEvent(command);
+}
+
+void PageView::OnKeyDown(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const int modifiers = event.GetModifiers();
+    const bool plain = modifiers == wxMOD_NONE;
+    const bool shifted = modifiers == wxMOD_SHIFT;
+    // Plus and minus are typed with Shift on some keyboards.
+    const bool control = modifiers == wxMOD_CONTROL || modifiers == (wxMOD_CONTROL | wxMOD_SHIFT);
+
+    if (control && (key == '+' || key == '=' || key == WXK_ADD || key == WXK_NUMPAD_ADD))
+        Zoom(1);
+    else if (control && (key == '-' || key == WXK_SUBTRACT || key == WXK_NUMPAD_SUBTRACT))
+        Zoom(-1);
+    else if (control && (key == '0' || key == WXK_NUMPAD0))
+        ResetZoom();
+    // Copied when pressed, whichever key is let go first.
+    else if (modifiers == wxMOD_CONTROL && (key == 'C' || key == WXK_INSERT))
+        CopySelection();
+    else if (modifiers == wxMOD_ALT && key == WXK_LEFT)
+        SendCommand(ID_MENU_BACK);
+    else if (modifiers == wxMOD_ALT && key == WXK_RIGHT)
+        SendCommand(ID_MENU_FORWARD);
+    else if (key == WXK_SPACE && (plain || shifted))
+    {
+        int unitX = 0, unitY = 0;
+        GetScrollPixelsPerUnit(&unitX, &unitY);
+        if (unitY > 0)
+        {
+            // A screen less a line, so that the reader keeps their place.
+            const int screen = std::max(1, GetClientSize().y / unitY - 1);
+            int x = 0, y = 0;
+            GetViewStart(&x, &y);
+            Scroll(-1, std::max(0, y + (shifted ? -screen : screen)));
+        }
+    }
+    else if (key == WXK_TAB && (plain || shifted))
+        FocusLink(plain);
+    else if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && plain)
+        FollowFocusedLink();
+    else if (key == WXK_F3 && (plain || shifted))
+        SendCommand(wxID_FIND, shifted ? -1 : 1);
+    else
+        event.Skip();
+}
+
+void PageView::OnKeyUp(wxKeyEvent& event)
+{
+    // The toolkit's view copies when C is let go with Ctrl still down: the
+    // copy was made when the keys went down.
+    const int key = event.GetKeyCode();
+    if (event.GetModifiers() == wxMOD_CONTROL && (key == 'C' || key == WXK_INSERT))
+        return;
+    event.Skip();
+}
+
+void PageView::OnChar(wxKeyEvent& event)
+{
+    // The character, so that it works whichever key types it.
+    const int modifiers = event.GetModifiers() & ~wxMOD_SHIFT;
+    if (event.GetUnicodeKey() == '/' && modifiers == wxMOD_NONE)
+        SendCommand(wxID_FIND, 0);
+    else
+        event.Skip();
+}
+
+void PageView::OnMouseWheel(wxMouseEvent& event)
+{
+    if (!event.ControlDown() || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL)
+    {
+        event.Skip();
+        return;
+    }
+    // A notch of the wheel is a step; finer wheels add up to one.
+    const int notch = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
+    m_wheelRotation += event.GetWheelRotation();
+    const int steps = m_wheelRotation / notch;
+    m_wheelRotation -= steps * notch;
+    if (steps != 0)
+        Zoom(steps);
+}
+
+void PageView::OnBackButton(wxMouseEvent& WXUNUSED(event))
+{
+    SendCommand(ID_MENU_BACK);
+}
+
+void PageView::OnForwardButton(wxMouseEvent& WXUNUSED(event))
+{
+    SendCommand(ID_MENU_FORWARD);
+}
+
+void PageView::OnSize(wxSizeEvent& event)
+{
+    wxHtmlWindow::OnSize(event);
+    // The toolkit widens a selection to whole words when the view changes
+    // size (as it does when the find field opens or closes): the match is
+    // selected again, exactly.
+    if (m_matchStart != std::wstring::npos && m_text && m_textOf == GetInternalRepresentation())
+    {
+        wxClientDC dc(this);
+        SetSelection(m_text->Select(m_matchStart, m_matchEnd, dc));
+    }
+    // Handled: the toolkit's own handler has run.
+    event.Skip(false);
+}
+
+void PageView::OnMouseDown(wxMouseEvent& event)
+{
+    // A click sets the reader's place: the next find starts from the view,
+    // and the keyboard's focus leaves the link.
+    m_matchStart = std::wstring::npos;
+    m_linkFirst = m_linkLast = nullptr;
+    event.Skip();
 }

@@ -33,6 +33,15 @@ void RequestClose(wxTopLevelWindow* window);
 // window yet.
 bool RequestWindowClose(long pid, const wxString& titlePrefix);
 
+// Presses and lets go the mouse's back (or forward) side button where the
+// pointer is, as a real mouse does: the toolkit's input simulator has no
+// such buttons.
+void ClickSideButton(bool back);
+
+// Turns the mouse's wheel where the pointer is, by notches away from the
+// reader (positive) or towards them.
+void TurnWheel(int notches);
+
 // The most memory that the test process has held, in MiB: the peak resident
 // set size on Linux since the last ResetPeakMemory, the peak working set on
 // Windows since the process began.

@@ -6,15 +6,15 @@
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
 
-#include <gdk/gdkx.h>
-#include <gtk/gtk.h>
+#include <fstream>
+#include <string>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-#include <fstream>
-#include <string>
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 namespace
 {
@@ -25,9 +25,8 @@ long WindowPid(Display* display, Window window)
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1,
-                           False, XA_CARDINAL, &type, &format, &count, &remaining,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False,
+                           XA_CARDINAL, &type, &format, &count, &remaining, &data) == Success &&
         data && count == 1 && format == 32)
         pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
     if (data)
@@ -95,7 +94,8 @@ bool Platform::RequestWindowClose(long pid, const wxString& titlePrefix)
         event.xclient.window = children[i];
         event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
         event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[0] =
+            static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
         event.xclient.data.l[1] = CurrentTime;
         sent = XSendEvent(display, children[i], False, NoEventMask, &event) != 0;
     }
@@ -103,6 +103,30 @@ bool Platform::RequestWindowClose(long pid, const wxString& titlePrefix)
         XFree(children);
     XFlush(display);
     return sent;
+}
+
+namespace
+{
+void ClickButton(unsigned button)
+{
+    Display* display = gdk_x11_get_default_xdisplay();
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XFlush(display);
+}
+}
+
+void Platform::ClickSideButton(bool back)
+{
+    // X numbers the side buttons 8 (back) and 9 (forward).
+    ClickButton(back ? 8 : 9);
+}
+
+void Platform::TurnWheel(int notches)
+{
+    // Each notch is a click of button 4 (away) or 5 (towards).
+    for (int i = 0; i < (notches < 0 ? -notches : notches); ++i)
+        ClickButton(notches > 0 ? 4 : 5);
 }
 
 double Platform::PeakMemoryMiB()

@@ -6,8 +6,11 @@
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
 
+// psapi.h needs the types of windows.h before it.
+// clang-format off
 #include <windows.h>
 #include <psapi.h>
+// clang-format on
 
 namespace
 {
@@ -69,6 +72,28 @@ bool Platform::RequestWindowClose(long pid, const wxString& titlePrefix)
     CloseRequest request{static_cast<DWORD>(pid), titlePrefix};
     EnumWindows(CloseIfMatching, reinterpret_cast<LPARAM>(&request));
     return request.sent;
+}
+
+void Platform::ClickSideButton(bool back)
+{
+    INPUT input[2]{};
+    for (INPUT& event : input)
+    {
+        event.type = INPUT_MOUSE;
+        event.mi.mouseData = back ? XBUTTON1 : XBUTTON2;
+    }
+    input[0].mi.dwFlags = MOUSEEVENTF_XDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_XUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+void Platform::TurnWheel(int notches)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    SendInput(1, &input, sizeof(INPUT));
 }
 
 double Platform::PeakMemoryMiB()
