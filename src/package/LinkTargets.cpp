@@ -41,6 +41,16 @@ bool IsUtf8(const std::string& text)
     return true;
 }
 
+// Whether what follows a "#" opens an archive or a file, as in the view's
+// own locations: a name of one of the two protocols that it reads, then ":".
+bool IsLocationChain(const std::string& rest)
+{
+    std::string scheme;
+    for (char c : rest.substr(0, rest.find(':')))
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return rest.find(':') != std::string::npos && (scheme == "zip" || scheme == "file");
+}
+
 // "%XX" escapes decoded, when what they give is UTF-8; otherwise the text
 // is kept as written, as browsers do.
 std::string PercentDecoded(const std::string& text)
@@ -88,6 +98,28 @@ std::string ViewAnchorName(const std::string& name)
     return written;
 }
 
+std::string AnchorNameOf(const std::string& written)
+{
+    std::string name;
+    name.reserve(written.size());
+    for (std::size_t i = 0; i < written.size(); ++i)
+    {
+        if (written.compare(i, 3, "%25") == 0)
+            name += '%';
+        else if (written.compare(i, 3, "%3A") == 0)
+            name += ':';
+        else if (written.compare(i, 3, "%23") == 0)
+            name += '#';
+        else
+        {
+            name += written[i];
+            continue;
+        }
+        i += 2;
+    }
+    return name;
+}
+
 bool HasProtocol(const std::string& target)
 {
     // A scheme is a letter, then letters, digits, "+", "-" or ".", then ":".
@@ -108,6 +140,10 @@ std::string ViewTarget(const std::string& target)
     if (HasProtocol(target))
         return target;
     const std::size_t hash = target.find('#');
+    // "foliobox.bin#zip:help.htm" is a location of the view's file system,
+    // which a page may write too, not a page and an anchor.
+    if (hash != std::string::npos && IsLocationChain(target.substr(hash + 1)))
+        return target;
     const std::string path = target.substr(0, hash);
     std::string written;
     written.reserve(target.size());

@@ -11,6 +11,9 @@
 // "%25", "%3A" and "%23". Any other name stays as it is.
 std::string ViewAnchorName(const std::string& name);
 
+// The anchor name that ViewAnchorName wrote as written.
+std::string AnchorNameOf(const std::string& written);
+
 // The name of the anchor at the top of every page, which a link to "#"
 // alone leads to; no author's anchor can be written so.
 extern const char* const topAnchorName;
@@ -18,7 +21,8 @@ extern const char* const topAnchorName;
 // A link's or picture's target as the view gets it: within the package (no
 // protocol), a path's doubled slashes made one; the anchor, percent-decoded
 // as a browser matches it to an id, written as ViewAnchorName writes it, and
-// an empty anchor made the page's top. A target with a protocol stays as it is.
+// an empty anchor made the page's top. A target with a protocol stays as it
+// is, and so does a location of the view's file system ("foliobox.bin#zip:x").
 std::string ViewTarget(const std::string& target);
 
 // Whether the target names a protocol ("https:", "mailto:"), which the

@@ -120,6 +120,7 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
     // character set in the MIME type would have it decode block by block.
     const wxString entryName = GetRightLocation(entry->GetLocation());
     wxString mimeType = EntryType::Of(entryName);
+    std::shared_ptr<const ViewMarkup> pageNotes;
     if (mimeType == EntryType::page)
     {
         const wxString package = GetLeftLocation(entry->GetLocation());
@@ -134,6 +135,7 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
             wxLogWarning("%s is shown in part: %s.", entry->GetLocation(), limits);
         }
         bytes = std::move(page.markup);
+        pageNotes = std::make_shared<const ViewMarkup>(std::move(page));
     }
     else if (mimeType == EntryType::text)
     {
@@ -147,8 +149,9 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
     const bool shownAsText = mimeType == EntryType::page || mimeType.StartsWith(EntryType::text);
     if (!shownAsText && !PictureSizeLimit::Allows(bytes, entry->GetLocation()))
         return nullptr;
-    return new wxFSFile(new EntryStream(std::move(bytes), entry->GetLocation(), !shownAsText),
-                        entry->GetLocation(), mimeType, entry->GetAnchor(),
+    auto* stream = new EntryStream(std::move(bytes), entry->GetLocation(), !shownAsText);
+    stream->SetPage(std::move(pageNotes));
+    return new wxFSFile(stream, entry->GetLocation(), mimeType, entry->GetAnchor(),
                         entry->GetModificationTime());
 }
 

@@ -3,14 +3,81 @@
 #include "package/PagePreparation.h"
 
 #include "package/BlockTag.h"
+#include "package/CharsetDeclaration.h"
 #include "package/HtmlTree.h"
 #include "package/LinkTargets.h"
 #include "package/PageCharset.h"
 #include "package/PageStyles.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 int viewWidth = 1280;
+
+// Notes what of the page the view doesn't show as its author meant, and its
+// character-set declarations, for those who check the page.
+void NoteMarkup(const HtmlTree& tree, ViewMarkup& page)
+{
+    struct Pending
+    {
+        const GumboNode* node;
+        bool inHead;
+    };
+    std::vector<Pending> pending{{&tree.Root(), false}};
+    auto note = [](unsigned& first, unsigned line) {
+        if (first == 0)
+            first = std::max(line, 1u);
+    };
+    while (!pending.empty())
+    {
+        const Pending next = pending.back();
+        pending.pop_back();
+        const GumboNode& node = *next.node;
+        if (node.type != GUMBO_NODE_ELEMENT)
+            continue;
+        const GumboElement& element = node.v.element;
+        const unsigned line = element.start_pos.line;
+        if (element.tag_namespace == GUMBO_NAMESPACE_SVG && element.tag == GUMBO_TAG_SVG)
+            note(page.inlinePictureLine, line);
+        switch (element.tag_namespace == GUMBO_NAMESPACE_HTML ? element.tag : GUMBO_TAG_UNKNOWN)
+        {
+        case GUMBO_TAG_SCRIPT:
+            note(page.scriptLine, line);
+            break;
+        case GUMBO_TAG_FORM:
+        case GUMBO_TAG_INPUT:
+        case GUMBO_TAG_SELECT:
+        case GUMBO_TAG_TEXTAREA:
+        case GUMBO_TAG_BUTTON:
+            note(page.formLine, line);
+            break;
+        case GUMBO_TAG_FRAMESET:
+        case GUMBO_TAG_FRAME:
+        case GUMBO_TAG_IFRAME:
+            note(page.frameLine, line);
+            break;
+        case GUMBO_TAG_META:
+        {
+            std::string charset;
+            if (const char* attribute = HtmlTree::Attribute(node, "charset"))
+                charset = attribute;
+            else if (const char* content = HtmlTree::Attribute(node, "content"))
+                if (HtmlTree::Attribute(node, "http-equiv"))
+                    charset = CharsetOfContentType(content);
+            if (!charset.empty())
+                page.charsetDeclarations.push_back({charset, line, next.inHead});
+            break;
+        }
+        default:
+            break;
+        }
+        const bool inHead = next.inHead || element.tag == GUMBO_TAG_HEAD;
+        for (unsigned i = element.children.length; i-- > 0;)
+            pending.push_back({static_cast<const GumboNode*>(element.children.data[i]), inHead});
+    }
+}
 }
 
 void SetPageViewWidth(int pixels)
@@ -38,5 +105,7 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
     };
     const PageStyles styles(tree, entryName, viewWidth, loadStylesheet, limits.elements,
                             limits.depth);
-    return ViewMarkupWriter(tree, styles, limits, viewWidth).Write();
+    ViewMarkup page = ViewMarkupWriter(tree, styles, limits, viewWidth).Write();
+    NoteMarkup(tree, page);
+    return page;
 }

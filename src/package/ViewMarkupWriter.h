@@ -35,6 +35,14 @@ struct PageLink
     unsigned line;          // in the page's source
 };
 
+// A META element that names a character set.
+struct CharsetDeclaration
+{
+    std::string charset;
+    unsigned line;
+    bool inHead; // before BODY, where it counts
+};
+
 struct ViewMarkup
 {
     std::string markup;
@@ -43,6 +51,13 @@ struct ViewMarkup
     std::set<std::string> anchors;       // ids and A names, as written
     bool hasTitle = false;
     unsigned inlinePictures = 0;         // inline SVG elements
+    std::vector<CharsetDeclaration> charsetDeclarations;
+    // The first line of each kind of markup that the view doesn't show as
+    // its author meant; 0 where the page has none.
+    unsigned scriptLine = 0;
+    unsigned formLine = 0;
+    unsigned frameLine = 0;
+    unsigned inlinePictureLine = 0;
     // The bounds of PageLimits that the page went past, in words.
     std::vector<std::string> limitsReached;
 };

@@ -5,13 +5,15 @@
 #include "check/EntryName.h"
 #include "check/ReasonLog.h"
 #include "frame/PageLocations.h"
+#include "package/EntryStream.h"
+#include "package/LinkTargets.h"
 #include "package/PackageFSHandler.h"
 #include "package/PageCharset.h"
+#include "package/PagePreparation.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/fs_arc.h>
-#include <wx/html/htmlpars.h>
 #include <wx/image.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -27,10 +29,26 @@ const wxString requiredPages[] = {wxString(PageLocations::home).AfterFirst(':'),
                                   wxString(PageLocations::contents).AfterFirst(':'),
                                   wxString(PageLocations::about).AfterFirst(':')};
 
-const char* const ignoredMarkupNames[ignoredMarkupKinds] = {"stylesheets", "scripts", "forms",
-                                                            "frames", "inline SVG pictures"};
-const char* const ignoredMarkupCodes[ignoredMarkupKinds] = {
-    "ignored-stylesheet", "ignored-script", "ignored-form", "ignored-frame", "ignored-svg"};
+// Markup that the view doesn't show as its author meant, by the first line
+// of it that preparing a page noted.
+const struct
+{
+    unsigned ViewMarkup::*line;
+    const char* code;
+    Severity severity;
+    const char* verb;   // for one page
+    const char* verbs;  // for more
+    const char* what;
+} markupNotes[] = {
+    {&ViewMarkup::scriptLine, "ignored-script", Severity::Warning, "uses", "use",
+     "scripts, which the viewer ignores"},
+    {&ViewMarkup::formLine, "ignored-form", Severity::Warning, "uses", "use",
+     "forms, which the viewer ignores"},
+    {&ViewMarkup::frameLine, "ignored-frame", Severity::Warning, "uses", "use",
+     "frames, which the viewer ignores"},
+    {&ViewMarkup::inlinePictureLine, "inline-svg", Severity::Info, "draws", "draw",
+     "inline SVG pictures, which the viewer shows as pictures of their own, without their links"},
+};
 
 // The kind of a link the viewer can't follow: its protocol, or "file" for
 // an absolute location in the local file system. Empty for a target that the
@@ -45,39 +63,10 @@ wxString UnfollowableKind(const wxString& target)
     return wxString();
 }
 
-// The page's text as the view reads it with the toolkit's HTML filter: in
-// the character set that the type names, else in the one that the page's
-// first declaration names, else as ISO-8859-1.
-wxString PageText(wxFSFile& file)
+bool IsAscii(const std::string& bytes)
 {
-    wxInputStream& in = *file.GetStream();
-    std::string bytes;
-    char chunk[64 * 1024];
-    while (in.Read(chunk, sizeof chunk).LastRead() > 0)
-        bytes.append(chunk, in.LastRead());
-
-    const wxString type = file.GetMimeType();
-    const int charsetAt = type.Find("; charset=");
-    if (charsetAt != wxNOT_FOUND)
-        return wxString(bytes.data(), wxCSConv(type.Mid(charsetAt + 10)), bytes.size());
-
-    const wxString latin1(bytes.data(), wxConvISO8859_1, bytes.size());
-    // The toolkit's search builds the whole page's tree before it looks at
-    // the first tag. The reader puts its declaration first, and the first
-    // declaration is the one that counts, so when the first tag declares,
-    // the search of that tag alone gives the same answer.
-    wxString charset;
-    const std::size_t firstTagEnd = latin1.StartsWith("<") ? latin1.find('>') : wxString::npos;
-    if (firstTagEnd != wxString::npos)
-        charset = wxHtmlParser::ExtractCharsetInformation(latin1.Left(firstTagEnd + 1));
-    if (charset.empty())
-        charset = wxHtmlParser::ExtractCharsetInformation(latin1);
-    return charset.empty() ? latin1 : wxString(bytes.data(), wxCSConv(charset), bytes.size());
-}
-
-bool IsAscii(const wxString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](wxUniChar c) { return c.GetValue() < 0x80; });
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The encoding that the package reader settles on for a page that declares
@@ -233,12 +222,12 @@ void PackageChecker::ReadEntry(Entry& entry)
     {
         entry.kind = Kind::Page;
         ++m_totals.pages;
-        const wxString text = PageText(*file);
-        PageScanner scanner;
-        entry.scan = scanner.Scan(text);
-        m_totals.links += entry.scan.links.size();
-        CheckCharset(entry, text);
-        if (!entry.scan.hasTitle)
+        const auto* stream = dynamic_cast<const EntryStream*>(file->GetStream());
+        entry.page = stream && stream->Page() ? stream->Page()
+                                              : std::make_shared<const ViewMarkup>();
+        m_totals.links += entry.page->links.size();
+        CheckCharset(entry);
+        if (!entry.page->hasTitle)
             Add(entry.name, 0, Severity::Warning, "no-title",
                 "the page has no TITLE; the window will show " +
                     Quoted(wxFileNameFromPath(EntryLookup::packageName + "#zip:" + entry.name)) +
@@ -261,13 +250,11 @@ void PackageChecker::ReadEntry(Entry& entry)
         entry.kind = Kind::Text;
 }
 
-void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
+void PackageChecker::CheckCharset(const Entry& entry)
 {
     // The reader hands every page over in UTF-8, so what it made of the page
     // shows only in the page's own bytes.
-    const PageScan& scan = entry.scan;
-    if (scan.charsetDeclarations.empty() && IsAscii(text))
-        return;
+    const std::vector<CharsetDeclaration>& declarations = entry.page->charsetDeclarations;
     std::string bytes;
     {
         wxLogNull quiet;
@@ -280,17 +267,13 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
         while (in.Read(chunk, sizeof chunk).LastRead() > 0)
             bytes.append(chunk, in.LastRead());
     }
+    if (declarations.empty() && IsAscii(bytes))
+        return;
     // A byte-order mark decides the character set, whatever the page says.
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0 || bytes.rfind("\xFF\xFE", 0) == 0 ||
         bytes.rfind("\xFE\xFF", 0) == 0)
         return;
 
-    // The declaration as the reader finds it: the toolkit's search, in the
-    // page read as ISO-8859-1, up to BODY.
-    const wxString declared = scan.charsetDeclarations.empty()
-                                  ? wxString()
-                                  : wxHtmlParser::ExtractCharsetInformation(
-                                        wxString(bytes.data(), wxConvISO8859_1, bytes.size()));
     // How the reader reads a page that declares nothing depends on the
     // locale; these two are the ones that matter.
     wxString inUtf8, inC;
@@ -302,44 +285,31 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
                    : inUtf8 + " under a UTF-8 locale and as " + inC + " under the C locale";
     };
 
-    if (!declared.empty())
+    // The reader heeds the first declaration before BODY.
+    const auto declared = std::find_if(declarations.begin(), declarations.end(),
+                                       [](const CharsetDeclaration& d) { return d.inHead; });
+    if (declared != declarations.end())
     {
-        wxCSConv conv(declared);
+        wxCSConv conv(wxString::FromUTF8(declared->charset));
         if (!conv.IsOk() || conv.ToWChar(nullptr, 0, bytes.data(), bytes.size()) == wxCONV_FAILED)
-            Add(entry.name, scan.charsetDeclarations[0].line, Severity::Warning, "unknown-charset",
-                "the page declares the character set " + Quoted(declared) +
+            Add(entry.name, declared->line, Severity::Warning, "unknown-charset",
+                "the page declares the character set " +
+                    Quoted(wxString::FromUTF8(declared->charset)) +
                     ", which the viewer can't read it in; it reads it as " + readAs());
         return;
     }
-    if (!scan.charsetDeclarations.empty())
-    {
-        const PageReference& declaration = scan.charsetDeclarations[0];
-        Add(entry.name, declaration.line, Severity::Warning, "late-charset",
-            declaration.target.Lower().StartsWith("text/html; charset=")
-                ? wxString("the character-set declaration comes after BODY; the viewer ignores it")
-                : "the viewer reads a character-set declaration only as content=\"text/html; "
-                  "charset=NAME\", and ignores " +
-                      Quoted(declaration.target));
-    }
-    if (IsAscii(text))
+    if (!declarations.empty())
+        Add(entry.name, declarations[0].line, Severity::Warning, "late-charset",
+            "the character-set declaration comes after BODY; the viewer ignores it");
+    if (IsAscii(bytes))
         return;
     const wxString undeclaredAs = readAs();
-    // A page that names its character set in the newer form, META charset,
-    // is read right when the reader's choice happens to be that set.
-    if (!scan.metaCharset.empty() && inUtf8.IsSameAs(inC, false) &&
-        inUtf8.IsSameAs(scan.metaCharset, false))
-        return;
-    const wxString message =
-        scan.metaCharset.empty()
-            ? wxString("the page declares no character set and isn't plain ASCII")
-            : "the page names its character set only as META charset=" + Quoted(scan.metaCharset) +
-                  ", which the viewer doesn't read";
     // Read alike in a UTF-8 and in the C locale, it reads right for most
     // readers; only a locale of another 8-bit encoding may differ.
     const bool alike = inUtf8.IsSameAs(inC);
     Add(entry.name, 0, alike ? Severity::Info : Severity::Warning, "undeclared-charset",
-        message + "; the viewer reads it as " + undeclaredAs +
-            (alike ? " in a UTF-8 and in the C locale" : ""));
+        "the page declares no character set and isn't plain ASCII; the viewer reads it as " +
+            undeclaredAs + (alike ? " in a UTF-8 and in the C locale" : ""));
 }
 
 bool PackageChecker::DecodesAsPicture(Entry& entry)
@@ -408,31 +378,42 @@ void PackageChecker::CheckLinks(Entry& page)
 {
     EntryLookup& lookup = *m_lookup;
     std::map<wxString, int> unfollowable;
-    const PageReference* firstUnfollowable = nullptr;
+    wxString firstUnfollowable;
+    int firstUnfollowableLine = 0;
     int unfollowableCount = 0;
 
-    for (const PageReference& link : page.scan.links)
+    for (const PageLink& link : page.page->links)
     {
-        if (link.target.empty())
+        const wxString written = wxString::FromUTF8(link.target);
+        if (written.empty())
             continue;
-        const wxString kind = UnfollowableKind(link.target);
+        const wxString kind = UnfollowableKind(written);
         if (!kind.empty())
         {
             ++unfollowable[kind];
             ++unfollowableCount;
-            if (!firstUnfollowable)
-                firstUnfollowable = &link;
+            if (firstUnfollowable.empty())
+            {
+                firstUnfollowable = written;
+                firstUnfollowableLine = static_cast<int>(link.line);
+            }
             continue;
         }
+        const int line = static_cast<int>(link.line);
+        // Looked up as the view follows it; its anchor as the author wrote it.
+        const wxString viewTarget = wxString::FromUTF8(link.viewTarget);
         wxString target = page.name;
-        wxString anchor = link.target.Mid(1);
-        if (link.target[0] != '#' && !lookup.Find(page.name, link.target, target, anchor))
+        wxString anchor = viewTarget.Mid(1);
+        const bool found =
+            viewTarget.StartsWith("#") || lookup.Find(page.name, viewTarget, target, anchor);
+        anchor = wxString::FromUTF8(AnchorNameOf(anchor.utf8_string()));
+        if (!found)
         {
-            wxString message = "the link to " + Quoted(link.target) + " leads to no entry";
+            wxString message = "the link to " + Quoted(written) + " leads to no entry";
             if (!lookup.CaseVariant().empty())
                 message += "; there is " + Quoted(lookup.CaseVariant()) +
                            ", but entry names are matched in their letter case";
-            Add(page.name, link.line, Severity::Error, "broken-link", message);
+            Add(page.name, line, Severity::Error, "broken-link", message);
             continue;
         }
         const Entry* to = Find(target);
@@ -441,22 +422,23 @@ void PackageChecker::CheckLinks(Entry& page)
         page.leadsTo.push_back(m_index[target]);
         if (to->kind == Kind::Unreadable)
         {
-            Add(page.name, link.line, Severity::Error, "broken-link",
-                "the link to " + Quoted(link.target) +
+            Add(page.name, line, Severity::Error, "broken-link",
+                "the link to " + Quoted(written) +
                     " leads to an entry that the viewer can't "
                     "read: " +
                     to->reason);
             continue;
         }
-        if (anchor.empty())
+        // Every page has its top, which a link to "#" alone leads to.
+        if (anchor.empty() || anchor == topAnchorName)
             continue;
         if (to->kind != Kind::Page)
-            Add(page.name, link.line, Severity::Error, "broken-anchor",
-                "the link to " + Quoted(link.target) + " names an anchor, but " + to->name +
+            Add(page.name, line, Severity::Error, "broken-anchor",
+                "the link to " + Quoted(written) + " names an anchor, but " + to->name +
                     " is no page and has none");
-        else if (to->scan.anchors.count(anchor) == 0)
-            Add(page.name, link.line, Severity::Error, "broken-anchor",
-                "the link to " + Quoted(link.target) + " names the anchor " + Quoted(anchor) +
+        else if (to->page->anchors.count(anchor.utf8_string()) == 0)
+            Add(page.name, line, Severity::Error, "broken-anchor",
+                "the link to " + Quoted(written) + " names the anchor " + Quoted(anchor) +
                     ", which " + to->name + " doesn't have");
     }
 
@@ -466,35 +448,37 @@ void PackageChecker::CheckLinks(Entry& page)
         for (const auto& [kind, count] : unfollowable)
             kinds += wxString::Format("%s%d %s", kinds.empty() ? "" : ", ", count,
                                       kind == "file" ? "absolute file" : kind);
-        Add(page.name, firstUnfollowable->line, Severity::Warning, "unfollowable-link",
+        Add(page.name, firstUnfollowableLine, Severity::Warning, "unfollowable-link",
             wxString::Format("%d %s that the viewer can't follow (%s), the first to ",
                              unfollowableCount, unfollowableCount == 1 ? "link" : "links", kinds) +
-                Quoted(firstUnfollowable->target));
+                Quoted(firstUnfollowable));
     }
 }
 
 void PackageChecker::CheckPictures(Entry& page)
 {
     EntryLookup& lookup = *m_lookup;
-    for (const PageReference& picture : page.scan.pictures)
+    for (const PageLink& picture : page.page->pictures)
     {
-        if (picture.target.empty())
+        const wxString written = wxString::FromUTF8(picture.target);
+        const int line = static_cast<int>(picture.line);
+        if (written.empty())
             continue;
         wxString target, anchor;
-        if (!UnfollowableKind(picture.target).empty())
+        if (!UnfollowableKind(written).empty())
         {
-            Add(page.name, picture.line, Severity::Error, "missing-picture",
-                "the picture " + Quoted(picture.target) +
+            Add(page.name, line, Severity::Error, "missing-picture",
+                "the picture " + Quoted(written) +
                     " is outside the package; the viewer shows a missing picture");
             continue;
         }
-        if (!lookup.Find(page.name, picture.target, target, anchor))
+        if (!lookup.Find(page.name, wxString::FromUTF8(picture.viewTarget), target, anchor))
         {
-            wxString message = "the picture " + Quoted(picture.target) + " is not in the package";
+            wxString message = "the picture " + Quoted(written) + " is not in the package";
             if (!lookup.CaseVariant().empty())
                 message += "; there is " + Quoted(lookup.CaseVariant()) +
                            ", but entry names are matched in their letter case";
-            Add(page.name, picture.line, Severity::Error, "missing-picture", message);
+            Add(page.name, line, Severity::Error, "missing-picture", message);
             continue;
         }
         Entry* to = Find(target);
@@ -507,7 +491,7 @@ void PackageChecker::CheckPictures(Entry& page)
             (to->kind != Kind::Unlocatable && !DecodesAsPicture(*to)))
         {
             if (to->shownBy.empty() || to->shownBy.back().page != &page)
-                to->shownBy.push_back({&page, picture.line, picture.target});
+                to->shownBy.push_back({&page, line, written});
         }
     }
 }
@@ -540,22 +524,22 @@ void PackageChecker::ReportUnreached()
 
 void PackageChecker::ReportIgnoredMarkup()
 {
-    for (int kind = 0; kind < ignoredMarkupKinds; ++kind)
+    for (const auto& note : markupNotes)
     {
         const Entry* first = nullptr;
         int pages = 0;
         for (const Entry& entry : m_entries)
-            if (entry.kind == Kind::Page && entry.scan.ignoredLines[kind] != 0)
+            if (entry.kind == Kind::Page && (*entry.page).*note.line != 0)
             {
                 ++pages;
                 if (!first)
                     first = &entry;
             }
         if (first)
-            Add(first->name, first->scan.ignoredLines[kind], Severity::Warning,
-                ignoredMarkupCodes[kind],
-                wxString::Format("%d %s use %s, which the viewer ignores; this is the first", pages,
-                                 pages == 1 ? "page" : "pages", ignoredMarkupNames[kind]));
+            Add(first->name, static_cast<int>((*first->page).*note.line), note.severity, note.code,
+                wxString::Format("%d %s %s %s; this is the first", pages,
+                                 pages == 1 ? "page" : "pages", pages == 1 ? note.verb : note.verbs,
+                                 note.what));
     }
 }
 

@@ -6,12 +6,13 @@
 
 #include "check/EntryLookup.h"
 #include "check/Finding.h"
-#include "check/PageScanner.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+struct ViewMarkup;
 
 class PackageChecker
 {
@@ -68,7 +69,7 @@ private:
         std::uint64_t size = 0;
         Kind kind = Kind::Unreadable;
         wxString reason; // why it can't be read or decoded
-        PageScan scan;
+        std::shared_ptr<const ViewMarkup> page; // what preparing the page noted
         Decoding decoding = Decoding::NotTried;
         std::vector<std::size_t> leadsTo; // entries that its links and pictures open
         // The pages that show it as a picture when it can't be shown.
@@ -85,7 +86,7 @@ private:
     bool ListEntries();
     void ReadEntries(const Progress& progress);
     void ReadEntry(Entry& entry);
-    void CheckCharset(const Entry& entry, const wxString& text);
+    void CheckCharset(const Entry& entry);
     bool DecodesAsPicture(Entry& entry);
     void CheckRequiredPages();
     void CheckReferences();
