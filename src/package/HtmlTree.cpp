@@ -6,7 +6,39 @@
 #include <cstdlib>
 #include <utility>
 
+namespace
+{
+// The time the parser is given: a second, and a second more for every 4 MiB,
+// several times what the largest real pages take.
+std::chrono::steady_clock::duration ParseTime(std::size_t bytes)
+{
+    return std::chrono::milliseconds(1000 + bytes / 4096);
+}
+
+// How often an allocation looks at the clock.
+constexpr unsigned allocationsPerLook = 1024;
+}
+
 HtmlTree::HtmlTree(std::string utf8) : m_text(std::move(utf8))
+{
+    std::size_t length = m_text.size();
+    while (!Parse(length))
+    {
+        FreeBlocks();
+        m_cut = true;
+        // Cut at the start of a character.
+        length /= 4;
+        while (length > 0 && (static_cast<unsigned char>(m_text[length]) & 0xC0) == 0x80)
+            --length;
+    }
+}
+
+HtmlTree::~HtmlTree()
+{
+    FreeBlocks();
+}
+
+bool HtmlTree::Parse(std::size_t length)
 {
     GumboOptions options = kGumboDefaultOptions;
     options.allocator = &HtmlTree::Allocate;
@@ -15,10 +47,18 @@ HtmlTree::HtmlTree(std::string utf8) : m_text(std::move(utf8))
     // The parse errors are of no use here, and a broken page has one for
     // nearly every tag.
     options.max_errors = 0;
-    m_output = gumbo_parse_with_options(&options, m_text.data(), m_text.size());
+    m_deadline = std::chrono::steady_clock::now() + ParseTime(length);
+    m_allocations = 0;
+    // The parser can't be stopped otherwise: its allocator leaves it with
+    // longjmp when the time is up. Every block it holds is in the list, and
+    // nothing between here and the allocator has a destructor to run.
+    if (setjmp(m_timeUp) != 0)
+        return false;
+    m_output = gumbo_parse_with_options(&options, m_text.data(), length);
+    return true;
 }
 
-HtmlTree::~HtmlTree()
+void HtmlTree::FreeBlocks()
 {
     while (m_blocks)
     {
@@ -26,6 +66,7 @@ HtmlTree::~HtmlTree()
         std::free(m_blocks);
         m_blocks = next;
     }
+    m_output = nullptr;
 }
 
 const GumboNode* HtmlTree::FirstChild(const GumboNode& parent, GumboTag tag)
@@ -53,6 +94,9 @@ const char* HtmlTree::Attribute(const GumboNode& element, const char* name)
 void* HtmlTree::Allocate(void* tree, std::size_t size)
 {
     auto* self = static_cast<HtmlTree*>(tree);
+    if (++self->m_allocations % allocationsPerLook == 0 &&
+        std::chrono::steady_clock::now() > self->m_deadline)
+        std::longjmp(self->m_timeUp, 1);
     auto* block = static_cast<Block*>(std::malloc(offsetof(Block, data) + size));
     // The parser has no way to fail an allocation, and pages are bounded in
     // size far below what would exhaust memory.

@@ -4,6 +4,8 @@
 
 #include <gumbo.h>
 
+#include <chrono>
+#include <csetjmp>
 #include <cstddef>
 #include <string>
 
@@ -11,7 +13,10 @@ class HtmlTree
 {
 public:
     // Parses the page's text, in UTF-8. The tree refers to the text, which
-    // the tree keeps a copy of.
+    // the tree keeps a copy of. The parser's work on deeply nested markup
+    // grows with the square of the depth, so it is given a time in
+    // proportion to the text's length, and a page that takes longer is
+    // parsed again from its first quarter, and so on: Cut() then tells.
     explicit HtmlTree(std::string utf8);
     ~HtmlTree();
     HtmlTree(const HtmlTree&) = delete;
@@ -20,6 +25,8 @@ public:
     // The HTML element at the root of the page; the parser makes one for
     // every input, even an empty one.
     const GumboNode& Root() const { return *m_output->root; }
+    // Whether only the first part of the page could be parsed in time.
+    bool Cut() const { return m_cut; }
 
     // The first child element of parent with this tag, or null.
     static const GumboNode* FirstChild(const GumboNode& parent, GumboTag tag);
@@ -39,8 +46,15 @@ private:
     };
     static void* Allocate(void* tree, std::size_t size);
     static void Release(void* tree, void* pointer);
+    // Parses the first length bytes of the text; false when time ran out.
+    bool Parse(std::size_t length);
+    void FreeBlocks();
 
     std::string m_text;
     Block* m_blocks = nullptr;
     GumboOutput* m_output = nullptr;
+    bool m_cut = false;
+    std::chrono::steady_clock::time_point m_deadline;
+    unsigned m_allocations = 0;
+    std::jmp_buf m_timeUp;
 };

@@ -107,5 +107,8 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
                             limits.depth);
     ViewMarkup page = ViewMarkupWriter(tree, styles, limits, viewWidth).Write();
     NoteMarkup(tree, page);
+    if (tree.Cut())
+        page.limitsReached.push_back(
+            "its markup is nested too deeply to read in time; only its first part is shown");
     return page;
 }
