@@ -1,12 +1,10 @@
-// Collecting the errors logged while an input is read.
+// Collecting the errors and warnings logged while an input is read.
 
 #include "ErrorCollector.h"
 
 #include <utility>
 
-ErrorCollector::ErrorCollector() : m_previous(wxLog::SetActiveTarget(this))
-{
-}
+ErrorCollector::ErrorCollector() : m_previous(wxLog::SetActiveTarget(this)) {}
 
 ErrorCollector::~ErrorCollector()
 {
@@ -18,8 +16,15 @@ std::vector<wxString> ErrorCollector::Take()
     return std::exchange(m_errors, {});
 }
 
+std::vector<wxString> ErrorCollector::TakeWarnings()
+{
+    return std::exchange(m_warnings, {});
+}
+
 void ErrorCollector::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&)
 {
     if (level <= wxLOG_Error)
         m_errors.push_back(msg);
+    else if (level == wxLOG_Warning)
+        m_warnings.push_back(msg);
 }

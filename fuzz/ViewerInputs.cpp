@@ -19,7 +19,6 @@
 #include <wx/html/winpars.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
-#include <wx/sstream.h>
 #include <wx/zipstrm.h>
 
 #include <algorithm>
@@ -37,16 +36,17 @@ constexpr std::size_t centralRecordSize = 46;
 // Entries whose other spellings are tried too.
 constexpr std::size_t spelledEntries = 3;
 
-// The view's size on a small screen.
-constexpr int viewWidth = 800;
-constexpr int viewHeight = 600;
+// The view's size in a window of 1280 x 900 pixels, the width that pages
+// are styled for until the main window says its own.
+constexpr int viewWidth = 1280;
+constexpr int viewHeight = 900;
 
-const char* const pageNames[] = {"page.htm", "page.html", "PAGE.HTM", "page.txt", "page",
-                                 "page.png"};
+const char* const pageNames[] = {"page.htm", "page.html", "PAGE.HTM",
+                                 "page.txt", "page",      "page.png"};
 const char* const pictureNames[] = {
     "picture.png", "picture.jpg", "picture.jpeg", "picture.gif", "picture.GIF", "picture.bmp",
-    "picture.ico", "picture.cur", "picture.ani", "picture.tif", "picture.pcx", "picture.pnm",
-    "picture.tga", "picture.xpm", "picture.svg", "picture",
+    "picture.ico", "picture.cur", "picture.ani",  "picture.tif", "picture.pcx", "picture.pnm",
+    "picture.tga", "picture.xpm", "picture.svg",  "picture",
 };
 
 wxString Location(const wxString& entry)
@@ -98,48 +98,35 @@ void WriteOneEntryPackage(const wxString& name, const std::string& content)
     WriteFile(packageFile, bytes);
 }
 
-// The view's filter for HTML entries, which the toolkit doesn't export: the
-// page's text in the character set that its MIME type names, else in the one
-// that its META declares, else in ISO-8859-1, read as the toolkit reads it.
-class HtmlFilter : public wxHtmlFilter
+// The bytes of an entry's stream, read to its end.
+std::string ReadBytes(wxInputStream& stream)
 {
-public:
-    bool CanRead(const wxFSFile& file) const override
-    {
-        return file.GetMimeType().Find("text/html") == 0;
-    }
-
-    wxString ReadFile(const wxFSFile& file) const override
-    {
-        wxInputStream* stream = file.GetStream();
-        wxString text;
-        const int charsetAt = file.GetMimeType().Find("; charset=");
-        if (charsetAt != wxNOT_FOUND)
-        {
-            wxCSConv conv(file.GetMimeType().Mid(charsetAt + 10));
-            wxStringOutputStream out(&text, conv);
-            stream->Read(out);
-            return text;
-        }
-        wxCharBuffer bytes(stream->GetSize());
-        stream->Read(bytes.data(), bytes.length());
-        const wxString latin1(bytes, wxConvISO8859_1);
-        const wxString charset = wxHtmlParser::ExtractCharsetInformation(latin1);
-        if (charset.empty())
-            return latin1;
-        return wxString(bytes, wxCSConv(charset));
-    }
-};
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (stream.Read(chunk, sizeof chunk).LastRead() > 0)
+        bytes.append(chunk, stream.LastRead());
+    return bytes;
+}
 
 // The page text that the view makes of an opened entry: its first filter that
 // can read the entry (the toolkit's for HTML and pictures, then the
-// program's for plain text), else the toolkit's plain text. The toolkit keeps
-// its picture filter to itself too; this is what it gives.
-wxString ReadAsView(wxFSFile& file)
+// program's for plain text), else the toolkit's plain text. A page comes
+// prepared by the program's handler, in UTF-8 that a META at its start
+// declares, which is how the toolkit's HTML filter then reads it; whether it
+// was UTF-8 and said so goes to preparedInUtf8. The toolkit keeps its
+// picture filter to itself too; this is what it gives.
+wxString ReadAsView(wxFSFile& file, bool* preparedInUtf8 = nullptr)
 {
-    HtmlFilter html;
-    if (html.CanRead(file))
-        return html.ReadFile(file);
+    if (file.GetMimeType().StartsWith("text/html"))
+    {
+        const std::string markup = ReadBytes(*file.GetStream());
+        const wxString text = wxString::FromUTF8(markup);
+        if (preparedInUtf8)
+            *preparedInUtf8 =
+                (markup.empty() || !text.empty()) &&
+                wxHtmlParser::ExtractCharsetInformation(text).IsSameAs("UTF-8", false);
+        return text;
+    }
     if (file.GetMimeType().Left(6) == "image/")
         return "<HTML><BODY><IMG SRC=\"" + file.GetLocation() + "\"></BODY></HTML>";
     PlainTextFilter text;
@@ -179,15 +166,41 @@ std::vector<wxString> Catalogue(const std::string& packageBytes)
 // Other spellings that a link or picture source may use for the same entry.
 std::vector<wxString> OtherSpellings(const wxString& entry)
 {
-    return {"./" + entry, "nowhere/../" + entry, entry + "#anchor", entry.Upper(), entry + "/",
-            "/" + entry};
+    return {"./" + entry,  "nowhere/../" + entry, entry + "#anchor",
+            entry.Upper(), entry + "/",           "/" + entry};
+}
+
+// Parses the opened page with the view's parser and tag handlers, lays it
+// out as wide as the view and draws its first screen, as the view shows a
+// page; whether there was a page to lay out.
+bool LayOut(wxFSFile& file, wxFileSystem& fileSystem, PageOutcome& outcome)
+{
+    const wxString source = ReadAsView(file, &outcome.preparedInUtf8);
+    // The page's pictures and links are looked up beside it, as in the view.
+    fileSystem.ChangePathTo(file.GetLocation());
+
+    wxBitmap canvas(viewWidth, viewHeight);
+    wxMemoryDC dc(canvas);
+    wxHtmlWinParser parser;
+    parser.SetDC(&dc);
+    parser.SetFS(&fileSystem);
+    std::unique_ptr<wxHtmlContainerCell> page(
+        static_cast<wxHtmlContainerCell*>(parser.Parse(source)));
+    if (!page)
+        return false;
+    page->SetIndent(10, wxHTML_INDENT_ALL, wxHTML_UNITS_PIXELS);
+    page->Layout(viewWidth);
+    wxHtmlRenderingInfo rendering;
+    page->Draw(dc, 0, 0, 0, viewHeight, rendering);
+    outcome.width = page->GetWidth();
+    outcome.height = page->GetHeight();
+    return true;
 }
 
 // Writes the input as a package of one entry, named by its first byte from the
 // list, and opens that entry as the view does.
 template <std::size_t count>
-std::unique_ptr<wxFSFile> OpenOneEntry(const std::string& input,
-                                       const char* const (&names)[count],
+std::unique_ptr<wxFSFile> OpenOneEntry(const std::string& input, const char* const (&names)[count],
                                        wxFileSystem& fileSystem)
 {
     RegisterDocumentReaders();
@@ -236,30 +249,17 @@ PackageOutcome OpenPackageAsViewer(const std::string& packageBytes)
     return outcome;
 }
 
-void ParsePageAsViewer(const std::string& input)
+PageOutcome ParsePageAsViewer(const std::string& input)
 {
     ErrorCollector log;
     wxFileSystem fileSystem;
+    PageOutcome outcome;
     const std::unique_ptr<wxFSFile> file = OpenOneEntry(input, pageNames, fileSystem);
-    if (!file)
-        return;
-    const wxString source = ReadAsView(*file);
-    // The page's pictures and links are looked up beside it, as in the view.
-    fileSystem.ChangePathTo(file->GetLocation());
-
-    wxBitmap canvas(viewWidth, viewHeight);
-    wxMemoryDC dc(canvas);
-    wxHtmlWinParser parser;
-    parser.SetDC(&dc);
-    parser.SetFS(&fileSystem);
-    std::unique_ptr<wxHtmlContainerCell> page(
-        static_cast<wxHtmlContainerCell*>(parser.Parse(source)));
-    if (!page)
-        return;
-    page->SetIndent(10, wxHTML_INDENT_ALL, wxHTML_UNITS_PIXELS);
-    page->Layout(viewWidth);
-    wxHtmlRenderingInfo rendering;
-    page->Draw(dc, 0, 0, 0, viewHeight, rendering);
+    if (file)
+        outcome.shown = LayOut(*file, fileSystem, outcome);
+    outcome.errors = log.Take();
+    outcome.warnings = log.TakeWarnings();
+    return outcome;
 }
 
 std::string PageInput(const wxString& name, const std::string& content)

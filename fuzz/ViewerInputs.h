@@ -47,12 +47,30 @@ struct PackageOutcome
 // opened and read through the program's file system as the view reads a page.
 PackageOutcome OpenPackageAsViewer(const std::string& packageBytes);
 
+// What showing one page gave.
+struct PageOutcome
+{
+    // Whether the entry opened and the toolkit laid out what it read.
+    bool shown = false;
+    // Whether the page came prepared, in the UTF-8 that its markup declares:
+    // not so is a fault of the preparation, whose page the view would show
+    // empty.
+    bool preparedInUtf8 = true;
+    // The laid-out page's size in pixels.
+    int width = 0;
+    int height = 0;
+    std::vector<wxString> errors;
+    // The warnings logged, among them the bounds that the page went past.
+    std::vector<wxString> warnings;
+};
+
 // The bytes as the content of one entry of a package (its first byte chooses
 // the entry's name, and with it the kind of entry), opened through the
-// program's file system, read with the view's filters, then parsed and laid
-// out by the toolkit's HTML parser with the view's tag handlers; pictures the
-// page names are looked up in the same package.
-void ParsePageAsViewer(const std::string& input);
+// program's file system, which prepares a page for the view, read as the
+// view reads it, then parsed and laid out by the toolkit's HTML parser with
+// the view's tag handlers; pictures the page names are looked up in the same
+// package.
+PageOutcome ParsePageAsViewer(const std::string& input);
 
 // The input that ParsePageAsViewer reads as the content of an entry of this
 // name; names it doesn't choose from give the first of its names.

@@ -1,7 +1,8 @@
 // Writes the fuzz targets' first inputs: the sample document and the corpus
-// of damaged archives as packages, the sample's pages and small pages of
-// each feature as pages, and small pictures of every type that the view
-// decodes, encoded by the toolkit itself, as pictures.
+// of damaged archives as packages, the sample's pages, small real pages of
+// documentation sets (seeds/page) and small pages of each feature as pages,
+// and small pictures of every type that the view decodes, encoded by the
+// toolkit itself, as pictures.
 //
 //     make_seeds OUTPUT SAMPLE_FOLDER SAMPLE_PACKAGE [CORPUS_FOLDER]
 //
@@ -91,11 +92,11 @@ struct Picture
 };
 
 const Picture pictures[] = {
-    {"picture.png", wxBITMAP_TYPE_PNG}, {"picture.jpg", wxBITMAP_TYPE_JPEG},
-    {"picture.gif", wxBITMAP_TYPE_GIF}, {"picture.bmp", wxBITMAP_TYPE_BMP},
-    {"picture.ico", wxBITMAP_TYPE_ICO}, {"picture.cur", wxBITMAP_TYPE_CUR},
+    {"picture.png", wxBITMAP_TYPE_PNG},  {"picture.jpg", wxBITMAP_TYPE_JPEG},
+    {"picture.gif", wxBITMAP_TYPE_GIF},  {"picture.bmp", wxBITMAP_TYPE_BMP},
+    {"picture.ico", wxBITMAP_TYPE_ICO},  {"picture.cur", wxBITMAP_TYPE_CUR},
     {"picture.tif", wxBITMAP_TYPE_TIFF}, {"picture.pcx", wxBITMAP_TYPE_PCX},
-    {"picture.pnm", wxBITMAP_TYPE_PNM}, {"picture.tga", wxBITMAP_TYPE_TGA},
+    {"picture.pnm", wxBITMAP_TYPE_PNM},  {"picture.tga", wxBITMAP_TYPE_TGA},
     {"picture.xpm", wxBITMAP_TYPE_XPM},
 };
 
@@ -107,8 +108,8 @@ wxImage SmallPicture(int shade)
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
         {
-            image.SetRGB(x, y, static_cast<unsigned char>(x * 50), static_cast<unsigned char>(y * 90),
-                         static_cast<unsigned char>(shade));
+            image.SetRGB(x, y, static_cast<unsigned char>(x * 50),
+                         static_cast<unsigned char>(y * 90), static_cast<unsigned char>(shade));
             image.SetAlpha(x, y, static_cast<unsigned char>(255 - x * 40));
         }
     return image;
@@ -182,7 +183,8 @@ int main(int argc, char** argv)
 {
     if (argc < 4)
     {
-        std::fputs("usage: make_seeds OUTPUT SAMPLE_FOLDER SAMPLE_PACKAGE [CORPUS_FOLDER]\n", stderr);
+        std::fputs("usage: make_seeds OUTPUT SAMPLE_FOLDER SAMPLE_PACKAGE [CORPUS_FOLDER]\n",
+                   stderr);
         return EXIT_FAILURE;
     }
     StartHeadlessToolkit(&argc, &argv);
@@ -194,25 +196,31 @@ int main(int argc, char** argv)
     if (argc > 4)
         for (const auto& item : fs::directory_iterator(argv[4]))
             if (item.path().extension() == ".zip" && item.file_size() <= maxSeedPackage)
-                WriteSeed(output / "package", item.path().filename().string(), ReadFile(item.path()));
+                WriteSeed(output / "package", item.path().filename().string(),
+                          ReadFile(item.path()));
 
     for (const auto& item : fs::recursive_directory_iterator(sample))
     {
         const std::string extension = item.path().extension().string();
         const std::string name = item.path().filename().string();
         if (extension == ".htm")
-            WriteSeed(output / "page", "sample-" + name, PageInput("page.htm", ReadFile(item.path())));
+            WriteSeed(output / "page", "sample-" + name,
+                      PageInput("page.htm", ReadFile(item.path())));
         else if (extension == ".png" || extension == ".jpg" || extension == ".gif")
             WriteSeed(output / "picture", "sample-" + name,
                       PictureInput("picture" + extension, ReadFile(item.path())));
     }
+    for (const auto& item : fs::directory_iterator(FOLIOBOX_PAGE_SEEDS))
+        if (item.path().extension() == ".html")
+            WriteSeed(output / "page", "real-" + item.path().filename().string(),
+                      PageInput("page.htm", ReadFile(item.path())));
     for (const auto& [name, page] : pages)
         WriteSeed(output / "page", name, PageInput("page.htm", page));
     WriteSeed(output / "page", "plain.txt", PageInput("page.txt", "a < b && c > d\n\ttab\n"));
     WriteSeed(output / "page", "utf16-bom.htm",
               PageInput("page.htm", std::string("\xFF\xFE<\0h\0t\0m\0l\0>\0\xE9\0", 16)));
-    WriteSeed(output / "page", "picture-as-page", PageInput("page.png",
-                                                            Encoded(SmallPicture(9), wxBITMAP_TYPE_PNG)));
+    WriteSeed(output / "page", "picture-as-page",
+              PageInput("page.png", Encoded(SmallPicture(9), wxBITMAP_TYPE_PNG)));
 
     for (const Picture& picture : pictures)
         WriteSeed(output / "picture", picture.name,

@@ -1,14 +1,14 @@
 // Every input that fuzzing found a fault with (tests/regressions/TARGET),
 // fed through the same path as its fuzz target, so that the fault, were it
 // back, shows in the normal tests: a crash, a toolkit assertion, memory past
-// a bound, a hang past the test's time limit, or an entry of a package that
-// can't be read and says nothing about why.
-
-#include "support/ViewerTest.h"
+// a bound, a hang past the test's time limit, an entry of a package that
+// can't be read and says nothing about why, or a hostile page that isn't
+// shown, or is shown whole where a bound of the view's markup should cut it.
 
 #include "ViewerInputs.h"
 #include "support/Platform.h"
 #include "support/SanitizerScale.h"
+#include "support/ViewerTest.h"
 
 #include <algorithm>
 #include <cctype>
@@ -43,7 +43,8 @@ std::vector<Regression> Regressions()
     for (const char* target : {"package", "page", "picture"})
     {
         std::error_code error;
-        for (const auto& item : std::filesystem::directory_iterator(regressionsFolder / target, error))
+        for (const auto& item :
+             std::filesystem::directory_iterator(regressionsFolder / target, error))
             if (item.is_regular_file() && item.path().filename().string()[0] != '.')
                 found.push_back({target, item.path().filename().string()});
     }
@@ -68,6 +69,49 @@ std::string ReadWholeFile(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The bounds that a hostile page goes past, each with the words of its
+// warning; a page of regressions/page that isn't listed goes past none.
+struct PageBounds
+{
+    const char* file;
+    std::vector<const char*> warnings;
+};
+
+const PageBounds pageBounds[] = {
+    // The toolkit's own parser throws on it, and nothing catches that.
+    {"pre-attribute-quote-unclosed", {}},
+    // The toolkit lays out every column and row that a cell spans.
+    {"cell-spans-99999", {"a cell of the page spans more than 64 rows or columns"}},
+    // The toolkit's layout doubles with each level of lists or tables.
+    {"lists-nested-30-deep", {"the page nests its lists and tables more than 12 deep"}},
+    {"tables-nested-30-deep", {"the page nests its lists and tables more than 12 deep"}},
+    {"table-of-300-by-300-cells",
+     {"a table row of the page has more than 128 cells",
+      "a table of the page has more than 20000 cells"}},
+};
+
+std::vector<const char*> BoundsPassed(const std::string& file)
+{
+    for (const PageBounds& page : pageBounds)
+        if (file == page.file)
+            return page.warnings;
+    return {};
+}
+
+bool AnyContains(const std::vector<wxString>& messages, const char* words)
+{
+    return std::any_of(messages.begin(), messages.end(),
+                       [&](const wxString& message) { return message.Contains(words); });
+}
+
+std::string Joined(const std::vector<wxString>& messages)
+{
+    std::string joined;
+    for (const wxString& message : messages)
+        joined += (joined.empty() ? "" : " | ") + message.utf8_string();
+    return joined.empty() ? "none" : joined;
+}
+
 class FuzzRegressionTest : public ViewerTest, public ::testing::WithParamInterface<Regression>
 {
 };
@@ -76,7 +120,8 @@ class FuzzRegressionTest : public ViewerTest, public ::testing::WithParamInterfa
 TEST_P(FuzzRegressionTest, ReadsWithinBoundsAndReportsWhatItRefuses)
 {
     const Regression& regression = GetParam();
-    const std::string input = ReadWholeFile(regressionsFolder / regression.target / regression.file);
+    const std::string input =
+        ReadWholeFile(regressionsFolder / regression.target / regression.file);
     if (regression.target == "package")
     {
         for (const EntryOutcome& entry : OpenPackageAsViewer(input).catalogue)
@@ -87,7 +132,22 @@ TEST_P(FuzzRegressionTest, ReadsWithinBoundsAndReportsWhatItRefuses)
             }
     }
     else if (regression.target == "page")
-        ParsePageAsViewer(input);
+    {
+        const PageOutcome page = ParsePageAsViewer(input);
+        EXPECT_TRUE(page.shown) << "the page isn't shown";
+        EXPECT_TRUE(page.preparedInUtf8) << "the page doesn't reach the view in UTF-8";
+        const std::vector<const char*> bounds = BoundsPassed(regression.file);
+        for (const char* words : bounds)
+        {
+            EXPECT_TRUE(AnyContains(page.warnings, words))
+                << "no warning says \"" << words << "\"; warnings: " << Joined(page.warnings);
+        }
+        if (bounds.empty())
+        {
+            EXPECT_FALSE(AnyContains(page.warnings, "is shown in part"))
+                << "warnings: " << Joined(page.warnings);
+        }
+    }
     else
         DecodePictureAsViewer(input);
     EXPECT_LT(Platform::PeakMemoryMiB(), maxPeakMiB * sanitizerMemoryScale);
