@@ -85,6 +85,11 @@ const PageBounds pageBounds[] = {
     // The toolkit's layout doubles with each level of lists or tables.
     {"lists-nested-30-deep", {"the page nests its lists and tables more than 12 deep"}},
     {"tables-nested-30-deep", {"the page nests its lists and tables more than 12 deep"}},
+    // The parser's work grows with the square of the nesting, and the
+    // toolkit's with the depth of its containers.
+    {"divs-nested-200000-deep",
+     {"its markup is nested too deeply to read in time",
+      "the page nests its elements more than 100 deep"}},
     {"table-of-300-by-300-cells",
      {"a table row of the page has more than 128 cells",
       "a table of the page has more than 20000 cells"}},
