@@ -5,6 +5,7 @@
 #include "frame/PageView.h"
 
 #include "frame/CommandIds.h"
+#include "package/LinkTargets.h"
 
 #include <wx/dcclient.h>
 #include <wx/log.h>
@@ -117,7 +118,12 @@ bool PageView::LoadPage(const wxString& location)
 {
     ForgetCells();
     WorkingDirectoryErrorFilter filter;
-    return wxHtmlWindow::LoadPage(location);
+    const bool loaded = wxHtmlWindow::LoadPage(location);
+    // A link to "#" alone leads to the page's top, as in a browser; the view
+    // scrolls to the first word after an anchor, below the page's margin.
+    if (loaded && GetOpenedAnchor() == topAnchorName)
+        Scroll(-1, 0);
+    return loaded;
 }
 
 void PageView::ForgetCells()

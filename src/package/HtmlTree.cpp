@@ -115,8 +115,8 @@ void HtmlTree::Release(void* tree, void* pointer)
     if (!pointer)
         return;
     auto* self = static_cast<HtmlTree*>(tree);
-    auto* block = reinterpret_cast<Block*>(static_cast<unsigned char*>(pointer) -
-                                           offsetof(Block, data));
+    auto* block =
+        reinterpret_cast<Block*>(static_cast<unsigned char*>(pointer) - offsetof(Block, data));
     if (block->previous)
         block->previous->next = block->next;
     else

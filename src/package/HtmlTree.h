@@ -2,11 +2,10 @@
 // tree from the same bytes, broken markup included.
 #pragma once
 
-#include <gumbo.h>
-
 #include <chrono>
 #include <csetjmp>
 #include <cstddef>
+#include <gumbo.h>
 #include <string>
 
 class HtmlTree

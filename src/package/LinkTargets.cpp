@@ -26,9 +26,9 @@ bool IsUtf8(const std::string& text)
     for (std::size_t i = 0; i < text.size();)
     {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1
-                                   : (lead >> 5) == 0x6 ? 2
-                                   : (lead >> 4) == 0xE ? 3
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
                                    : (lead >> 3) == 0x1E ? 4
                                                          : 0;
         if (length == 0 || i + length > text.size())
@@ -153,7 +153,8 @@ std::string ViewTarget(const std::string& target)
     if (hash == std::string::npos)
         return written;
     const std::string anchor = target.substr(hash + 1);
-    return written + "#" + (anchor.empty() ? topAnchorName : ViewAnchorName(PercentDecoded(anchor)));
+    return written + "#" +
+           (anchor.empty() ? topAnchorName : ViewAnchorName(PercentDecoded(anchor)));
 }
 
 std::optional<std::string> ResolveEntry(const std::string& base, const std::string& reference)

@@ -4,6 +4,7 @@
 
 #include "package/EntryStream.h"
 #include "package/EntryType.h"
+#include "package/InlinePictureFSHandler.h"
 #include "package/PageCharset.h"
 #include "package/PagePreparation.h"
 #include "pictures/PictureSizeLimit.h"
@@ -176,6 +177,7 @@ void PackageFSHandler::Register()
         return;
     registered = true;
     wxFileSystem::AddHandler(new PackageFSHandler);
+    InlinePictureFSHandler::Register();
 }
 
 bool PackageFSHandler::Holds(const wxString& location)

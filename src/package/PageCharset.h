@@ -40,9 +40,9 @@ public:
 private:
     enum class Kind
     {
-        Utf8,     // UTF-8 locales and the C and POSIX locales: UTF-8 texts as
-                  // UTF-8, others as Windows-1252
-        EightBit, // the locale's own encoding, else Windows-1252
+        Utf8,           // UTF-8 locales and the C and POSIX locales: UTF-8 texts as
+                        // UTF-8, others as Windows-1252
+        EightBit,       // the locale's own encoding, else Windows-1252
         Utf8OrEightBit, // Windows code pages: UTF-8 texts as UTF-8, others in the
                         // code page, else Windows-1252
     };

@@ -93,8 +93,9 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
     const PageCharset& charset = PageCharset::ForSystem();
     const HtmlTree tree(charset.PageToUtf8(bytes));
     const PageLimits limits;
-    auto loadStylesheet = [&](const std::string& url, const std::string& baseUrl)
-        -> std::optional<StyleContainer::Stylesheet> {
+    auto loadStylesheet =
+        [&](const std::string& url,
+            const std::string& baseUrl) -> std::optional<StyleContainer::Stylesheet> {
         const std::optional<std::string> entry = ResolveEntry(baseUrl, url);
         if (!entry)
             return std::nullopt;

@@ -4,12 +4,11 @@
 // every element that carries an id and bad character references mended, its
 // character set declared only in the http-equiv form.
 
-#include "package/PagePreparation.h"
-
 #include "package/CharacterReferences.h"
 #include "package/CharsetDeclaration.h"
 #include "package/IdAnchors.h"
 #include "package/PageCharset.h"
+#include "package/PagePreparation.h"
 
 #include <wx/html/htmlpars.h>
 
@@ -31,7 +30,8 @@ std::string CharsetDeclaredIn(std::string_view head)
 ViewMarkup PreparePage(const std::string& bytes, const std::string&, const EntryReader&)
 {
     ViewMarkup page;
-    page.markup = utf8Declaration + AddIdAnchors(ReplaceBadCharacterReferences(
-                                        PageCharset::ForSystem().PageToUtf8(bytes)));
+    page.markup =
+        utf8Declaration +
+        AddIdAnchors(ReplaceBadCharacterReferences(PageCharset::ForSystem().PageToUtf8(bytes)));
     return page;
 }

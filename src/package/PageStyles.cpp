@@ -309,9 +309,8 @@ void PageStyles::Apply(const litehtml::css& userAgent, const litehtml::css& auth
         {
             ancestors[at] = ancestors[parent];
             ancestors[at].AddElement(*m_styled[parent].element);
-            crowded[at] = crowded[parent] ||
-                          m_styled[parent].element->get_children_count() >
-                              SelectorIndex::maxMatchedSiblings;
+            crowded[at] = crowded[parent] || m_styled[parent].element->get_children_count() >
+                                                 SelectorIndex::maxMatchedSiblings;
         }
         litehtml::element& element = *m_styled[at].element;
         // The cascade: the browser's styles, the page's, then the element's
@@ -380,7 +379,8 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
                      : floating == "right" ? ElementStyle::Float::Right
                                            : ElementStyle::Float::None;
     // A floated element is a block, whatever its display says.
-    if (style.floating != ElementStyle::Float::None && style.display == ElementStyle::Display::Inline)
+    if (style.floating != ElementStyle::Float::None &&
+        style.display == ElementStyle::Display::Inline)
         style.display = ElementStyle::Display::Block;
 
     // The inherited properties: the element's own value, else the parent's.
@@ -390,10 +390,12 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
     style.preformatted =
         whiteSpace.empty() ? parent.preformatted : whiteSpace == "pre" || whiteSpace == "pre-wrap";
     const std::string weight = own("font-weight");
-    style.bold = weight.empty() ? parent.bold
-                                : weight == "bold" || weight == "bolder" || std::atoi(weight.c_str()) >= 600;
+    style.bold = weight.empty()
+                     ? parent.bold
+                     : weight == "bold" || weight == "bolder" || std::atoi(weight.c_str()) >= 600;
     const std::string fontStyle = own("font-style");
-    style.italic = fontStyle.empty() ? parent.italic : fontStyle == "italic" || fontStyle == "oblique";
+    style.italic =
+        fontStyle.empty() ? parent.italic : fontStyle == "italic" || fontStyle == "oblique";
     const std::string family = own("font-family");
     style.monospace = family.empty() ? parent.monospace : IsMonospaceFamily(family);
     const std::string decoration = own("text-decoration");
@@ -408,7 +410,10 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
     style.colour = parent.colour;
     if (const char* colour = cascaded.get_property("color"))
         if (const std::optional<std::uint32_t> rgb = Rgb(colour, m_document->container()))
+        {
             style.colour = *rgb;
+            style.ownColour = true;
+        }
     if (const char* background = cascaded.get_property("background-color"))
         if (const std::optional<std::uint32_t> rgb = Rgb(background, m_document->container()))
             style.background = *rgb;

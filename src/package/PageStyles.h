@@ -6,11 +6,10 @@
 
 #include "package/StyleContainer.h"
 
-#include <gumbo.h>
-#include <litehtml/litehtml.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <gumbo.h>
+#include <litehtml/litehtml.h>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -51,9 +50,10 @@ struct ElementStyle
     bool lineThrough = false;
     bool listStyleNone = false;
     int fontSize = 16;
-    std::uint32_t colour = 0;                  // 0xRRGGBB
-    std::uint32_t background = transparent;    // of this element alone
-    std::string textAlign;                     // "left", "center", "right", "justify", or empty
+    std::uint32_t colour = 0;               // 0xRRGGBB
+    bool ownColour = false;                 // set for the element, not inherited
+    std::uint32_t background = transparent; // of this element alone
+    std::string textAlign;                  // "left", "center", "right", "justify", or empty
     int marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
     int paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     int width = -1; // -1 for auto

@@ -132,8 +132,8 @@ void SelectorIndex::Add(const std::unordered_map<std::string, std::vector<int>>&
         candidates.insert(candidates.end(), found->second.begin(), found->second.end());
 }
 
-void SelectorIndex::Match(litehtml::element& element, bool crowded,
-                          const AncestorFilter& ancestors, litehtml::style& cascaded) const
+void SelectorIndex::Match(litehtml::element& element, bool crowded, const AncestorFilter& ancestors,
+                          litehtml::style& cascaded) const
 {
     std::vector<int> candidates = m_universal;
     Add(m_byTag, element.get_tagName(), candidates);

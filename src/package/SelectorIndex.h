@@ -4,10 +4,9 @@
 // tries every selector on every element. Matching itself is the engine's.
 #pragma once
 
-#include <litehtml/litehtml.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <litehtml/litehtml.h>
 #include <string>
 #include <unordered_map>
 #include <vector>

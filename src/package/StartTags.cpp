@@ -48,9 +48,7 @@ std::size_t RawTextEnd(std::string_view page, std::size_t start, std::string_vie
 }
 }
 
-StartTags::StartTags(std::string_view page) : m_page(page)
-{
-}
+StartTags::StartTags(std::string_view page) : m_page(page) {}
 
 bool StartTags::Next()
 {

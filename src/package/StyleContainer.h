@@ -3,9 +3,8 @@
 // stylesheet imports. Nothing is drawn, so drawing is left empty.
 #pragma once
 
-#include <litehtml/litehtml.h>
-
 #include <functional>
+#include <litehtml/litehtml.h>
 #include <optional>
 #include <string>
 
@@ -21,8 +20,8 @@ public:
     };
     // Gives the stylesheet that url names, relative to the document or
     // stylesheet at baseUrl, or nothing when it can't be had.
-    using StylesheetLoader =
-        std::function<std::optional<Stylesheet>(const std::string& url, const std::string& baseUrl)>;
+    using StylesheetLoader = std::function<std::optional<Stylesheet>(const std::string& url,
+                                                                     const std::string& baseUrl)>;
 
     // The styles are computed for a screen viewWidth pixels wide.
     StyleContainer(int viewWidth, StylesheetLoader loader);
@@ -55,9 +54,7 @@ public:
     }
     void set_caption(const litehtml::tchar_t*) override {}
     void set_base_url(const litehtml::tchar_t*) override {}
-    void link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) override
-    {
-    }
+    void link(const std::shared_ptr<litehtml::document>&, const litehtml::element::ptr&) override {}
     void on_anchor_click(const litehtml::tchar_t*, const litehtml::element::ptr&) override {}
     void set_cursor(const litehtml::tchar_t*) override {}
     void transform_text(litehtml::tstring&, litehtml::text_transform) override {}
@@ -68,9 +65,9 @@ public:
     }
     void del_clip() override {}
     void get_client_rect(litehtml::position& client) const override;
-    std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t*,
-                                                      const litehtml::string_map&,
-                                                      const std::shared_ptr<litehtml::document>&) override
+    std::shared_ptr<litehtml::element>
+    create_element(const litehtml::tchar_t*, const litehtml::string_map&,
+                   const std::shared_ptr<litehtml::document>&) override
     {
         return nullptr;
     }

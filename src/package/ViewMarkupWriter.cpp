@@ -4,8 +4,10 @@
 #include "package/ViewMarkupWriter.h"
 
 #include "package/HtmlTree.h"
+#include "package/InlinePictureFSHandler.h"
 #include "package/LinkTargets.h"
 #include "package/PageStyles.h"
+#include "package/SvgMarkup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -136,6 +138,37 @@ bool SetsOwnSize(GumboTag tag)
     }
 }
 
+enum class Font
+{
+    Bold,
+    Italic,
+    Monospace,
+    Underline,
+    LineThrough,
+};
+
+// Whether the view's own rendering of the tag gives its text that font.
+bool TagGives(GumboTag tag, Font font)
+{
+    switch (font)
+    {
+    case Font::Bold:
+        return tag == GUMBO_TAG_B || tag == GUMBO_TAG_STRONG || tag == GUMBO_TAG_TH ||
+               (tag >= GUMBO_TAG_H1 && tag <= GUMBO_TAG_H6);
+    case Font::Italic:
+        return tag == GUMBO_TAG_I || tag == GUMBO_TAG_EM || tag == GUMBO_TAG_CITE ||
+               tag == GUMBO_TAG_VAR || tag == GUMBO_TAG_DFN || tag == GUMBO_TAG_ADDRESS;
+    case Font::Monospace:
+        return tag == GUMBO_TAG_TT || tag == GUMBO_TAG_CODE || tag == GUMBO_TAG_KBD ||
+               tag == GUMBO_TAG_SAMP || tag == GUMBO_TAG_PRE;
+    case Font::Underline:
+        return tag == GUMBO_TAG_U || tag == GUMBO_TAG_INS;
+    case Font::LineThrough:
+        return tag == GUMBO_TAG_S || tag == GUMBO_TAG_STRIKE || tag == GUMBO_TAG_DEL;
+    }
+    return false;
+}
+
 // The view's name for a tag that it knows by another.
 const char* ViewTagName(GumboTag tag)
 {
@@ -243,6 +276,7 @@ struct ViewMarkupWriter::Frame
     bool plainItems = false;  // a list whose items are shown without bullets
     bool inlineItems = false; // a list whose items stand on one line
     bool list = false;        // a list shown as the view's list
+    bool inlineFlow = false;  // inside an item of a list on one line: no blocks
     int table = -1;           // the frame of the table this is in
     int row = -1;             // the frame of the row this is in
     std::size_t cells = 0;    // a table's cells
@@ -375,8 +409,7 @@ void ViewMarkupWriter::Leave()
     m_frames.pop_back();
 }
 
-std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& node,
-                                                              Frame& frame)
+std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& node, Frame& frame)
 {
     std::vector<Item> items;
     const GumboVector& children = node.v.element.children;
@@ -401,16 +434,16 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
             if (!style || style->display == ElementStyle::Display::None || style->hidden)
                 continue;
             const bool flexItem = own && own->flexRow;
-            if ((style->floating == ElementStyle::Float::None && !flexItem) ||
-                style->width <= 0 || style->width > m_viewWidth / 2)
+            if ((style->floating == ElementStyle::Float::None && !flexItem) || style->width <= 0 ||
+                style->width > m_viewWidth / 2)
             {
                 first = false;
                 continue;
             }
             floated = &child;
             side = style->floating != ElementStyle::Float::None ? style->floating
-                   : style->marginLeft < 0 || first            ? ElementStyle::Float::Left
-                                                               : ElementStyle::Float::Right;
+                   : style->marginLeft < 0 || first             ? ElementStyle::Float::Left
+                                                                : ElementStyle::Float::Right;
             width = style->width;
         }
     }
@@ -422,7 +455,8 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
     {
         const int room = m_viewWidth - width - 80;
         for (unsigned i = 0; i < children.length && floated; ++i)
-            if (Child(node, i) != floated && static_cast<int>(LongestPreformattedLine(*Child(node, i)) * 8) > room)
+            if (Child(node, i) != floated &&
+                static_cast<int>(LongestPreformattedLine(*Child(node, i)) * 8) > room)
                 floated = nullptr;
     }
     if (!floated)
@@ -431,12 +465,12 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
             items.push_back({Child(node, i), {}});
         return items;
     }
-    const std::string column =
-        "<td valign=\"top\" width=\"" + std::to_string(width) + "\">";
-    items.push_back({nullptr, "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
-                              "border=\"0\"><tr>" +
-                                  (side == ElementStyle::Float::Left ? column
-                                                                : std::string("<td valign=\"top\">"))});
+    const std::string column = "<td valign=\"top\" width=\"" + std::to_string(width) + "\">";
+    items.push_back(
+        {nullptr,
+         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
+         "border=\"0\"><tr>" +
+             (side == ElementStyle::Float::Left ? column : std::string("<td valign=\"top\">"))});
     if (side == ElementStyle::Float::Left)
     {
         items.push_back({floated, {}});
@@ -476,8 +510,8 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
 
     if (element.tag_namespace == GUMBO_NAMESPACE_SVG)
     {
-        ++m_result.inlinePictures;
         WriteAnchorsOf(node);
+        WriteInlinePicture(node);
         return;
     }
     const bool html = element.tag_namespace == GUMBO_NAMESPACE_HTML;
@@ -498,6 +532,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     frame.table = parent.table;
     frame.row = parent.row;
     frame.reservedLeft = parent.reservedLeft;
+    frame.inlineFlow = parent.inlineFlow || parent.inlineItems;
     std::string open, close, anchorInside;
     const char* id = html ? HtmlTree::Attribute(node, "id") : nullptr;
     const unsigned line = element.start_pos.line;
@@ -506,10 +541,10 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         Reached("the page nests its elements more than " + std::to_string(m_limits.depth) +
                 " deep; deeper ones are shown flat");
 
-    const bool block = style && IsBlock(*style);
+    const bool block = style && IsBlock(*style) && !frame.inlineFlow;
     const ElementStyle* parentStyle =
         style && node.parent && node.parent->type == GUMBO_NODE_ELEMENT ? m_styles.Of(*node.parent)
-                                                                         : nullptr;
+                                                                        : nullptr;
 
     // Opens a tag of the view's markup, closed when the element is left.
     auto tagPair = [&](const std::string& name, const std::string& attributes = {}) {
@@ -696,8 +731,8 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
             tagPair("div");
             break;
         }
-        for (const char* name : {"border", "cellpadding", "cellspacing", "width", "align",
-                                 "bgcolor", "valign"})
+        for (const char* name :
+             {"border", "cellpadding", "cellspacing", "width", "align", "bgcolor", "valign"})
             CopyAttribute(attributes, node, name);
         if (style && style->background != ElementStyle::transparent &&
             !HtmlTree::Attribute(node, "bgcolor"))
@@ -788,6 +823,11 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     case GUMBO_TAG_CAPTION:
         WriteAnchorsOf(node);
         return;
+    case GUMBO_TAG_TBODY:
+    case GUMBO_TAG_THEAD:
+    case GUMBO_TAG_TFOOT:
+        // The view's tables hold their rows directly.
+        break;
     case GUMBO_TAG_MAP:
         CopyAttribute(attributes, node, "name");
         tagPair("map", attributes);
@@ -823,18 +863,21 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
             inlineClose = "</" + name + ">" + inlineClose;
             ++frame.depth;
         };
-        if (style->bold && !parentStyle->bold)
+        if (style->bold && !parentStyle->bold && !TagGives(tag, Font::Bold))
             wrap("b");
-        if (style->italic && !parentStyle->italic)
+        if (style->italic && !parentStyle->italic && !TagGives(tag, Font::Italic))
             wrap("i");
-        if (style->monospace && !parentStyle->monospace)
+        if (style->monospace && !parentStyle->monospace && !TagGives(tag, Font::Monospace))
             wrap("tt");
-        if (tag != GUMBO_TAG_A && style->underline && !parentStyle->underline)
+        if (tag != GUMBO_TAG_A && style->underline && !parentStyle->underline &&
+            !TagGives(tag, Font::Underline))
             wrap("u");
-        if (style->lineThrough && !parentStyle->lineThrough)
+        if (style->lineThrough && !parentStyle->lineThrough && !TagGives(tag, Font::LineThrough))
             wrap("strike");
         std::string fontAttributes;
-        if (style->colour != parentStyle->colour)
+        // The view gives links a colour of its own, which only a colour set
+        // for the link itself overrides, as in a browser.
+        if (style->colour != parentStyle->colour || (tag == GUMBO_TAG_A && style->ownColour))
             AddAttribute(fontAttributes, "color", Hex(style->colour));
         const int size = style->fontSize;
         const int parentSize = parentStyle->fontSize;
@@ -886,26 +929,29 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         }
         if (style->background != ElementStyle::transparent)
             box += " bgcolor=\"" + Hex(style->background) + "\"";
-        const bool ownTag = !open.empty() || tag == GUMBO_TAG_P || (tag >= GUMBO_TAG_H1 &&
-                                                                    tag <= GUMBO_TAG_H6);
-        if (!ownTag)
-            box += attributes;
-        if (!box.empty() || !ownTag)
+        // The element's own tag where the view knows it, a DIV for any
+        // other block, and a BLOCK around it for what the tag can't say.
+        const char* name = !open.empty() ? nullptr
+                           : tag == GUMBO_TAG_P || tag == GUMBO_TAG_CENTER ||
+                                   (tag >= GUMBO_TAG_H1 && tag <= GUMBO_TAG_H6)
+                               ? gumbo_normalized_tagname(tag)
+                               : "div";
+        if (!box.empty())
         {
             blockOpen = "<block" + box + ">";
             blockClose = "</block>";
             ++frame.depth;
         }
-        if (ownTag && open.empty())
+        if (name)
         {
-            open = "<" + std::string(gumbo_normalized_tagname(tag)) + attributes + ">";
-            close = "</" + std::string(gumbo_normalized_tagname(tag)) + ">";
+            open = "<" + std::string(name) + attributes + ">";
+            close = "</" + std::string(name) + ">";
             ++frame.depth;
         }
     }
-    else if (blockBox && tags && (tag == GUMBO_TAG_P || tag == GUMBO_TAG_DIV ||
-                                  tag == GUMBO_TAG_CENTER || (tag >= GUMBO_TAG_H1 &&
-                                                               tag <= GUMBO_TAG_H6)))
+    else if (blockBox && tags &&
+             (tag == GUMBO_TAG_P || tag == GUMBO_TAG_DIV || tag == GUMBO_TAG_CENTER ||
+              (tag >= GUMBO_TAG_H1 && tag <= GUMBO_TAG_H6)))
     {
         open = "<" + std::string(gumbo_normalized_tagname(tag)) + attributes + ">";
         close = "</" + std::string(gumbo_normalized_tagname(tag)) + ">";
@@ -950,6 +996,29 @@ void ViewMarkupWriter::WriteText(const GumboNode& node)
         else if (collapsed.empty() || collapsed.back() != ' ')
             collapsed += ' ';
     AppendEscaped(m_out, collapsed.c_str(), false);
+}
+
+void ViewMarkupWriter::WriteInlinePicture(const GumboNode& svg)
+{
+    if (svg.v.element.tag != GUMBO_TAG_SVG)
+        return;
+    if (m_result.inlinePictures >= m_limits.inlinePictures)
+    {
+        Reached("the page draws more than " + std::to_string(m_limits.inlinePictures) +
+                " inline SVG pictures; the rest are left out");
+        return;
+    }
+    std::string document = SvgMarkup(svg, m_limits.inlinePictureBytes);
+    if (document.empty())
+    {
+        Reached("an inline SVG picture of the page is longer than " +
+                std::to_string(m_limits.inlinePictureBytes / 1024) + " KiB; it is left out");
+        return;
+    }
+    ++m_result.inlinePictures;
+    std::string tag = "<img";
+    AddAttribute(tag, "src", InlinePictureFSHandler::Add(std::move(document)));
+    m_out += tag + ">";
 }
 
 void ViewMarkupWriter::WriteAnchorsOf(const GumboNode& node)

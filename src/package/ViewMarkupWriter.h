@@ -4,9 +4,8 @@
 // its layout linear and small whatever the page holds.
 #pragma once
 
-#include <gumbo.h>
-
 #include <cstddef>
+#include <gumbo.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,13 +17,15 @@ class PageStyles;
 // documents use. What lies past one is cut or shown flat.
 struct PageLimits
 {
-    std::size_t elements = 250000;    // elements written; the rest of the page is cut
-    int depth = 100;                  // elements inside one another; deeper ones are flattened
-    int nesting = 12;                 // lists and tables inside one another; deeper ones flat
-    int span = 64;                    // a cell's colspan and rowspan
-    int columns = 128;                // cells in a table's row; further cells are cut
-    std::size_t cells = 20000;        // cells in one table; further rows are cut
+    std::size_t elements = 250000;      // elements written; the rest of the page is cut
+    int depth = 100;                    // elements inside one another; deeper ones are flattened
+    int nesting = 12;                   // lists and tables inside one another; deeper ones flat
+    int span = 64;                      // a cell's colspan and rowspan
+    int columns = 128;                  // cells in a table's row; further cells are cut
+    std::size_t cells = 20000;          // cells in one table; further rows are cut
     std::size_t attributeLength = 4096; // characters of an attribute; longer ones are dropped
+    unsigned inlinePictures = 1000;     // inline SVG pictures; the rest are left out
+    std::size_t inlinePictureBytes = 1 << 20; // of one inline SVG picture's document
 };
 
 // A link or picture reference of the page, for those who check the page.
@@ -48,9 +49,9 @@ struct ViewMarkup
     std::string markup;
     std::vector<PageLink> links;    // A and AREA href
     std::vector<PageLink> pictures; // IMG src, BODY background
-    std::set<std::string> anchors;       // ids and A names, as written
+    std::set<std::string> anchors;  // ids and A names, as written
     bool hasTitle = false;
-    unsigned inlinePictures = 0;         // inline SVG elements
+    unsigned inlinePictures = 0; // inline SVG elements
     std::vector<CharsetDeclaration> charsetDeclarations;
     // The first line of each kind of markup that the view doesn't show as
     // its author meant; 0 where the page has none.
@@ -83,6 +84,7 @@ private:
     void Leave();
     void WriteText(const GumboNode& node);
     void WriteAnchorsOf(const GumboNode& node);
+    void WriteInlinePicture(const GumboNode& svg);
     void WriteAnchor(const std::string& name);
     void WriteCaptionText(const GumboNode& table);
     void AddAttribute(std::string& tag, const char* name, const std::string& value) const;

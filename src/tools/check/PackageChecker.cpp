@@ -36,8 +36,8 @@ const struct
     unsigned ViewMarkup::*line;
     const char* code;
     Severity severity;
-    const char* verb;   // for one page
-    const char* verbs;  // for more
+    const char* verb;  // for one page
+    const char* verbs; // for more
     const char* what;
 } markupNotes[] = {
     {&ViewMarkup::scriptLine, "ignored-script", Severity::Warning, "uses", "use",
@@ -223,8 +223,8 @@ void PackageChecker::ReadEntry(Entry& entry)
         entry.kind = Kind::Page;
         ++m_totals.pages;
         const auto* stream = dynamic_cast<const EntryStream*>(file->GetStream());
-        entry.page = stream && stream->Page() ? stream->Page()
-                                              : std::make_shared<const ViewMarkup>();
+        entry.page =
+            stream && stream->Page() ? stream->Page() : std::make_shared<const ViewMarkup>();
         m_totals.links += entry.page->links.size();
         CheckCharset(entry);
         if (!entry.page->hasTitle)

@@ -68,7 +68,7 @@ private:
         wxString name;
         std::uint64_t size = 0;
         Kind kind = Kind::Unreadable;
-        wxString reason; // why it can't be read or decoded
+        wxString reason;                        // why it can't be read or decoded
         std::shared_ptr<const ViewMarkup> page; // what preparing the page noted
         Decoding decoding = Decoding::NotTried;
         std::vector<std::size_t> leadsTo; // entries that its links and pictures open

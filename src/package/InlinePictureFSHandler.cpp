@@ -1,0 +1,89 @@
+// Keeping the pages' inline SVG pictures for the view.
+
+#include "package/InlinePictureFSHandler.h"
+
+#include "package/EntryStream.h"
+
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <utility>
+
+namespace
+{
+const char* const protocol = "foliobox-svg";
+
+// Enough for the pages in the view's history that show many pictures; pages
+// are prepared again when they are shown again.
+constexpr std::size_t maxPictures = 4096;
+constexpr std::size_t maxBytes = 32 * 1024 * 1024;
+
+struct Picture
+{
+    unsigned long number;
+    std::string svg;
+};
+
+struct Store
+{
+    std::mutex lock;
+    std::deque<Picture> pictures;
+    std::size_t bytes = 0;
+    unsigned long next = 0;
+};
+
+Store& Pictures()
+{
+    static Store store;
+    return store;
+}
+}
+
+void InlinePictureFSHandler::Register()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    wxFileSystem::AddHandler(new InlinePictureFSHandler);
+}
+
+std::string InlinePictureFSHandler::Add(std::string svg)
+{
+    Store& store = Pictures();
+    const std::lock_guard<std::mutex> guard(store.lock);
+    const unsigned long number = store.next++;
+    store.bytes += svg.size();
+    store.pictures.push_back({number, std::move(svg)});
+    while (store.pictures.size() > maxPictures ||
+           (store.bytes > maxBytes && store.pictures.size() > 1))
+    {
+        store.bytes -= store.pictures.front().svg.size();
+        store.pictures.pop_front();
+    }
+    return std::string(protocol) + ":" + std::to_string(number);
+}
+
+bool InlinePictureFSHandler::CanOpen(const wxString& location)
+{
+    return GetProtocol(location) == protocol;
+}
+
+wxFSFile* InlinePictureFSHandler::OpenFile(wxFileSystem&, const wxString& location)
+{
+    unsigned long number = 0;
+    if (!GetRightLocation(location).ToULong(&number))
+        return nullptr;
+    std::string svg;
+    {
+        Store& store = Pictures();
+        const std::lock_guard<std::mutex> guard(store.lock);
+        for (const Picture& picture : store.pictures)
+            if (picture.number == number)
+                svg = picture.svg;
+    }
+    if (svg.empty())
+        return nullptr;
+    return new wxFSFile(new EntryStream(std::move(svg), location, true), location, "image/svg+xml",
+                        wxString(), wxDateTime());
+}

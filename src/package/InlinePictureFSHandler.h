@@ -1,0 +1,22 @@
+// The file-system handler for the SVG pictures written inside pages: the page
+// writer hands each one here and gives the view a location of its own for it,
+// "foliobox-svg:N", which the view opens like any picture.
+#pragma once
+
+#include <wx/filesys.h>
+
+#include <string>
+
+class InlinePictureFSHandler : public wxFileSystemHandler
+{
+public:
+    // Adds the handler to the file system's handlers, once a process.
+    static void Register();
+
+    // Keeps the picture's SVG document and gives its location. The most
+    // recent pictures are kept, within a bound on their number and bytes.
+    static std::string Add(std::string svg);
+
+    bool CanOpen(const wxString& location) override;
+    wxFSFile* OpenFile(wxFileSystem& fs, const wxString& location) override;
+};

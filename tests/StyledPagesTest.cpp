@@ -1,0 +1,264 @@
+// Pages as their authors styled them, in the real viewer: what the
+// stylesheets hide is not shown but its anchors still lead there, a sidebar
+// floated beside the content becomes a column, every block of a definition
+// keeps its indentation, and links with colons in their anchors, to "#"
+// alone and with doubled slashes land where a browser's do. A page without
+// styles is laid out exactly as the toolkit lays out its own markup. The
+// Windows program hands the view the page's own markup, so these run on Linux.
+
+#include "frame/CommandIds.h"
+#include "package/PageCharset.h"
+#include "support/PageCells.h"
+#include "support/Platform.h"
+#include "support/ViewerTest.h"
+
+#include <wx/filefn.h>
+#include <wx/fs_arc.h>
+#include <wx/html/htmlcell.h>
+#include <wx/html/htmlwin.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string Filler(int paragraphs)
+{
+    std::string text;
+    for (int i = 0; i < paragraphs; ++i)
+        text += "<p>A paragraph that takes up room on the page.</p>";
+    return text;
+}
+
+const wxHtmlCell* WordCell(const wxHtmlWindow* view, const wxString& word)
+{
+    return FindCell(view, [&](const wxHtmlCell& cell) {
+        return !cell.GetFirstChild() && cell.ConvertToText(nullptr) == word;
+    });
+}
+
+int ViewTop(const wxHtmlWindow* view)
+{
+    int x = 0, y = 0;
+    view->GetViewStart(&x, &y);
+    return y * wxHTML_SCROLL_STEP;
+}
+
+// Every word of the page shown with where it is laid out, in page order
+// (spaces, which show nothing, left out).
+std::vector<std::pair<wxString, wxPoint>> Words(const wxHtmlWindow* view)
+{
+    std::vector<std::pair<wxString, wxPoint>> words;
+    FindCell(view, [&](const wxHtmlCell& cell) {
+        if (!cell.GetFirstChild() && !cell.ConvertToText(nullptr).Strip(wxString::both).empty())
+            words.emplace_back(cell.ConvertToText(nullptr), cell.GetAbsPos());
+        return false;
+    });
+    return words;
+}
+}
+
+class StyledPagesTest : public ViewerTest
+{
+protected:
+    void SetUp() override
+    {
+        if (Platform::current != Platform::Kind::Linux)
+            GTEST_SKIP() << "the Windows program shows a page's own markup";
+        ViewerTest::SetUp();
+    }
+
+    // Starts the viewer on a package whose home page has this body and head.
+    void Show(const std::string& body, const std::string& head = {},
+              const TestPackage& more = TestPackage())
+    {
+        TestPackage package = more;
+        package.Add("main.htm", "<html><head><title>Home</title>" + head + "</head><body>" + body +
+                                    "</body></html>");
+        WritePackage(package);
+        StartViewer();
+    }
+};
+
+TEST_F(StyledPagesTest, HiddenTextIsNotShownButItsAnchorsStay)
+{
+    Show("<p><a href=\"#kept\">To the hidden section</a></p>" + Filler(60) +
+             "<div class=\"narrow\" id=\"kept\"><p>Menu for narrow screens</p></div>"
+             "<p style=\"visibility: hidden\">Shown on hover</p><p>Content</p>" +
+             Filler(60),
+         "<style>@media (max-width: 600px) { .narrow { display: block } }"
+         ".narrow { display: none }</style>");
+    const wxString text = View()->ToText();
+    EXPECT_EQ(text.Find("Menu for narrow screens"), wxNOT_FOUND) << text;
+    EXPECT_EQ(text.Find("Shown on hover"), wxNOT_FOUND);
+    EXPECT_NE(text.Find("Content"), wxNOT_FOUND);
+
+    ClickLink("#kept");
+    EXPECT_EQ(View()->GetOpenedAnchor(), "kept");
+    EXPECT_GT(ViewTop(View()), 0);
+    EXPECT_TRUE(m_log->Messages().empty()) << m_log->Messages().front().text;
+}
+
+TEST_F(StyledPagesTest, FloatedSidebarBecomesAColumnBesideTheContent)
+{
+    // As documentation themes write it: the content first, the sidebar
+    // after it in the page and floated to the left of it.
+    Show("<div class=\"body\"><p>Content</p>" + Filler(3) +
+             "</div><div class=\"sidebar\"><p>Sidebar</p>" + Filler(30) + "</div>",
+         "<style>.sidebar { float: left; width: 230px } .body { margin-left: 230px }</style>");
+    const wxHtmlCell* content = WordCell(View(), "Content");
+    const wxHtmlCell* sidebar = WordCell(View(), "Sidebar");
+    ASSERT_TRUE(content && sidebar);
+    // Side by side at the top, the sidebar on the left, and the content's
+    // margin, made for the sidebar, not kept beside the column.
+    EXPECT_LT(content->GetAbsPos().y, 80);
+    EXPECT_LT(std::abs(content->GetAbsPos().y - sidebar->GetAbsPos().y), 20);
+    EXPECT_LT(sidebar->GetAbsPos().x, content->GetAbsPos().x);
+    EXPECT_LT(content->GetAbsPos().x, 230 + 80);
+}
+
+TEST_F(StyledPagesTest, StylesTheViewCanDrawAreDrawn)
+{
+    Show("<p class=\"note\">Spaced</p><div class=\"para\">First</div><div class=\"para\">Second"
+         "</div><pre class=\"code\">shaded</pre><p><span class=\"sig\">mono</span> "
+         "<span class=\"em\">strong</span></p>",
+         "<style>div.para { margin: 1em 0 } p.note { margin-left: 3em; text-align: right }"
+         "pre.code { background-color: #eeffcc } .sig { font-family: monospace }"
+         ".em { font-weight: bold }</style>");
+    const wxHtmlCell* first = WordCell(View(), "First");
+    const wxHtmlCell* second = WordCell(View(), "Second");
+    ASSERT_TRUE(first && second);
+    // Paragraphs apart, not run together.
+    EXPECT_GT(second->GetAbsPos().y - first->GetAbsPos().y, 2 * first->GetHeight());
+    // Right-aligned.
+    EXPECT_GT(WordCell(View(), "Spaced")->GetAbsPos().x, View()->GetClientSize().x / 2);
+    // The code block's shading.
+    const wxHtmlCell* shaded = WordCell(View(), "shaded");
+    bool shadedBlock = false;
+    for (const wxHtmlCell* cell = shaded; cell; cell = cell->GetParent())
+        if (auto* container = dynamic_cast<wxHtmlContainerCell*>(const_cast<wxHtmlCell*>(cell)))
+            shadedBlock =
+                shadedBlock || container->GetBackgroundColour() == wxColour(0xee, 0xff, 0xcc);
+    EXPECT_TRUE(shadedBlock);
+}
+
+TEST_F(StyledPagesTest, EveryBlockOfADefinitionKeepsItsIndentation)
+{
+    Show("<dl><dt>term</dt><dd><p>first</p><p>second</p><pre>third</pre></dd></dl>");
+    const int term = WordCell(View(), "term")->GetAbsPos().x;
+    for (const char* word : {"first", "second", "third"})
+    {
+        SCOPED_TRACE(word);
+        ASSERT_TRUE(WordCell(View(), word));
+        EXPECT_GT(WordCell(View(), word)->GetAbsPos().x, term + 10);
+    }
+}
+
+TEST_F(StyledPagesTest, AnchorsWithColonsTheTopAndDoubledSlashesLandAsInABrowser)
+{
+    TestPackage more;
+    more.Add("parts/api.htm",
+             HtmlPage("API", Filler(60) + "<h2 id=\"STOCK-WARNING:CAPS\">Warning</h2>" +
+                                 Filler(60) +
+                                 "<p><a href=\"#\">Top</a> <a href=\"..//main.htm\">"
+                                 "Home</a></p>"))
+        .Add("images/dot.png", EncodedPicture("png", 17, 13, 0, 0, 0));
+    Show("<p><a href=\"parts/api.htm#STOCK-WARNING:CAPS\">Warning</a> "
+         "<a href=\"parts/api.htm#STOCK-WARNING%3ACAPS\">Escaped</a></p>"
+         "<img src=\"images//dot.png\">",
+         "", more);
+    EXPECT_TRUE(PageHasCellOfSize(View(), 17, 13));
+
+    ClickLink("parts/api.htm#STOCK-WARNING%3ACAPS");
+    EXPECT_EQ(OpenedPage(), "foliobox.bin#zip:parts/api.htm");
+    EXPECT_GT(ViewTop(View()), 0);
+    const int sectionTop = ViewTop(View());
+    View()->LoadPage("#%top");
+    EXPECT_EQ(ViewTop(View()), 0);
+    ChooseMenuItem(ID_MENU_BACK);
+    EXPECT_EQ(ViewTop(View()), sectionTop);
+
+    // The links as the page writes them.
+    View()->Scroll(0, View()->GetVirtualSize().y / wxHTML_SCROLL_STEP);
+    ClickLink("#%top");
+    EXPECT_EQ(ViewTop(View()), 0);
+    View()->Scroll(0, View()->GetVirtualSize().y / wxHTML_SCROLL_STEP);
+    ClickLink("../main.htm");
+    EXPECT_EQ(OpenedPage(), "foliobox.bin#zip:main.htm");
+    ClickLink("parts/api.htm#STOCK-WARNING%3ACAPS");
+    EXPECT_EQ(ViewTop(View()), sectionTop);
+
+    EXPECT_TRUE(m_log->Messages().empty()) << m_log->Messages().front().text;
+    EXPECT_TRUE(m_dialogs.Dialogs().empty());
+}
+
+TEST_F(StyledPagesTest, APageWithoutStylesIsLaidOutAsTheToolkitLaysItOut)
+{
+    // The kinds of markup the view knows, as the sample document and the
+    // other tests write them.
+    const std::string body =
+        "<h1>Title</h1><p>A <b>bold</b>, <i>italic</i> and <tt>typed</tt> word, a "
+        "<a href=\"help.htm\">link</a> and <font color=\"#aa0000\" size=\"+1\">font</font>.</p>"
+        "<center>centred</center><blockquote>quoted</blockquote><ul><li>one</li><li>two</li></ul>"
+        "<ol><li>first</li></ol><dl><dt>term</dt><dd>definition</dd></dl><pre>pre  formatted\n"
+        "text</pre><hr><table border=\"1\" cellpadding=\"4\"><tr><th>head</th><td>cell</td></tr>"
+        "<tr><td colspan=\"2\" bgcolor=\"#dddddd\">wide</td></tr></table><p align=\"right\">end"
+        "<br>line <sub>sub</sub><sup>sup</sup> &amp; &lt;tag&gt;</p><div id=\"x\">id</div>";
+    Show(body);
+    const auto viewed = Words(View());
+    View()->SetPage("<html><head><title>Home</title></head><body>" + body + "</body></html>");
+    const auto direct = Words(View());
+    ASSERT_FALSE(direct.empty());
+    ASSERT_EQ(viewed.size(), direct.size());
+    for (std::size_t i = 0; i < direct.size(); ++i)
+    {
+        SCOPED_TRACE(direct[i].first);
+        EXPECT_EQ(viewed[i].first, direct[i].first);
+        EXPECT_EQ(viewed[i].second.x, direct[i].second.x);
+        EXPECT_EQ(viewed[i].second.y, direct[i].second.y);
+    }
+}
+
+TEST_F(StyledPagesTest, SampleDocumentIsLaidOutAsTheToolkitLaysItOut)
+{
+    ASSERT_TRUE(wxCopyFile(FOLIOBOX_SAMPLE_PACKAGE, "foliobox.bin"));
+    StartViewer();
+    std::vector<wxString> pages;
+    {
+        wxFFileInputStream file("foliobox.bin");
+        wxZipInputStream zip(file);
+        while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()})
+            if (entry->GetName().EndsWith(".htm"))
+                pages.push_back(entry->GetName(wxPATH_UNIX));
+    }
+    ASSERT_GE(pages.size(), 3u);
+    for (const wxString& page : pages)
+    {
+        SCOPED_TRACE(page);
+        View()->LoadPage("foliobox.bin#zip:" + page);
+        const auto viewed = Words(View());
+        // The page's own markup, in the toolkit's hands alone, with the
+        // pictures looked up beside it as before.
+        std::string bytes;
+        {
+            wxFileSystem fs;
+            std::unique_ptr<wxFSFile> raw(
+                wxArchiveFSHandler().OpenFile(fs, "foliobox.bin#zip:" + page));
+            ASSERT_TRUE(raw);
+            char chunk[4096];
+            while (raw->GetStream()->Read(chunk, sizeof chunk).LastRead() > 0)
+                bytes.append(chunk, raw->GetStream()->LastRead());
+        }
+        View()->SetPage(wxString::FromUTF8(PageCharset::ForSystem().PageToUtf8(bytes)));
+        const auto direct = Words(View());
+        for (std::size_t i = 0; i < std::min(viewed.size(), direct.size()); ++i)
+            ASSERT_TRUE(viewed[i] == direct[i])
+                << i << ": " << viewed[i].first << " at " << viewed[i].second.x << ","
+                << viewed[i].second.y << ", by the toolkit " << direct[i].first << " at "
+                << direct[i].second.x << "," << direct[i].second.y;
+        EXPECT_EQ(viewed.size(), direct.size());
+    }
+}
