@@ -8,6 +8,7 @@
 #include "package/LinkTargets.h"
 #include "package/PageCharset.h"
 #include "package/PageStyles.h"
+#include "package/ViewMarkupWriter.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 // within bounds.
 #pragma once
 
-#include "package/ViewMarkupWriter.h"
+#include "package/ViewMarkup.h"
 
 #include <functional>
 #include <optional>
