@@ -52,7 +52,7 @@ fetch() {
         say "$package $version could not be fetched; trying an older one"
     done
     cat "$work/apt-$package.log" >&2
-    say "no source of $package could be fetched (is there a deb-src entry? see scripts/setup-windows.sh)"
+    say "no source of $package could be fetched (is there a deb-src entry? see scripts/setup-sources.sh)"
     return 1
 }
 
