@@ -5,87 +5,28 @@
 # Debian's sources; zlib is Debian's libz-mingw-w64-dev) and GoogleTest for
 # the tests.
 #
-# The result is a folder outside the clone, named after a key of everything
-# that goes into it: the source versions, the compiler's version, the
-# toolchain file and this script. It is built elsewhere and renamed into place
-# once complete, so a folder of that name is always whole, and it is reused
-# for as long as the key holds. Prints the folder's path.
+# The result is a folder outside the clone (scripts/toolkit-cache.sh), named
+# after a key of everything that goes into it: the source versions, the
+# compiler's version, the toolchain file and this script. It is built
+# elsewhere and renamed into place once complete, so a folder of that name is
+# always whole, and it is reused for as long as the key holds. Prints the
+# folder's path.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 host=i686-w64-mingw32
 toolchain=$root/cmake/mingw-w64-i686.cmake
-cache=${FOLIOBOX_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/foliobox}
+tool=build-wxmsw
 sources=(wxwidgets3.2 libpng1.6 libjpeg-turbo tiff)
-jobs=$(nproc)
-
-say() { echo "build-wxmsw: $*" >&2; }
-
-# The versions of a source package that apt knows, newest first.
-source_versions() {
-    apt-cache showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -u | python3 -c 'import sys, functools, subprocess
-v = [l.strip() for l in sys.stdin if l.strip()]
-def cmp(a, b):
-    if a == b: return 0
-    return -1 if subprocess.call(["dpkg", "--compare-versions", a, "lt", b]) == 0 else 1
-print("\n".join(sorted(v, key=functools.cmp_to_key(cmp), reverse=True)))'
-}
+source "$root/scripts/toolkit-cache.sh"
 
 key_inputs() {
-    for package in "${sources[@]}"; do
-        echo "$package $(source_versions "$package" | tr '\n' ' ')"
-    done
     dpkg-query -W g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 \
         libz-mingw-w64-dev googletest
     "$host-g++-posix" --version | head -n 1
     sha256sum "$toolchain" "$0" | cut -d' ' -f1
 }
-key=$(key_inputs | sha256sum | cut -c1-16)
-prefix=$cache/wxmsw-$key
-
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-mkdir -p "$cache"
-# One build at a time for a key; a second caller waits and takes its result.
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-work=$(mktemp -d "$prefix.build.XXXXXX")
-# A failed build leaves its logs in $work for a look when FOLIOBOX_KEEP_BUILD is set.
-trap '[ -n "${FOLIOBOX_KEEP_BUILD:-}" ] && say "build folder kept: $work" || rm -rf "$work"' EXIT
-# Everything installs under its final path, staged below $stage, so that the
-# paths written into wx-config and the CMake packages are the final ones.
-stage=$work/stage
-staged=$stage$prefix
-mkdir -p "$work/src" "$staged"
-
-# The newest version of each source package that the mirror still serves (an
-# archive may list a security update whose files it no longer has).
-fetch() {
-    local package=$1 version
-    for version in $(source_versions "$package"); do
-        if (cd "$work/src" && apt-get source -q "$package=$version" >"$work/apt-$package.log" 2>&1); then
-            echo "$package $version" >>"$work/versions"
-            return 0
-        fi
-        say "$package $version could not be fetched; trying an older one"
-    done
-    cat "$work/apt-$package.log" >&2
-    say "no source of $package could be fetched (is there a deb-src entry? see scripts/setup-windows.sh)"
-    return 1
-}
-say "fetching sources into $work/src"
-for package in "${sources[@]}"; do
-    fetch "$package"
-done
-srcdir() { find "$work/src" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -n 1; }
+cache_open wxmsw
 
 flags="-O2"
 cmake_common=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
@@ -145,9 +86,4 @@ say "building wxMSW with $jobs jobs"
 make -C "$work/wx" -j"$jobs" >"$work/wx-make.log" 2>&1 || { tail -n 40 "$work/wx-make.log" >&2; exit 1; }
 make -C "$work/wx" install DESTDIR="$stage" >>"$work/wx-make.log"
 
-cp "$work/versions" "$staged/versions"
-key_inputs >"$staged/key-inputs"
-touch "$staged/.complete"
-mv "$staged" "$prefix"
-say "done: $prefix"
-echo "$prefix"
+cache_close

@@ -2,11 +2,12 @@
 # Runs fuzz targets for a while: scripts/fuzz.sh TARGET SECONDS [OPTION...]
 # TARGET is package, page or picture, or all for the three side by side; any
 # further options go to libFuzzer (for example -fork=4). Builds the targets
-# with Clang into build-fuzz (or FOLIOBOX_FUZZ_BUILD_DIR), starts from the
-# seeds that make_seeds writes and the inputs of tests/regressions/TARGET, and
-# keeps the inputs that reached something new in build-fuzz/fuzz/corpus/TARGET
-# for the next run. An input that crashes, leaks, hangs or takes too much
-# memory is written to build-fuzz/fuzz/findings/TARGET, and the script fails.
+# with Clang into build-fuzz (or FOLIOBOX_FUZZ_BUILD_DIR), against a toolkit
+# built for them (scripts/build-wx-fuzz.sh), starts from the seeds that
+# make_seeds writes and the inputs of tests/regressions/TARGET, and keeps the
+# inputs that reached something new in build-fuzz/fuzz/corpus/TARGET for the
+# next run. An input that crashes, leaks, hangs or takes too much memory is
+# written to build-fuzz/fuzz/findings/TARGET, and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,10 +24,18 @@ case "$target" in
     *) echo "fuzz.sh: no fuzz target $target" >&2; exit 2 ;;
 esac
 
-bash scripts/setup.sh
+# The toolkit is built from Debian's source with AddressSanitizer and
+# libFuzzer's coverage, so that the fuzzer sees inside the code it feeds too
+# (scripts/build-wx-fuzz.sh, cached outside the clone). Not with
+# UndefinedBehaviorSanitizer: the toolkit's stream buffers add offsets to a
+# null pointer when they start empty, which would end the first run.
+bash scripts/setup.sh libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
+bash scripts/setup-sources.sh
+wx=$(bash scripts/build-wx-fuzz.sh address)
 build=$(realpath -m "${FOLIOBOX_FUZZ_BUILD_DIR:-build-fuzz}")
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=OFF -DFOLIOBOX_SANITIZE=address,undefined -DFOLIOBOX_FUZZ=ON >/dev/null
+    -DBUILD_TESTING=OFF -DFOLIOBOX_SANITIZE=address,undefined -DFOLIOBOX_FUZZ=ON \
+    -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" \
     --target fuzz_package fuzz_page fuzz_picture make_seeds sample_document
 

@@ -10,29 +10,10 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 lock=(-o DPkg::Lock::Timeout=600)
 
+bash scripts/setup-sources.sh
 # Wine runs 32-bit programs with the i386 build of its libraries.
-refresh=false
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
     $sudo dpkg --add-architecture i386
-    refresh=true
-fi
-# apt-get source needs source entries; Debian 12 images often ship only binary ones.
-sources=/etc/apt/sources.list.d/foliobox-sources.sources
-if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null \
-        | sed 's/^Types: deb$/Types: deb-src/' | $sudo tee "$sources" >/dev/null
-    if ! grep -q deb-src "$sources"; then
-        $sudo tee "$sources" >/dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-    fi
-    refresh=true
-fi
-if $refresh; then
     $sudo apt-get "${lock[@]}" update -q
 fi
 
