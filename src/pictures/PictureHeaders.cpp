@@ -950,7 +950,13 @@ std::optional<DeclaredSize> ReadPcx(Bytes b)
     const std::uint32_t height = Le16(b, 10) - Le16(b, 6) + 1;
     if (!Creatable(width, height))
         return {};
-    return OneFrame(width, height);
+    DeclaredSize size = OneFrame(width, height);
+    // The decoder reads each plane's line with the bytes the header gives,
+    // then takes width pixels from it: past its buffer when the line is
+    // shorter (wxWidgets 3.2.2, imagpcx.cpp).
+    if (Le16(b, 66) < width)
+        size.fault = "its lines hold fewer bytes than its width";
+    return size;
 }
 
 // The last bitmap header (BMHD) before the body, as the decoder walks the
