@@ -1,7 +1,9 @@
 #!/bin/bash
 # Runs fuzz targets for a while: scripts/fuzz.sh TARGET SECONDS [OPTION...]
 # TARGET is package, page or picture, or all for the three side by side; any
-# further options go to libFuzzer (for example -fork=4). Builds the targets
+# further options go to libFuzzer (for example -fork=4). SECONDS "replay"
+# runs every seed and every committed regression once, and nothing else, so
+# that the result depends only on the code (the test command does this). Builds the targets
 # with Clang into build-fuzz (or FOLIOBOX_FUZZ_BUILD_DIR), against a toolkit
 # built for them (scripts/build-wx-fuzz.sh), starts from the seeds that
 # make_seeds writes and the inputs of tests/regressions/TARGET, and keeps the
@@ -57,11 +59,16 @@ run() {
     shift
     local corpus=$build/fuzz/corpus/$target findings=$build/fuzz/findings/$target
     mkdir -p "$corpus" "$findings" "tests/regressions/$target"
+    local inputs=("$corpus" "$seeds/$target" "$PWD/tests/regressions/$target")
+    local length=(-max_total_time="$seconds")
+    if [ "$seconds" = replay ]; then
+        inputs=("$seeds/$target" "$PWD/tests/regressions/$target")
+        length=(-runs=0)
+    fi
     ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16} TMPDIR=$scratch \
         "$build/fuzz/fuzz_$target" \
-        -max_total_time="$seconds" -rss_limit_mb=512 -timeout=5 -max_len=65536 \
-        -artifact_prefix="$findings/" -print_final_stats=1 "$@" \
-        "$corpus" "$seeds/$target" "$PWD/tests/regressions/$target"
+        "${length[@]}" -rss_limit_mb=512 -timeout=5 -max_len=65536 \
+        -artifact_prefix="$findings/" -print_final_stats=1 "$@" "${inputs[@]}"
 }
 
 if [ ${#targets[@]} -eq 1 ]; then

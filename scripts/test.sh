@@ -1,6 +1,6 @@
 #!/bin/bash
 # Sets up, builds and runs every test: first the Linux program's, in a normal
-# build and in one with the sanitizers, and a short run of the fuzz targets;
+# build and in one with the sanitizers, and every fuzz target over its seeds and regressions;
 # then the Windows program's under Wine. Each test that needs a display gets
 # a private virtual X server of its own, so no display is needed here.
 set -euo pipefail
@@ -26,7 +26,10 @@ stage "Linux tests" ctest --test-dir "$build" "${ctest_options[@]}"
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (with Clang: GCC 12 warns falsely about the standard library under them),
-# then a short run of every fuzz target, so that they keep building and running.
+# then every fuzz target over its seeds and committed regressions, so that
+# they keep building and running; timed random runs are for people
+# (scripts/fuzz.sh TARGET SECONDS), as a random find would fail a change that
+# didn't cause it.
 sanitize=${FOLIOBOX_SANITIZE_BUILD_DIR:-build-sanitize}
 stage "Sanitizer build" env FOLIOBOX_BUILD_DIR="$sanitize" bash scripts/build.sh -DBUILD_TESTING=ON \
     -DCMAKE_CXX_COMPILER=clang++-14 -DFOLIOBOX_SANITIZE=address,undefined \
@@ -35,7 +38,7 @@ stage "Sanitizer build" env FOLIOBOX_BUILD_DIR="$sanitize" bash scripts/build.sh
 # process is the normal build's check.
 stage "Sanitizer tests" ctest --test-dir "$sanitize" "${ctest_options[@]}" \
     --exclude-regex '^AllTestsInOneProcess$'
-stage "Fuzz targets" bash scripts/fuzz.sh all "${FOLIOBOX_FUZZ_SECONDS:-60}"
+stage "Fuzz targets" bash scripts/fuzz.sh all "${FOLIOBOX_FUZZ_SECONDS:-replay}"
 
 # Windows: the same sources cross-built as foliobox.exe and its test program,
 # and every test run under Wine, one Wine prefix for each test at a time.
