@@ -9,6 +9,7 @@
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -27,10 +28,9 @@ std::optional<PageCharset> systemCharset;
 // that it leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep the control
 // character of the same number, as web browsers do, so that no byte is lost.
 const char32_t windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 constexpr char32_t replacementCharacter = 0xFFFD;
@@ -68,14 +68,14 @@ bool IsUtf8(const std::string& bytes)
 // false when the bytes don't fit it.
 bool DecodeToUtf8(const wxString& charset, const std::string& bytes, std::string& utf8)
 {
-    wxCSConv conv(charset);
-    if (!conv.IsOk())
+    const std::unique_ptr<wxCSConv> conv = PageCharset::NewConverter(charset);
+    if (!conv->IsOk())
         return false;
-    const std::size_t length = conv.ToWChar(nullptr, 0, bytes.data(), bytes.size());
+    const std::size_t length = conv->ToWChar(nullptr, 0, bytes.data(), bytes.size());
     if (length == wxCONV_FAILED)
         return false;
     wxWCharBuffer wide(length);
-    conv.ToWChar(wide.data(), length, bytes.data(), bytes.size());
+    conv->ToWChar(wide.data(), length, bytes.data(), bytes.size());
     const wxScopedCharBuffer converted = wxConvUTF8.cWC2MB(wide.data(), length, nullptr);
     utf8.assign(converted.data(), converted.length());
     return true;
@@ -190,6 +190,13 @@ const PageCharset& PageCharset::ForSystem()
 void PageCharset::FindSystemEncoding()
 {
     systemCharset.emplace(SystemEncoding());
+}
+
+std::unique_ptr<wxCSConv> PageCharset::NewConverter(const wxString& charset)
+{
+    static std::mutex making;
+    const std::lock_guard<std::mutex> lock(making);
+    return std::make_unique<wxCSConv>(charset);
 }
 
 std::string PageCharset::PageToUtf8(const std::string& page) const

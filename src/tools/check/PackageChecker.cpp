@@ -3,9 +3,11 @@
 #include "check/PackageChecker.h"
 
 #include "check/EntryName.h"
+#include "check/PageQueue.h"
 #include "check/ReasonLog.h"
 #include "frame/PageLocations.h"
-#include "package/PackageFSHandler.h"
+#include "package/EntryStream.h"
+#include "package/EntryType.h"
 #include "package/PageCharset.h"
 
 #include <wx/ffile.h>
@@ -18,6 +20,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <thread>
 
 namespace
 {
@@ -50,16 +54,15 @@ wxString UnfollowableKind(const wxString& target)
 // first declaration names, else as ISO-8859-1.
 wxString PageText(wxFSFile& file)
 {
-    wxInputStream& in = *file.GetStream();
-    std::string bytes;
-    char chunk[64 * 1024];
-    while (in.Read(chunk, sizeof chunk).LastRead() > 0)
-        bytes.append(chunk, in.LastRead());
+    const std::string_view bytes = static_cast<EntryStream&>(*file.GetStream()).Content();
+    const auto decoded = [&bytes](const wxString& charset) {
+        return wxString(bytes.data(), *PageCharset::NewConverter(charset), bytes.size());
+    };
 
     const wxString type = file.GetMimeType();
     const int charsetAt = type.Find("; charset=");
     if (charsetAt != wxNOT_FOUND)
-        return wxString(bytes.data(), wxCSConv(type.Mid(charsetAt + 10)), bytes.size());
+        return decoded(type.Mid(charsetAt + 10));
 
     const wxString latin1(bytes.data(), wxConvISO8859_1, bytes.size());
     // The toolkit's search builds the whole page's tree before it looks at
@@ -72,7 +75,23 @@ wxString PageText(wxFSFile& file)
         charset = wxHtmlParser::ExtractCharsetInformation(latin1.Left(firstTagEnd + 1));
     if (charset.empty())
         charset = wxHtmlParser::ExtractCharsetInformation(latin1);
-    return charset.empty() ? latin1 : wxString(bytes.data(), wxCSConv(charset), bytes.size());
+    return charset.empty() ? latin1 : decoded(charset);
+}
+
+// How many of an entry's first bytes tell whether it is text.
+constexpr std::size_t sniffedBytes = 4096;
+
+// Whether bytes shown as plain text read as text: no control characters but
+// those of layout, or a byte-order mark of UTF-16.
+bool LooksLikeText(const std::string& bytes)
+{
+    if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0)
+        return true;
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
+               byte != 0x1B;
+    });
 }
 
 bool IsAscii(const wxString& text)
@@ -115,7 +134,8 @@ wxString Megabytes(std::uint64_t bytes)
 }
 
 PackageChecker::PackageChecker(const wxString& path, const wxString& name)
-    : m_path(path), m_name(name), m_reader(new PackageFSHandler), m_readerFs(new wxFileSystem)
+    : m_path(path), m_name(name), m_threads(std::max(1u, std::thread::hardware_concurrency())),
+      m_reader(new PackageFSHandler), m_readerFs(new wxFileSystem)
 {
     wxFileName file(path);
     file.MakeAbsolute();
@@ -198,22 +218,110 @@ bool PackageChecker::ListEntries()
 
 void PackageChecker::ReadEntries(const Progress& progress)
 {
+    // The toolkit fills a few tables of its own at their first use; filled
+    // here, before any other thread runs, the pages' threads only read them.
+    PageCharset::ForSystem();
+    wxHtmlEntitiesParser().Parse("&amp;");
+
+    // The entries are read one after the other, each once, through the one
+    // handler, which reads the package's catalogue once; the pages, which
+    // don't depend on one another, are checked on the other threads
+    // meanwhile, and their results taken in the order of the entries, so
+    // that the outcome is the same whatever the number of threads.
+    PageQueue queue(m_threads);
+    std::vector<PageResult> results(m_entries.size());
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < m_threads; ++i)
+        workers.emplace_back([this, &queue, &results]() {
+            ThreadLog log;
+            PageQueue::Job job;
+            while (queue.Take(job))
+            {
+                PageResult& result = results[job.index];
+                result = CheckPage(m_entries[job.index], std::move(job.raw));
+                result.logged = log.Take();
+                queue.Done();
+            }
+        });
+
+    std::size_t others = 0; // the entries that aren't pages, read and done
     for (std::size_t i = 0; i < m_entries.size(); ++i)
     {
         Entry& entry = m_entries[i];
-        if (entry.kind != Kind::Unlocatable)
-            ReadEntry(entry);
+        PackageFSHandler::RawEntry raw;
+        if (entry.kind != Kind::Unlocatable && ReadRaw(entry, raw))
+        {
+            if (EntryType::Of(entry.name) == EntryType::page)
+            {
+                entry.kind = Kind::Page;
+                if (workers.empty())
+                {
+                    ThreadLog log;
+                    results[i] = CheckPage(entry, std::move(raw));
+                    results[i].logged = log.Take();
+                    ++others;
+                }
+                else
+                    queue.Put({i, std::move(raw)});
+            }
+            else
+            {
+                ReadOther(entry, std::move(raw));
+                ++others;
+            }
+        }
+        else
+            ++others;
         if (progress)
-            progress(i + 1, m_entries.size());
+            progress(others + queue.DoneCount(), m_entries.size());
+    }
+    queue.Close();
+    while (!queue.WaitAll(std::chrono::milliseconds(100)))
+        if (progress)
+            progress(others + queue.DoneCount(), m_entries.size());
+    for (std::thread& worker : workers)
+        worker.join();
+    if (progress)
+        progress(m_entries.size(), m_entries.size());
+
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+    {
+        Entry& entry = m_entries[i];
+        if (entry.kind != Kind::Page)
+            continue;
+        PageResult& result = results[i];
+        for (const ThreadLog::Record& record : result.logged)
+            wxLogGeneric(record.level, "%s", record.message);
+        entry.scan = std::move(result.scan);
+        ++m_totals.pages;
+        m_totals.links += entry.scan.links.size();
+        for (Finding& finding : result.findings)
+            m_findings.push_back(std::move(finding));
     }
 }
 
-void PackageChecker::ReadEntry(Entry& entry)
+bool PackageChecker::ReadRaw(Entry& entry, PackageFSHandler::RawEntry& raw)
 {
+    ReasonLog log;
+    if (m_reader->ReadRaw(*m_readerFs, Location(entry.name), raw))
+        return true;
+    entry.kind = Kind::Unreadable;
+    entry.reason =
+        log.Empty() ? wxString("the archive handler can't open it") : ViewerReason(log.Text());
+    Add(entry.name, 0, Severity::Error, "unreadable-entry",
+        "the viewer can't read this entry: " + entry.reason);
+    return false;
+}
+
+void PackageChecker::ReadOther(Entry& entry, PackageFSHandler::RawEntry raw)
+{
+    // The view shows a picture as a page that holds only that picture, and
+    // anything else that isn't a page as plain text.
+    const std::string firstBytes = raw.bytes.substr(0, sniffedBytes);
     std::unique_ptr<wxFSFile> file;
     {
         ReasonLog log;
-        file.reset(m_reader->OpenFile(*m_readerFs, Location(entry.name)));
+        file.reset(PackageFSHandler::Present(std::move(raw)));
         if (!file)
         {
             entry.kind = Kind::Unreadable;
@@ -224,62 +332,54 @@ void PackageChecker::ReadEntry(Entry& entry)
             return;
         }
     }
-
-    // The view shows an entry by its type: pages through the toolkit's HTML
-    // filter, pictures as a page that holds only that picture, anything else
-    // as plain text.
-    const wxString mimeType = file->GetMimeType();
-    if (mimeType.StartsWith("text/html"))
-    {
-        entry.kind = Kind::Page;
-        ++m_totals.pages;
-        const wxString text = PageText(*file);
-        PageScanner scanner;
-        entry.scan = scanner.Scan(text);
-        m_totals.links += entry.scan.links.size();
-        CheckCharset(entry, text);
-        if (!entry.scan.hasTitle)
-            Add(entry.name, 0, Severity::Warning, "no-title",
-                "the page has no TITLE; the window will show " +
-                    Quoted(wxFileNameFromPath(EntryLookup::packageName + "#zip:" + entry.name)) +
-                    " as its title");
-        if (entry.size > largePageSize)
-            Add(entry.name, 0, Severity::Info, "large-page",
-                "the page holds " + Megabytes(entry.size) +
-                    "; the viewer takes seconds to lay it out");
-    }
-    else if (mimeType.StartsWith("image/"))
+    if (file->GetMimeType().StartsWith("image/"))
     {
         entry.kind = Kind::Picture;
         ++m_totals.pictures;
-        DecodesAsPicture(entry);
+        Decode(entry, *file);
         if (entry.decoding == Decoding::Fails)
             Add(entry.name, 0, Severity::Error, "undecodable-picture",
                 "the viewer can't decode this picture: " + entry.reason);
     }
     else
+    {
         entry.kind = Kind::Text;
+        entry.binary = !LooksLikeText(firstBytes);
+    }
 }
 
-void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
+PackageChecker::PageResult PackageChecker::CheckPage(const Entry& entry,
+                                                     PackageFSHandler::RawEntry raw)
+{
+    PageResult result;
+    const auto add = [&result, &entry](int line, Severity severity, const wxString& code,
+                                       const wxString& message) {
+        result.findings.push_back({entry.name, line, severity, code, message});
+    };
+    const std::string bytes = raw.bytes;
+    const std::unique_ptr<wxFSFile> file(PackageFSHandler::Present(std::move(raw)));
+    const wxString text = PageText(*file);
+    PageScanner scanner;
+    result.scan = scanner.Scan(text);
+    CheckCharset(result.scan, bytes, text, add);
+    if (!result.scan.hasTitle)
+        add(0, Severity::Warning, "no-title",
+            "the page has no TITLE; the window will show " +
+                Quoted(wxFileNameFromPath(EntryLookup::packageName + "#zip:" + entry.name)) +
+                " as its title");
+    if (entry.size > largePageSize)
+        add(0, Severity::Info, "large-page",
+            "the page holds " + Megabytes(entry.size) + "; the viewer takes seconds to lay it out");
+    return result;
+}
+
+void PackageChecker::CheckCharset(const PageScan& scan, const std::string& bytes,
+                                  const wxString& text, const AddFinding& add)
 {
     // The reader hands every page over in UTF-8, so what it made of the page
     // shows only in the page's own bytes.
-    const PageScan& scan = entry.scan;
     if (scan.charsetDeclarations.empty() && IsAscii(text))
         return;
-    std::string bytes;
-    {
-        wxLogNull quiet;
-        wxArchiveFSHandler plain;
-        std::unique_ptr<wxFSFile> raw(plain.OpenFile(*m_readerFs, Location(entry.name)));
-        if (!raw)
-            return;
-        wxInputStream& in = *raw->GetStream();
-        char chunk[64 * 1024];
-        while (in.Read(chunk, sizeof chunk).LastRead() > 0)
-            bytes.append(chunk, in.LastRead());
-    }
     // A byte-order mark decides the character set, whatever the page says.
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0 || bytes.rfind("\xFF\xFE", 0) == 0 ||
         bytes.rfind("\xFE\xFF", 0) == 0)
@@ -304,9 +404,9 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
 
     if (!declared.empty())
     {
-        wxCSConv conv(declared);
-        if (!conv.IsOk() || conv.ToWChar(nullptr, 0, bytes.data(), bytes.size()) == wxCONV_FAILED)
-            Add(entry.name, scan.charsetDeclarations[0].line, Severity::Warning, "unknown-charset",
+        const std::unique_ptr<wxCSConv> conv = PageCharset::NewConverter(declared);
+        if (!conv->IsOk() || conv->ToWChar(nullptr, 0, bytes.data(), bytes.size()) == wxCONV_FAILED)
+            add(scan.charsetDeclarations[0].line, Severity::Warning, "unknown-charset",
                 "the page declares the character set " + Quoted(declared) +
                     ", which the viewer can't read it in; it reads it as " + readAs());
         return;
@@ -314,7 +414,7 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
     if (!scan.charsetDeclarations.empty())
     {
         const PageReference& declaration = scan.charsetDeclarations[0];
-        Add(entry.name, declaration.line, Severity::Warning, "late-charset",
+        add(declaration.line, Severity::Warning, "late-charset",
             declaration.target.Lower().StartsWith("text/html; charset=")
                 ? wxString("the character-set declaration comes after BODY; the viewer ignores it")
                 : "the viewer reads a character-set declaration only as content=\"text/html; "
@@ -337,25 +437,40 @@ void PackageChecker::CheckCharset(const Entry& entry, const wxString& text)
     // Read alike in a UTF-8 and in the C locale, it reads right for most
     // readers; only a locale of another 8-bit encoding may differ.
     const bool alike = inUtf8.IsSameAs(inC);
-    Add(entry.name, 0, alike ? Severity::Info : Severity::Warning, "undeclared-charset",
+    add(0, alike ? Severity::Info : Severity::Warning, "undeclared-charset",
         message + "; the viewer reads it as " + undeclaredAs +
             (alike ? " in a UTF-8 and in the C locale" : ""));
+}
+
+void PackageChecker::Decode(Entry& entry, wxFSFile& file)
+{
+    ReasonLog log;
+    wxImage picture;
+    // The view picks the decoder by the content, whatever the name says.
+    const bool decodes = picture.LoadFile(*file.GetStream(), wxBITMAP_TYPE_ANY);
+    entry.decoding = decodes ? Decoding::Decodes : Decoding::Fails;
+    if (!decodes)
+        entry.reason =
+            log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
 }
 
 bool PackageChecker::DecodesAsPicture(Entry& entry)
 {
     if (entry.decoding != Decoding::NotTried)
         return entry.decoding == Decoding::Decodes;
+    // A page or a text that a page shows as a picture: read again, once, as
+    // the view would read it then.
     ReasonLog log;
     std::unique_ptr<wxFSFile> file(m_reader->OpenFile(*m_readerFs, Location(entry.name)));
-    wxImage picture;
-    // The view picks the decoder by the content, whatever the name says.
-    const bool decodes = file && picture.LoadFile(*file->GetStream(), wxBITMAP_TYPE_ANY);
-    entry.decoding = decodes ? Decoding::Decodes : Decoding::Fails;
-    if (!decodes)
+    if (file)
+        Decode(entry, *file);
+    else
+    {
+        entry.decoding = Decoding::Fails;
         entry.reason =
             log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
-    return decodes;
+    }
+    return entry.decoding == Decoding::Decodes;
 }
 
 void PackageChecker::CheckRequiredPages()

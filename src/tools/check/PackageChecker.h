@@ -7,6 +7,8 @@
 #include "check/EntryLookup.h"
 #include "check/Finding.h"
 #include "check/PageScanner.h"
+#include "check/ThreadLog.h"
+#include "package/PackageFSHandler.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +37,10 @@ public:
     // name it (its file name, as given).
     PackageChecker(const wxString& path, const wxString& name);
     ~PackageChecker();
+
+    // How many threads check pages (all the cores unless set); the findings
+    // are the same for any number.
+    void SetThreads(unsigned threads) { m_threads = std::max(1u, threads); }
 
     // Returns false, with OpenFailure() saying why, when the file can't be
     // opened at all; a file that opens is checked, whatever it holds.
@@ -80,12 +86,31 @@ private:
         };
         std::vector<Showing> shownBy;
         bool reached = false;
+        bool binary = false; // shown as text, but its bytes aren't text
     };
+
+    // What a page shows on its own.
+    struct PageResult
+    {
+        PageScan scan;
+        std::vector<Finding> findings; // about the page alone
+        std::vector<ThreadLog::Record> logged;
+    };
+    using AddFinding = std::function<void(int line, Severity severity, const wxString& code,
+                                          const wxString& message)>;
 
     bool ListEntries();
     void ReadEntries(const Progress& progress);
-    void ReadEntry(Entry& entry);
-    void CheckCharset(const Entry& entry, const wxString& text);
+    bool ReadRaw(Entry& entry, PackageFSHandler::RawEntry& raw);
+    // An entry that isn't a page: a picture, decoded, or a text.
+    void ReadOther(Entry& entry, PackageFSHandler::RawEntry raw);
+    // Everything the check learns from one page alone, from its bytes as the
+    // package holds them. Reads and changes nothing of the checker's, so
+    // that pages are checked on several threads at once.
+    static PageResult CheckPage(const Entry& entry, PackageFSHandler::RawEntry raw);
+    static void CheckCharset(const PageScan& scan, const std::string& bytes, const wxString& text,
+                             const AddFinding& add);
+    void Decode(Entry& entry, wxFSFile& file);
     bool DecodesAsPicture(Entry& entry);
     void CheckRequiredPages();
     void CheckReferences();
@@ -106,10 +131,11 @@ private:
     wxString m_name;
     wxString m_url;
     wxString m_openFailure;
+    unsigned m_threads;
     std::vector<Entry> m_entries;
     EntryNames m_names;
     std::unordered_map<wxString, std::size_t, wxStringHash, wxStringEqual> m_index;
-    std::unique_ptr<class PackageFSHandler> m_reader;
+    std::unique_ptr<PackageFSHandler> m_reader;
     std::unique_ptr<wxFileSystem> m_readerFs;
     std::unique_ptr<EntryLookup> m_lookup;
     std::vector<Finding> m_findings;
