@@ -108,6 +108,49 @@ TEST(CheckCommand, JsonFollowsItsSchema)
     EXPECT_EQ(validation.out, "4 1 no-title\n");
 }
 
+// Links of many pages to one missing entry, or into a folder outside the
+// package, are one line each in the text; the JSON keeps every one.
+TEST(CheckCommand, GroupsFindingsOfOneTarget)
+{
+    const std::string folder = FreshFolder();
+    TestPackage package;
+    package
+        .Add("main.htm", HtmlPage("Home", "<a href=\"help.htm\">c</a><a href=\"about.htm\">a</a>"))
+        .Add("help.htm", HtmlPage("Contents", ""))
+        .Add("about.htm", HtmlPage("About", ""));
+    for (int i = 0; i < 5; ++i)
+        package.Add("p" + std::to_string(i) + ".htm",
+                    HtmlPage("Page", "<a href=\"gone.htm\">g</a>\n<a href=\"../sibling/s" +
+                                         std::to_string(i) + ".htm\">s</a>"));
+    package.Write(folder + "/foliobox.bin");
+
+    const ToolRun run = RunTool(check, {"--quiet"}, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(
+        LinesOf(run.out),
+        (std::vector<std::string>{
+            "p0.htm:1: error: 5 links look for \"gone.htm\" (p0.htm:1, p1.htm:1, p2.htm:1 "
+            "and 2 more); the first: the link to \"gone.htm\" leads to no entry "
+            "[broken-link]",
+            "p0.htm:2: error: 5 links look for \"../sibling/\", outside the package (p0.htm:2, "
+            "p1.htm:2, p2.htm:2 and 2 more); the first: the link to \"../sibling/s0.htm\" "
+            "leads to no entry [broken-link]"}))
+        << run.out;
+
+    const ToolRun json = RunTool(check, {"--format=json", "--no-info"}, folder);
+    WriteFile(folder + "/findings.json", json.out);
+    const ToolRun summary = RunTool(
+        "python3",
+        {"-c",
+         "import json, sys\n"
+         "report = json.load(open(sys.argv[1]))\n"
+         "print(len(report['findings']), [(g['target'], g['count']) for g in report['groups']],\n"
+         "      sorted({f['group'] for f in report['findings']}))\n",
+         "findings.json"},
+        folder);
+    EXPECT_EQ(summary.out, "10 [('gone.htm', 5), ('../sibling/', 5)] [0, 1]\n") << summary.err;
+}
+
 TEST(CheckCommand, ExitStatusTwoWhenItCannotCheck)
 {
     const std::string folder = FreshFolder();

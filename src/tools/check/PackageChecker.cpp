@@ -122,6 +122,59 @@ wxString UndeclaredEncoding(const wxString& systemEncoding, const std::string& b
                : systemEncoding + " or Windows-1252";
 }
 
+// What a link or a picture source written in page looks for, as one target
+// for the findings about it: the path joined to the page's folder, with "."
+// and ".." resolved and the anchor left out; for a path that leaves the
+// package, its first folder outside it, ending in '/'.
+wxString GroupTarget(const wxString& page, const wxString& written)
+{
+    wxString path = written.BeforeFirst('#');
+    if (written.StartsWith(EntryLookup::packageName + "#zip:"))
+        path = written.Mid(EntryLookup::packageName.length() + 5).BeforeFirst('#');
+    else if (!path.StartsWith("/"))
+        path = page.BeforeLast('/') + (page.Contains("/") ? "/" : "") + path;
+    wxArrayString parts;
+    int above = 0;
+    for (const wxString& part : wxSplit(path, '/', '\0'))
+    {
+        if (part.empty() || part == ".")
+            continue;
+        if (part != "..")
+            parts.push_back(part);
+        else if (!parts.empty())
+            parts.RemoveAt(parts.size() - 1);
+        else
+            ++above;
+    }
+    if (above > 0)
+    {
+        wxString outside;
+        for (int i = 0; i < above; ++i)
+            outside += "../";
+        return parts.size() > 1 ? outside + parts[0] + "/" : outside;
+    }
+    return wxJoin(parts, '/', '\0');
+}
+
+const wxString colonHint =
+    "; the viewer takes what follows a colon after '#' for a location of its "
+    "own, so no anchor's name can hold one";
+
+// Why a link or a picture source may have missed, beyond the letter case.
+wxString MissHints(const wxString& written, const EntryNames& names, const wxString& target)
+{
+    wxString hints;
+    const wxString path = written.BeforeFirst('#');
+    if (path.Contains("//"))
+        hints += "; its path holds \"//\", an empty folder name, which no entry's name holds";
+    if (written.AfterFirst('#').Contains(":"))
+        hints += colonHint;
+    if (!target.empty() && !target.EndsWith("/") && names.count(target + ".gz"))
+        hints += "; there is " + ("\"" + target + ".gz\"") +
+                 ", but the viewer doesn't uncompress entries: pack the page itself";
+    return hints;
+}
+
 wxString Quoted(const wxString& text)
 {
     return "\"" + text + "\"";
@@ -543,11 +596,13 @@ void PackageChecker::CheckLinks(Entry& page)
         wxString anchor = link.target.Mid(1);
         if (link.target[0] != '#' && !lookup.Find(page.name, link.target, target, anchor))
         {
+            const wxString group = GroupTarget(page.name, link.target);
             wxString message = "the link to " + Quoted(link.target) + " leads to no entry";
             if (!lookup.CaseVariant().empty())
                 message += "; there is " + Quoted(lookup.CaseVariant()) +
                            ", but entry names are matched in their letter case";
-            Add(page.name, link.line, Severity::Error, "broken-link", message);
+            message += MissHints(link.target, m_names, group);
+            Add(page.name, link.line, Severity::Error, "broken-link", message, group);
             continue;
         }
         const Entry* to = Find(target);
@@ -560,19 +615,29 @@ void PackageChecker::CheckLinks(Entry& page)
                 "the link to " + Quoted(link.target) +
                     " leads to an entry that the viewer can't "
                     "read: " +
-                    to->reason);
+                    to->reason,
+                target);
             continue;
         }
+        if (to->kind == Kind::Text && to->binary)
+            Add(page.name, link.line, Severity::Warning, "binary-as-text",
+                "the link to " + Quoted(link.target) +
+                    " leads to an entry that the viewer shows as text, but its bytes aren't "
+                    "text; name it with the extension of its type, or leave the link out",
+                target);
         if (anchor.empty())
             continue;
+        const wxString hint = anchor.Contains(":") ? colonHint : wxString();
         if (to->kind != Kind::Page)
             Add(page.name, link.line, Severity::Error, "broken-anchor",
                 "the link to " + Quoted(link.target) + " names an anchor, but " + to->name +
-                    " is no page and has none");
+                    " is no page and has none" + hint,
+                target + "#" + anchor);
         else if (to->scan.anchors.count(anchor) == 0)
             Add(page.name, link.line, Severity::Error, "broken-anchor",
                 "the link to " + Quoted(link.target) + " names the anchor " + Quoted(anchor) +
-                    ", which " + to->name + " doesn't have");
+                    ", which " + to->name + " doesn't have" + hint,
+                target + "#" + anchor);
     }
 
     if (unfollowableCount > 0)
@@ -605,11 +670,13 @@ void PackageChecker::CheckPictures(Entry& page)
         }
         if (!lookup.Find(page.name, picture.target, target, anchor))
         {
+            const wxString group = GroupTarget(page.name, picture.target);
             wxString message = "the picture " + Quoted(picture.target) + " is not in the package";
             if (!lookup.CaseVariant().empty())
                 message += "; there is " + Quoted(lookup.CaseVariant()) +
                            ", but entry names are matched in their letter case";
-            Add(page.name, picture.line, Severity::Error, "missing-picture", message);
+            message += MissHints(picture.target, m_names, group);
+            Add(page.name, picture.line, Severity::Error, "missing-picture", message, group);
             continue;
         }
         Entry* to = Find(target);
@@ -669,8 +736,8 @@ void PackageChecker::ReportIgnoredMarkup()
         if (first)
             Add(first->name, first->scan.ignoredLines[kind], Severity::Warning,
                 ignoredMarkupCodes[kind],
-                wxString::Format("%d %s use %s, which the viewer ignores; this is the first", pages,
-                                 pages == 1 ? "page" : "pages", ignoredMarkupNames[kind]));
+                wxString::Format("%d %s %s, which the viewer ignores; this is the first", pages,
+                                 pages == 1 ? "page uses" : "pages use", ignoredMarkupNames[kind]));
     }
 }
 
@@ -693,7 +760,7 @@ wxString PackageChecker::ViewerReason(const wxString& reason) const
 }
 
 void PackageChecker::Add(const wxString& entry, int line, Severity severity, const wxString& code,
-                         const wxString& message)
+                         const wxString& message, const wxString& target)
 {
-    m_findings.push_back({entry, line, severity, code, message});
+    m_findings.push_back({entry, line, severity, code, message, target});
 }

@@ -125,7 +125,7 @@ private:
     // The reader's message with the package named as the viewer names it.
     wxString ViewerReason(const wxString& reason) const;
     void Add(const wxString& entry, int line, Severity severity, const wxString& code,
-             const wxString& message);
+             const wxString& message, const wxString& target = wxString());
 
     wxString m_path;
     wxString m_name;
