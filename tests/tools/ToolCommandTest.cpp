@@ -13,9 +13,12 @@
 #include <wx/zipstrm.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <unistd.h>
 
 namespace
 {
@@ -241,8 +244,138 @@ TEST(PackCommand, RefusesWhatTheViewerCouldNotReadAndWritesNothing)
                                 std::filesystem::directory_iterator()),
                   2);
     }
-    EXPECT_EQ(RunTool(pack, {"no-such-folder"}, FreshFolder()).status, 2);
     EXPECT_EQ(RunTool(pack, {}).status, 2);
+}
+
+// Each refusal names the file or folder it concerns and the system's reason,
+// and writes nothing: not the package, not over a file of the folder. What
+// the system refuses to its user is tried as a user other than root, whom
+// permissions don't stop.
+TEST(PackCommand, RefusalsNameTheCauseAndWriteNothing)
+{
+    struct Refusal
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* complaint;
+        std::function<void(const std::string& doc)> prepare = nullptr;
+        bool asUser = false; // run as a user whom permissions stop
+    };
+    namespace fs = std::filesystem;
+    const Refusal refusals[] = {
+        {"OutputOverAPageOfTheFolder",
+         {"doc", "-o", "doc/page.htm"},
+         "doc/page.htm: can't be written inside the folder that is packed, doc"},
+        {"OutputInASubfolder",
+         {"doc", "-o", "doc/pages/out.bin"},
+         "doc/pages/out.bin: can't be written inside the folder that is packed"},
+        {"OutputInNoFolder",
+         {"doc", "-o", "no-such/out.bin"},
+         "no-such/out.bin: can't be written: No such file or directory"},
+        {"OutputIsAFolder",
+         {"doc", "-o", "doc/pages/.."},
+         "doc/pages/..: can't be written inside the folder"},
+        {"OutputIsAnotherFolder",
+         {"doc", "-o", "elsewhere"},
+         "elsewhere: can't be written: Is a directory",
+         [](const std::string& doc) { fs::create_directory(doc + "/../elsewhere"); }},
+        {"OutputInReadOnlyFolder",
+         {"doc", "-o", "read-only/out.bin"},
+         "read-only/out.bin: can't be written: Permission denied",
+         [](const std::string& doc) {
+             fs::create_directory(doc + "/../read-only");
+             fs::permissions(doc + "/../read-only", fs::perms(0555));
+         },
+         true},
+        {"UnreadableSubfolder",
+         {"doc"},
+         "pages: can't be read: Permission denied",
+         [](const std::string& doc) { fs::permissions(doc + "/pages", fs::perms::none); },
+         true},
+        {"UnreadableFile",
+         {"doc"},
+         "pages/one.htm: can't be read: Permission denied",
+         [](const std::string& doc) { fs::permissions(doc + "/pages/one.htm", fs::perms::none); },
+         true},
+        {"FileForFolder", {"doc/main.htm"}, "doc/main.htm: can't be packed: Not a directory"},
+        {"NoSuchFolder", {"gone"}, "gone: can't be packed: No such file or directory"},
+        {"NameNotUtf8",
+         {"doc"},
+         "pages/caf\\xE9.htm: the name isn't UTF-8",
+         [](const std::string& doc) { std::ofstream(doc + "/pages/caf\xE9.htm") << "x"; }},
+        {"MainInOtherCase",
+         {"doc"},
+         "doc: there is no main.htm, the page that the viewer opens; there is \"Main.htm\", but "
+         "entry names are matched in their letter case",
+         [](const std::string& doc) { fs::rename(doc + "/main.htm", doc + "/Main.htm"); }},
+    };
+    const bool root = geteuid() == 0;
+    for (const Refusal& refusal : refusals)
+    {
+        SCOPED_TRACE(refusal.name);
+        const std::string folder = FreshFolder();
+        const std::string doc = folder + "/doc";
+        fs::create_directories(doc + "/pages");
+        WriteFile(doc + "/main.htm", HtmlPage("Home", ""));
+        WriteFile(doc + "/page.htm", "the author's page");
+        WriteFile(doc + "/pages/one.htm", HtmlPage("One", ""));
+        WriteFile(folder + "/foliobox.bin", "the package of before");
+        if (refusal.prepare)
+            refusal.prepare(doc);
+        std::vector<std::string> arguments = refusal.arguments;
+        std::string tool = pack;
+        if (refusal.asUser && root)
+        {
+            fs::permissions(folder, fs::perms::all);
+            fs::permissions(doc, fs::perms::all);
+            arguments.insert(arguments.begin(),
+                             {"--reuid=65534", "--regid=65534", "--clear-groups", pack});
+            tool = "setpriv";
+        }
+        const ToolRun run = RunTool(tool, arguments, folder);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find(refusal.complaint), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("nothing written"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFileBytes(folder + "/foliobox.bin"), "the package of before");
+        EXPECT_EQ(ReadFileBytes(doc + "/page.htm"), "the author's page");
+        std::error_code ignored;
+        fs::permissions(doc + "/pages", fs::perms::all, ignored);
+        EXPECT_FALSE(fs::exists(doc + "/pages/out.bin"));
+    }
+}
+
+// Symbolic links are followed while they stay inside the folder; one that
+// leads out of it or back to a folder that holds it is left out, with a
+// warning, and the rest is packed.
+TEST(PackCommand, FollowsSymbolicLinksInsideTheFolderOnly)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = FreshFolder();
+    const std::string doc = folder + "/doc";
+    fs::create_directories(doc + "/pages");
+    WriteFile(doc + "/main.htm", HtmlPage("Home", ""));
+    WriteFile(doc + "/pages/one.htm", HtmlPage("One", ""));
+    WriteFile(folder + "/secret.txt", "outside");
+    fs::create_symlink("pages/one.htm", doc + "/alias.htm");
+    fs::create_directory_symlink("pages", doc + "/chapters");
+    fs::create_symlink("../secret.txt", doc + "/secret.txt");
+    fs::create_directory_symlink("..", doc + "/pages/up");
+
+    const ToolRun run = RunTool(pack, {"--quiet", "doc", "-o", "out.bin"}, folder);
+    EXPECT_EQ(run.status, 1) << run.err; // written; help.htm and about.htm are missing
+    EXPECT_NE(run.err.find("warning: secret.txt: left out, a symbolic link to "), std::string::npos)
+        << run.err;
+    EXPECT_NE(
+        run.err.find("warning: pages/up: left out, a symbolic link to a folder that holds it"),
+        std::string::npos)
+        << run.err;
+    wxFFileInputStream file(folder + "/out.bin");
+    wxZipInputStream zip(file);
+    std::vector<wxString> names;
+    while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()})
+        names.push_back(entry->GetName(wxPATH_UNIX));
+    EXPECT_EQ(names, (std::vector<wxString>{"alias.htm", "chapters/one.htm", "main.htm",
+                                            "pages/one.htm"}));
 }
 
 TEST(CheckCommand, CountsEntriesOnATerminalOnly)

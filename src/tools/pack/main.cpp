@@ -62,7 +62,10 @@ int main(int argc, char** argv)
     arguments.Found("output", &output);
 
     PackageWriter writer(folder);
-    if (!writer.Collect(output) || !writer.Write(output))
+    const bool collected = writer.Collect(output);
+    for (const wxString& warning : writer.Warnings())
+        Complain("warning: " + warning);
+    if (!collected || !writer.Write(output))
     {
         for (const wxString& problem : writer.Problems())
             Complain(problem);
