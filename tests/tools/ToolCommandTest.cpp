@@ -395,3 +395,22 @@ TEST(CheckCommand, CountsEntriesOnATerminalOnly)
     EXPECT_NE(onTerminal.out.find("foliobox-check: 2501 of 2501 entries read"), std::string::npos)
         << onTerminal.out;
 }
+
+// The help and the version go to standard output with status 0, whatever
+// else is given; an unknown option is still an error.
+TEST(ToolCommands, HelpAndVersion)
+{
+    for (const std::string& tool : {check, pack})
+    {
+        const std::string name = tool.substr(tool.rfind('/') + 1);
+        SCOPED_TRACE(name);
+        const ToolRun version = RunTool(tool, {"--version"});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, name + " " + FOLIOBOX_VERSION + "\n");
+        const ToolRun help = RunTool(tool, {"no-such-thing", "--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.find("Usage: " + name + " "), help.out.find('\n') + 1) << help.out;
+        EXPECT_EQ(help.err, "");
+        EXPECT_EQ(RunTool(tool, {"--versions"}).status, 2);
+    }
+}
