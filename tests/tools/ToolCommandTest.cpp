@@ -54,6 +54,41 @@ void CopyFolder(const std::string& from, const std::string& to)
 {
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
 }
+
+// Five pages, each with a link to one missing page and one into a folder
+// outside the package.
+std::string GroupedPackage()
+{
+    const std::string folder = FreshFolder();
+    TestPackage package;
+    package
+        .Add("main.htm", HtmlPage("Home", "<a href=\"help.htm\">c</a><a href=\"about.htm\">a</a>"))
+        .Add("help.htm", HtmlPage("Contents", ""))
+        .Add("about.htm", HtmlPage("About", ""));
+    for (int i = 0; i < 5; ++i)
+        package.Add("p" + std::to_string(i) + ".htm",
+                    HtmlPage("Page", "<a href=\"gone.htm\">g</a>\n<a href=\"../sibling/s" +
+                                         std::to_string(i) + ".htm\">s</a>"));
+    package.Write(folder + "/foliobox.bin");
+    return folder;
+}
+
+// The lines of the README's example that follows the line "    $ COMMAND",
+// up to the first blank line, without their indent.
+std::vector<std::string> ReadmeExample(const std::string& command)
+{
+    std::vector<std::string> lines;
+    bool inExample = false;
+    for (const std::string& line : LinesOf(ReadFileBytes(FOLIOBOX_README)))
+    {
+        if (inExample && line.empty())
+            break;
+        if (inExample)
+            lines.push_back(line.substr(4));
+        inExample = inExample || line == "    $ " + command;
+    }
+    return lines;
+}
 }
 
 TEST(CheckCommand, SampleDocumentChecksClean)
@@ -115,17 +150,7 @@ TEST(CheckCommand, JsonFollowsItsSchema)
 // package, are one line each in the text; the JSON keeps every one.
 TEST(CheckCommand, GroupsFindingsOfOneTarget)
 {
-    const std::string folder = FreshFolder();
-    TestPackage package;
-    package
-        .Add("main.htm", HtmlPage("Home", "<a href=\"help.htm\">c</a><a href=\"about.htm\">a</a>"))
-        .Add("help.htm", HtmlPage("Contents", ""))
-        .Add("about.htm", HtmlPage("About", ""));
-    for (int i = 0; i < 5; ++i)
-        package.Add("p" + std::to_string(i) + ".htm",
-                    HtmlPage("Page", "<a href=\"gone.htm\">g</a>\n<a href=\"../sibling/s" +
-                                         std::to_string(i) + ".htm\">s</a>"));
-    package.Write(folder + "/foliobox.bin");
+    const std::string folder = GroupedPackage();
 
     const ToolRun run = RunTool(check, {"--quiet"}, folder);
     EXPECT_EQ(run.status, 1);
@@ -413,4 +438,46 @@ TEST(ToolCommands, HelpAndVersion)
         EXPECT_EQ(help.err, "");
         EXPECT_EQ(RunTool(tool, {"--versions"}).status, 2);
     }
+}
+
+// The README's examples are what the tools print, for the folder of pages
+// that the README names.
+TEST(ToolCommands, ReadmeExamplesAreTheToolsOutput)
+{
+    const std::string folder = FreshFolder();
+    CopyFolder(FOLIOBOX_GUIDE_FOLDER, folder + "/guide");
+    const ToolRun packed = RunTool(pack, {"guide", "-o", "guide.bin"}, folder);
+    EXPECT_EQ(packed.status, 1) << packed.err;
+    const std::vector<std::string> example = ReadmeExample("foliobox-pack guide -o guide.bin");
+    ASSERT_FALSE(example.empty());
+    EXPECT_EQ(LinesOf(packed.out), example);
+
+    // The JSON example leaves out what "..." stands for; the rest is shown
+    // as the tool prints it, in its order.
+    const ToolRun json = RunTool(check, {"--format=json", "--quiet", "guide.bin"}, folder);
+    const std::vector<std::string> printed = LinesOf(json.out);
+    const std::vector<std::string> jsonExample =
+        ReadmeExample("foliobox-check --format=json --quiet guide.bin");
+    ASSERT_FALSE(jsonExample.empty());
+    auto next = printed.begin();
+    for (const std::string& line : jsonExample)
+    {
+        std::string shown = line.substr(0, line.find("\"..."));
+        if (line.find("...") != std::string::npos && line.find("\"...") == std::string::npos)
+            continue; // lines left out
+        next = std::find_if(next, printed.end(),
+                            [&shown](const std::string& p) { return p.rfind(shown, 0) == 0; });
+        EXPECT_NE(next, printed.end()) << "not printed, or not in this order: " << line << "\n"
+                                       << json.out;
+        if (next == printed.end())
+            break;
+        ++next;
+    }
+
+    const std::vector<std::string> grouped =
+        LinesOf(RunTool(check, {"--quiet"}, GroupedPackage()).out);
+    const std::vector<std::string> groupExample = ReadmeExample("foliobox-check --quiet");
+    ASSERT_EQ(groupExample.size(), 1u);
+    ASSERT_FALSE(grouped.empty());
+    EXPECT_EQ(grouped[0], groupExample[0]);
 }
