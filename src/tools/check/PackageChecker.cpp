@@ -275,6 +275,16 @@ void PackageChecker::ReadEntries(const Progress& progress)
     // here, before any other thread runs, the pages' threads only read them.
     PageCharset::ForSystem();
     wxHtmlEntitiesParser().Parse("&amp;");
+    // The global converters, whose pointers are set at their first use.
+    wxConvISO8859_1.GetMBNulLen();
+    wxConvUTF8.GetMBNulLen();
+    wxConvLibc.GetMBNulLen();
+    wxConvWhateverWorks.GetMBNulLen();
+    // The toolkit keeps each thread's log settings in a list that it makes
+    // at the first thread's first use, which no other thread must race:
+    // made here by a thread that ends before the others start.
+    if (m_threads > 1)
+        std::thread([]() { ThreadLog first; }).join();
 
     // The entries are read one after the other, each once, through the one
     // handler, which reads the package's catalogue once; the pages, which
