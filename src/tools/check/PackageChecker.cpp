@@ -9,6 +9,7 @@
 #include "package/EntryStream.h"
 #include "package/EntryType.h"
 #include "package/PageCharset.h"
+#include "package/StartTags.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -49,6 +50,22 @@ wxString UnfollowableKind(const wxString& target)
     return wxString();
 }
 
+bool IsUtf8Name(const wxString& charset)
+{
+    return charset.IsSameAs("UTF-8", false) || charset.IsSameAs("UTF8", false);
+}
+
+// The part of the page where the view looks for a character-set
+// declaration, as the reader finds it: up to its first BODY tag.
+std::string_view Head(const std::string& page)
+{
+    StartTags tag(page);
+    while (tag.Next())
+        if (tag.IsOneOf({"BODY"}))
+            return std::string_view(page).substr(0, tag.Start());
+    return page;
+}
+
 // The page's text as the view reads it with the toolkit's HTML filter: in
 // the character set that the type names, else in the one that the page's
 // first declaration names, else as ISO-8859-1.
@@ -56,6 +73,10 @@ wxString PageText(wxFSFile& file)
 {
     const std::string_view bytes = static_cast<EntryStream&>(*file.GetStream()).Content();
     const auto decoded = [&bytes](const wxString& charset) {
+        // The reader hands pages over in UTF-8, which the toolkit's own
+        // converter reads as the system's does, several times faster.
+        if (IsUtf8Name(charset))
+            return wxString::FromUTF8(bytes.data(), bytes.size());
         return wxString(bytes.data(), *PageCharset::NewConverter(charset), bytes.size());
     };
 
@@ -450,10 +471,11 @@ void PackageChecker::CheckCharset(const PageScan& scan, const std::string& bytes
 
     // The declaration as the reader finds it: the toolkit's search, in the
     // page read as ISO-8859-1, up to BODY.
+    const std::string_view head = Head(bytes);
     const wxString declared = scan.charsetDeclarations.empty()
                                   ? wxString()
                                   : wxHtmlParser::ExtractCharsetInformation(
-                                        wxString(bytes.data(), wxConvISO8859_1, bytes.size()));
+                                        wxString(head.data(), wxConvISO8859_1, head.size()));
     // How the reader reads a page that declares nothing depends on the
     // locale; these two are the ones that matter.
     wxString inUtf8, inC;
@@ -467,8 +489,11 @@ void PackageChecker::CheckCharset(const PageScan& scan, const std::string& bytes
 
     if (!declared.empty())
     {
-        const std::unique_ptr<wxCSConv> conv = PageCharset::NewConverter(declared);
-        if (!conv->IsOk() || conv->ToWChar(nullptr, 0, bytes.data(), bytes.size()) == wxCONV_FAILED)
+        const std::unique_ptr<wxCSConv> conv =
+            IsUtf8Name(declared) ? nullptr : PageCharset::NewConverter(declared);
+        const wxMBConv& reader = conv ? static_cast<const wxMBConv&>(*conv) : wxConvUTF8;
+        if ((conv && !conv->IsOk()) ||
+            reader.ToWChar(nullptr, 0, bytes.data(), bytes.size()) == wxCONV_FAILED)
             add(scan.charsetDeclarations[0].line, Severity::Warning, "unknown-charset",
                 "the page declares the character set " + Quoted(declared) +
                     ", which the viewer can't read it in; it reads it as " + readAs());
