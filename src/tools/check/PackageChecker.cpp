@@ -313,7 +313,7 @@ void PackageChecker::ReadEntries(const Progress& progress)
     // meanwhile, and their results taken in the order of the entries, so
     // that the outcome is the same whatever the number of threads.
     PageQueue queue(m_threads);
-    std::vector<PageResult> results(m_entries.size());
+    std::vector<EntryResult> results(m_entries.size());
     std::vector<std::thread> workers;
     for (unsigned i = 1; i < m_threads; ++i)
         workers.emplace_back([this, &queue, &results]() {
@@ -321,27 +321,29 @@ void PackageChecker::ReadEntries(const Progress& progress)
             PageQueue::Job job;
             while (queue.Take(job))
             {
-                PageResult& result = results[job.index];
-                result = CheckPage(m_entries[job.index], std::move(job.raw));
+                EntryResult& result = results[job.index];
+                result = CheckEntry(m_entries[job.index], std::move(job.raw));
                 result.logged = log.Take();
                 queue.Done();
             }
         });
 
-    std::size_t others = 0; // the entries that aren't pages, read and done
+    std::size_t others = 0; // the entries read and done on this thread
     for (std::size_t i = 0; i < m_entries.size(); ++i)
     {
         Entry& entry = m_entries[i];
         PackageFSHandler::RawEntry raw;
         if (entry.kind != Kind::Unlocatable && ReadRaw(entry, raw))
         {
-            if (EntryType::Of(entry.name) == EntryType::page)
+            const wxString type = EntryType::Of(entry.name);
+            if (type == EntryType::page || type.StartsWith("image/"))
             {
-                entry.kind = Kind::Page;
+                // Pages and pictures, whose parsing and decoding take time.
+                entry.kind = type == EntryType::page ? Kind::Page : Kind::Picture;
                 if (workers.empty())
                 {
                     ThreadLog log;
-                    results[i] = CheckPage(entry, std::move(raw));
+                    results[i] = CheckEntry(entry, std::move(raw));
                     results[i].logged = log.Take();
                     ++others;
                 }
@@ -350,7 +352,7 @@ void PackageChecker::ReadEntries(const Progress& progress)
             }
             else
             {
-                ReadOther(entry, std::move(raw));
+                ReadText(entry, std::move(raw));
                 ++others;
             }
         }
@@ -371,17 +373,34 @@ void PackageChecker::ReadEntries(const Progress& progress)
     for (std::size_t i = 0; i < m_entries.size(); ++i)
     {
         Entry& entry = m_entries[i];
-        if (entry.kind != Kind::Page)
+        EntryResult& result = results[i];
+        if (!result.done)
             continue;
-        PageResult& result = results[i];
         for (const ThreadLog::Record& record : result.logged)
             wxLogGeneric(record.level, "%s", record.message);
+        entry.kind = result.kind;
+        entry.decoding = result.decoding;
+        entry.reason = std::move(result.reason);
         entry.scan = std::move(result.scan);
-        ++m_totals.pages;
-        m_totals.links += entry.scan.links.size();
+        if (entry.kind == Kind::Page)
+        {
+            ++m_totals.pages;
+            m_totals.links += entry.scan.links.size();
+        }
+        else if (entry.kind == Kind::Picture)
+            ++m_totals.pictures;
         for (Finding& finding : result.findings)
             m_findings.push_back(std::move(finding));
     }
+}
+
+PackageChecker::EntryResult PackageChecker::CheckEntry(const Entry& entry,
+                                                       PackageFSHandler::RawEntry raw) const
+{
+    EntryResult result = entry.kind == Kind::Page ? CheckPage(entry, std::move(raw))
+                                                  : ReadPicture(entry, std::move(raw));
+    result.done = true;
+    return result;
 }
 
 bool PackageChecker::ReadRaw(Entry& entry, PackageFSHandler::RawEntry& raw)
@@ -397,45 +416,45 @@ bool PackageChecker::ReadRaw(Entry& entry, PackageFSHandler::RawEntry& raw)
     return false;
 }
 
-void PackageChecker::ReadOther(Entry& entry, PackageFSHandler::RawEntry raw)
+void PackageChecker::ReadText(Entry& entry, PackageFSHandler::RawEntry raw)
 {
-    // The view shows a picture as a page that holds only that picture, and
-    // anything else that isn't a page as plain text.
-    const std::string firstBytes = raw.bytes.substr(0, sniffedBytes);
+    // The view shows anything that is neither page nor picture as plain text.
+    entry.kind = Kind::Text;
+    entry.binary = !LooksLikeText(raw.bytes.substr(0, sniffedBytes));
+}
+
+PackageChecker::EntryResult PackageChecker::ReadPicture(const Entry& entry,
+                                                        PackageFSHandler::RawEntry raw) const
+{
+    // The view shows a picture as a page that holds only that picture.
+    EntryResult result;
     std::unique_ptr<wxFSFile> file;
     {
         ReasonLog log;
         file.reset(PackageFSHandler::Present(std::move(raw)));
         if (!file)
         {
-            entry.kind = Kind::Unreadable;
-            entry.reason = log.Empty() ? wxString("the archive handler can't open it")
-                                       : ViewerReason(log.Text());
-            Add(entry.name, 0, Severity::Error, "unreadable-entry",
-                "the viewer can't read this entry: " + entry.reason);
-            return;
+            result.kind = Kind::Unreadable;
+            result.reason = log.Empty() ? wxString("the archive handler can't open it")
+                                        : ViewerReason(log.Text());
+            result.findings.push_back({entry.name, 0, Severity::Error, "unreadable-entry",
+                                       "the viewer can't read this entry: " + result.reason});
+            return result;
         }
     }
-    if (file->GetMimeType().StartsWith("image/"))
-    {
-        entry.kind = Kind::Picture;
-        ++m_totals.pictures;
-        Decode(entry, *file);
-        if (entry.decoding == Decoding::Fails)
-            Add(entry.name, 0, Severity::Error, "undecodable-picture",
-                "the viewer can't decode this picture: " + entry.reason);
-    }
-    else
-    {
-        entry.kind = Kind::Text;
-        entry.binary = !LooksLikeText(firstBytes);
-    }
+    result.kind = Kind::Picture;
+    result.decoding = Decode(*file, result.reason);
+    if (result.decoding == Decoding::Fails)
+        result.findings.push_back({entry.name, 0, Severity::Error, "undecodable-picture",
+                                   "the viewer can't decode this picture: " + result.reason});
+    return result;
 }
 
-PackageChecker::PageResult PackageChecker::CheckPage(const Entry& entry,
-                                                     PackageFSHandler::RawEntry raw)
+PackageChecker::EntryResult PackageChecker::CheckPage(const Entry& entry,
+                                                      PackageFSHandler::RawEntry raw)
 {
-    PageResult result;
+    EntryResult result;
+    result.kind = Kind::Page;
     const auto add = [&result, &entry](int line, Severity severity, const wxString& code,
                                        const wxString& message) {
         result.findings.push_back({entry.name, line, severity, code, message});
@@ -530,16 +549,15 @@ void PackageChecker::CheckCharset(const PageScan& scan, const std::string& bytes
             (alike ? " in a UTF-8 and in the C locale" : ""));
 }
 
-void PackageChecker::Decode(Entry& entry, wxFSFile& file)
+PackageChecker::Decoding PackageChecker::Decode(wxFSFile& file, wxString& reason) const
 {
     ReasonLog log;
     wxImage picture;
     // The view picks the decoder by the content, whatever the name says.
-    const bool decodes = picture.LoadFile(*file.GetStream(), wxBITMAP_TYPE_ANY);
-    entry.decoding = decodes ? Decoding::Decodes : Decoding::Fails;
-    if (!decodes)
-        entry.reason =
-            log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
+    if (picture.LoadFile(*file.GetStream(), wxBITMAP_TYPE_ANY))
+        return Decoding::Decodes;
+    reason = log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
+    return Decoding::Fails;
 }
 
 bool PackageChecker::DecodesAsPicture(Entry& entry)
@@ -551,7 +569,7 @@ bool PackageChecker::DecodesAsPicture(Entry& entry)
     ReasonLog log;
     std::unique_ptr<wxFSFile> file(m_reader->OpenFile(*m_readerFs, Location(entry.name)));
     if (file)
-        Decode(entry, *file);
+        entry.decoding = Decode(*file, entry.reason);
     else
     {
         entry.decoding = Decoding::Fails;

@@ -89,11 +89,15 @@ private:
         bool binary = false; // shown as text, but its bytes aren't text
     };
 
-    // What a page shows on its own.
-    struct PageResult
+    // What a page or a picture shows on its own.
+    struct EntryResult
     {
-        PageScan scan;
-        std::vector<Finding> findings; // about the page alone
+        bool done = false;
+        Kind kind = Kind::Unreadable;
+        PageScan scan;                          // of a page
+        Decoding decoding = Decoding::NotTried; // of a picture
+        wxString reason;
+        std::vector<Finding> findings; // about the entry alone
         std::vector<ThreadLog::Record> logged;
     };
     using AddFinding = std::function<void(int line, Severity severity, const wxString& code,
@@ -102,15 +106,19 @@ private:
     bool ListEntries();
     void ReadEntries(const Progress& progress);
     bool ReadRaw(Entry& entry, PackageFSHandler::RawEntry& raw);
-    // An entry that isn't a page: a picture, decoded, or a text.
-    void ReadOther(Entry& entry, PackageFSHandler::RawEntry raw);
-    // Everything the check learns from one page alone, from its bytes as the
-    // package holds them. Reads and changes nothing of the checker's, so
-    // that pages are checked on several threads at once.
-    static PageResult CheckPage(const Entry& entry, PackageFSHandler::RawEntry raw);
+    // A page or a picture, from its bytes as the package holds them. Changes
+    // nothing of the checker's, so that entries are checked on several
+    // threads at once.
+    EntryResult CheckEntry(const Entry& entry, PackageFSHandler::RawEntry raw) const;
+    // Everything the check learns from one page alone.
+    static EntryResult CheckPage(const Entry& entry, PackageFSHandler::RawEntry raw);
+    // A picture, decoded as the view decodes it.
+    EntryResult ReadPicture(const Entry& entry, PackageFSHandler::RawEntry raw) const;
+    // An entry that the view shows as text.
+    static void ReadText(Entry& entry, PackageFSHandler::RawEntry raw);
     static void CheckCharset(const PageScan& scan, const std::string& bytes, const wxString& text,
                              const AddFinding& add);
-    void Decode(Entry& entry, wxFSFile& file);
+    Decoding Decode(wxFSFile& file, wxString& reason) const;
     bool DecodesAsPicture(Entry& entry);
     void CheckRequiredPages();
     void CheckReferences();
