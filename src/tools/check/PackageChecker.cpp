@@ -10,6 +10,7 @@
 #include "package/EntryType.h"
 #include "package/PageCharset.h"
 #include "package/StartTags.h"
+#include "pictures/SvgImageHandler.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -338,9 +339,12 @@ void PackageChecker::ReadEntries(const Progress& progress)
             const wxString type = EntryType::Of(entry.name);
             if (type == EntryType::page || type.StartsWith("image/"))
             {
-                // Pages and pictures, whose parsing and decoding take time.
+                // Pages and pictures, whose parsing and decoding take time. The
+                // toolkit decodes SVG into a bitmap of the display's kind,
+                // which only the main thread may make.
                 entry.kind = type == EntryType::page ? Kind::Page : Kind::Picture;
-                if (workers.empty())
+                if (workers.empty() ||
+                    (entry.kind == Kind::Picture && SvgImageHandler::LooksLikeSvg(raw.bytes)))
                 {
                     ThreadLog log;
                     results[i] = CheckEntry(entry, std::move(raw));
