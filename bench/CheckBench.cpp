@@ -31,6 +31,8 @@ namespace
 {
 const int pageCounts[] = {1000, 2000, 4000, 8000, 20000};
 constexpr int pagesAPicture = 100;
+// The check on every core should take at most this many times the reading.
+constexpr double goalRatio = 2;
 
 std::string PageName(int i)
 {
@@ -149,6 +151,9 @@ void Measure(const wxString& package)
     };
     report("check on " + std::to_string(cores) + " cores", all);
     report("check on 1 core", one);
+    std::printf("  goal, the check on every core within %.0f x the baseline: %s (%.1f x)\n",
+                goalRatio, all.seconds <= goalRatio * baseline ? "met" : "not met",
+                all.seconds / baseline);
 }
 }
 
