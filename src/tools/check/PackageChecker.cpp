@@ -313,17 +313,22 @@ void PackageChecker::ReadEntries(const Progress& progress)
     // don't depend on one another, are checked on the other threads
     // meanwhile, and their results taken in the order of the entries, so
     // that the outcome is the same whatever the number of threads.
+    // The lookup of the main thread; made before the others start, as it
+    // adds its handler to the toolkit's list that every file system reads.
+    m_lookup.reset(new EntryLookup(m_names));
     PageQueue queue(m_threads);
     std::vector<EntryResult> results(m_entries.size());
     std::vector<std::thread> workers;
     for (unsigned i = 1; i < m_threads; ++i)
         workers.emplace_back([this, &queue, &results]() {
             ThreadLog log;
+            // A file system of this thread's own, which finds what links lead to.
+            EntryLookup lookup(m_names);
             PageQueue::Job job;
             while (queue.Take(job))
             {
                 EntryResult& result = results[job.index];
-                result = CheckEntry(m_entries[job.index], std::move(job.raw));
+                result = CheckEntry(m_entries[job.index], std::move(job.raw), lookup);
                 result.logged = log.Take();
                 queue.Done();
             }
@@ -347,7 +352,7 @@ void PackageChecker::ReadEntries(const Progress& progress)
                     (entry.kind == Kind::Picture && SvgImageHandler::LooksLikeSvg(raw.bytes)))
                 {
                     ThreadLog log;
-                    results[i] = CheckEntry(entry, std::move(raw));
+                    results[i] = CheckEntry(entry, std::move(raw), *m_lookup);
                     results[i].logged = log.Take();
                     ++others;
                 }
@@ -386,6 +391,8 @@ void PackageChecker::ReadEntries(const Progress& progress)
         entry.decoding = result.decoding;
         entry.reason = std::move(result.reason);
         entry.scan = std::move(result.scan);
+        entry.linkTargets = std::move(result.linkTargets);
+        entry.pictureTargets = std::move(result.pictureTargets);
         if (entry.kind == Kind::Page)
         {
             ++m_totals.pages;
@@ -398,11 +405,35 @@ void PackageChecker::ReadEntries(const Progress& progress)
     }
 }
 
+std::vector<PackageChecker::Resolution>
+PackageChecker::Resolve(const wxString& page, const std::vector<PageReference>& references,
+                        EntryLookup& lookup)
+{
+    std::vector<Resolution> resolved(references.size());
+    for (std::size_t i = 0; i < references.size(); ++i)
+    {
+        const wxString& written = references[i].target;
+        if (written.empty() || written[0] == '#' || !UnfollowableKind(written).empty())
+            continue;
+        Resolution& to = resolved[i];
+        to.found = lookup.Find(page, written, to.entry, to.anchor);
+        if (!to.found)
+            to.caseVariant = lookup.CaseVariant();
+    }
+    return resolved;
+}
+
 PackageChecker::EntryResult PackageChecker::CheckEntry(const Entry& entry,
-                                                       PackageFSHandler::RawEntry raw) const
+                                                       PackageFSHandler::RawEntry raw,
+                                                       EntryLookup& lookup) const
 {
     EntryResult result = entry.kind == Kind::Page ? CheckPage(entry, std::move(raw))
                                                   : ReadPicture(entry, std::move(raw));
+    if (entry.kind == Kind::Page)
+    {
+        result.linkTargets = Resolve(entry.name, result.scan.links, lookup);
+        result.pictureTargets = Resolve(entry.name, result.scan.pictures, lookup);
+    }
     result.done = true;
     return result;
 }
@@ -600,7 +631,6 @@ void PackageChecker::CheckRequiredPages()
 
 void PackageChecker::CheckReferences()
 {
-    m_lookup.reset(new EntryLookup(m_names));
     for (Entry& page : m_entries)
         if (page.kind == Kind::Page)
         {
@@ -631,13 +661,14 @@ void PackageChecker::CheckReferences()
 
 void PackageChecker::CheckLinks(Entry& page)
 {
-    EntryLookup& lookup = *m_lookup;
     std::map<wxString, int> unfollowable;
     const PageReference* firstUnfollowable = nullptr;
     int unfollowableCount = 0;
 
-    for (const PageReference& link : page.scan.links)
+    for (std::size_t i = 0; i < page.scan.links.size(); ++i)
     {
+        const PageReference& link = page.scan.links[i];
+        const Resolution& resolved = page.linkTargets[i];
         if (link.target.empty())
             continue;
         const wxString kind = UnfollowableKind(link.target);
@@ -649,14 +680,15 @@ void PackageChecker::CheckLinks(Entry& page)
                 firstUnfollowable = &link;
             continue;
         }
-        wxString target = page.name;
-        wxString anchor = link.target.Mid(1);
-        if (link.target[0] != '#' && !lookup.Find(page.name, link.target, target, anchor))
+        const bool inPage = link.target[0] == '#';
+        const wxString target = inPage ? page.name : resolved.entry;
+        const wxString anchor = inPage ? link.target.Mid(1) : resolved.anchor;
+        if (!inPage && !resolved.found)
         {
             const wxString group = GroupTarget(page.name, link.target);
             wxString message = "the link to " + Quoted(link.target) + " leads to no entry";
-            if (!lookup.CaseVariant().empty())
-                message += "; there is " + Quoted(lookup.CaseVariant()) +
+            if (!resolved.caseVariant.empty())
+                message += "; there is " + Quoted(resolved.caseVariant) +
                            ", but entry names are matched in their letter case";
             message += MissHints(link.target, m_names, group);
             Add(page.name, link.line, Severity::Error, "broken-link", message, group);
@@ -712,12 +744,13 @@ void PackageChecker::CheckLinks(Entry& page)
 
 void PackageChecker::CheckPictures(Entry& page)
 {
-    EntryLookup& lookup = *m_lookup;
-    for (const PageReference& picture : page.scan.pictures)
+    for (std::size_t i = 0; i < page.scan.pictures.size(); ++i)
     {
+        const PageReference& picture = page.scan.pictures[i];
+        const Resolution& resolved = page.pictureTargets[i];
         if (picture.target.empty())
             continue;
-        wxString target, anchor;
+        const wxString& target = resolved.entry;
         if (!UnfollowableKind(picture.target).empty())
         {
             Add(page.name, picture.line, Severity::Error, "missing-picture",
@@ -725,12 +758,12 @@ void PackageChecker::CheckPictures(Entry& page)
                     " is outside the package; the viewer shows a missing picture");
             continue;
         }
-        if (!lookup.Find(page.name, picture.target, target, anchor))
+        if (!resolved.found)
         {
             const wxString group = GroupTarget(page.name, picture.target);
             wxString message = "the picture " + Quoted(picture.target) + " is not in the package";
-            if (!lookup.CaseVariant().empty())
-                message += "; there is " + Quoted(lookup.CaseVariant()) +
+            if (!resolved.caseVariant.empty())
+                message += "; there is " + Quoted(resolved.caseVariant) +
                            ", but entry names are matched in their letter case";
             message += MissHints(picture.target, m_names, group);
             Add(page.name, picture.line, Severity::Error, "missing-picture", message, group);

@@ -68,6 +68,15 @@ private:
         Fails,
     };
 
+    // The entry that a link or picture source of a page opens.
+    struct Resolution
+    {
+        bool found = false;
+        wxString entry;
+        wxString anchor;
+        wxString caseVariant; // when not found: a name that differs only in letter case
+    };
+
     struct Entry
     {
         wxString name;
@@ -75,6 +84,9 @@ private:
         Kind kind = Kind::Unreadable;
         wxString reason; // why it can't be read or decoded
         PageScan scan;
+        // Where each of scan's links and pictures leads.
+        std::vector<Resolution> linkTargets;
+        std::vector<Resolution> pictureTargets;
         Decoding decoding = Decoding::NotTried;
         std::vector<std::size_t> leadsTo; // entries that its links and pictures open
         // The pages that show it as a picture when it can't be shown.
@@ -97,6 +109,8 @@ private:
         PageScan scan;                          // of a page
         Decoding decoding = Decoding::NotTried; // of a picture
         wxString reason;
+        std::vector<Resolution> linkTargets;
+        std::vector<Resolution> pictureTargets;
         std::vector<Finding> findings; // about the entry alone
         std::vector<ThreadLog::Record> logged;
     };
@@ -109,7 +123,14 @@ private:
     // A page or a picture, from its bytes as the package holds them. Changes
     // nothing of the checker's, so that entries are checked on several
     // threads at once.
-    EntryResult CheckEntry(const Entry& entry, PackageFSHandler::RawEntry raw) const;
+    // lookup: a file system of the thread's own.
+    EntryResult CheckEntry(const Entry& entry, PackageFSHandler::RawEntry raw,
+                           EntryLookup& lookup) const;
+    // Where references written in page lead; nothing for those that the view
+    // doesn't look for in the package.
+    static std::vector<Resolution> Resolve(const wxString& page,
+                                           const std::vector<PageReference>& references,
+                                           EntryLookup& lookup);
     // Everything the check learns from one page alone.
     static EntryResult CheckPage(const Entry& entry, PackageFSHandler::RawEntry raw);
     // A picture, decoded as the view decodes it.
