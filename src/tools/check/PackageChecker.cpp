@@ -323,7 +323,7 @@ void PackageChecker::ReadEntries(const Progress& progress)
         workers.emplace_back([this, &queue, &results]() {
             ThreadLog log;
             // A file system of this thread's own, which finds what links lead to.
-            EntryLookup lookup(m_names);
+            EntryLookup lookup(*m_lookup);
             PageQueue::Job job;
             while (queue.Take(job))
             {

@@ -40,7 +40,11 @@ public:
 private:
     const std::size_t m_capacity;
     mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
+    // Each waiter is woken only for what it waits for: a reader for room, a
+    // checker for a page, the end for the last page checked.
+    std::condition_variable m_notFull;
+    std::condition_variable m_notEmpty;
+    std::condition_variable m_allDone;
     std::deque<Job> m_jobs;
     std::size_t m_put = 0;
     std::size_t m_done = 0;
