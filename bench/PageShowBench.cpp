@@ -1,137 +1,299 @@
-// Prints how long the view takes to show a large page read through the
-// program's handler, beside the plain toolkit showing the same page declared
-// with a META element, read through the toolkit's own archive handler: pages
-// of 1, 2 and 4 MiB, of Cyrillic words in UTF-8 and of accented words in
-// Windows-1252, none of them declaring its character set. The Cyrillic
-// pages come aligned (every two-byte character starts at an even offset, so
-// no 4,096-byte block ends inside one) and misaligned (one byte more in
-// front). Each figure is the best of three. It shows real windows, so it needs an X server:
-// tests/with-xvfb.sh build/bench/foliobox_page_bench
+// Prints how long preparing a page for the view costs (PreparePage: its
+// character set found, parsed, styled with its stylesheets and written in the
+// view's dialect) beside the toolkit's own parse and layout of the prepared
+// page (wxHtmlWindow::SetPage in a real window of 1280 x 900 pixels, its
+// pictures read from beside the page), and the ratio of the two. The pages
+// are the largest real ones of Debian's documentation packages (python3-doc,
+// sqlite3-doc, libgtk-3-doc, nodejs-doc; a missing one is skipped with a
+// line saying so), the pages named on the command line, each as the folder
+// of its documentation set and its entry's name there, and a generated
+// styled page of 1, 2 and 4 MiB, which always runs. Each real page is
+// measured again with its body's content doubled, and the figures of the
+// doubled page are given as multiples of the page's own: about 2 where the
+// cost is linear in the page's size. Each figure is the best of three. It
+// shows real windows, so it needs an X server:
+// tests/with-xvfb.sh build/bench/foliobox_page_bench [FOLDER ENTRY]...
 
-#include "package/PackageFSHandler.h"
+#include "package/HtmlTree.h"
 #include "package/PageCharset.h"
-#include "WithHandler.h"
+#include "package/PagePreparation.h"
+#include "pictures/PictureDecoders.h"
 
 #include <wx/app.h>
-#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/frame.h>
-#include <wx/fs_arc.h>
 #include <wx/html/htmlwin.h>
 #include <wx/init.h>
 #include <wx/log.h>
-#include <wx/sysopt.h>
-#include <wx/wfstream.h>
-#include <wx/zipstrm.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
 
 namespace
 {
-const std::string cyrillicWord = "\xD0\xBA\xD0\xBD\xD0\xB8\xD0\xB3\xD0\xB0"; // "книга"
-const std::string noBreakSpace = "\xC2\xA0";
-const std::string accentedWords = "caf\xE9 cr\xE8me br\xFBl\xE9" "e na\xEF" "ve ";
+constexpr int viewWidth = 1280;
+constexpr int viewHeight = 900;
 
-std::string Meta(const char* charset)
+// A real page: the folder of its documentation set and its entry's name
+// there, as a package of that folder would name it.
+struct RealPage
 {
-    return std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
-           charset + "\">";
-}
-
-// The body of a page of about size bytes: paragraphs of "<p >", two-byte
-// characters and "</p >\n", so that every character starts at an even offset
-// of a page whose head is of even length.
-std::string CyrillicBody(std::size_t size)
-{
-    std::string paragraph = "<p >";
-    for (int i = 0; i < 12; ++i)
-        paragraph += (i ? noBreakSpace : "") + cyrillicWord;
-    paragraph += "</p >\n";
-    std::string body = "<body>";
-    while (body.size() < size)
-        body += paragraph;
-    return body + "</body>";
-}
-
-std::string AccentedBody(std::size_t size)
-{
-    std::string paragraph = "<p>";
-    for (int i = 0; i < 6; ++i)
-        paragraph += accentedWords;
-    paragraph += "</p>\n";
-    std::string body = "<body>";
-    while (body.size() < size)
-        body += paragraph;
-    return body + "</body>";
-}
-
-// The page with its head, padded to an even length.
-std::string Page(const std::string& meta, const std::string& body)
-{
-    std::string head = meta + "<title>A long page</title>";
-    if (head.size() % 2)
-        head += ' ';
-    return head + body;
-}
-
-void WritePackage(const wxString& path, const std::string& page)
-{
-    wxFFileOutputStream file(path);
-    wxZipOutputStream zip(file);
-    zip.PutNextEntry("page.htm");
-    zip.Write(page.data(), page.size());
-    zip.Close();
-}
-
-struct Shown
-{
-    double seconds;
-    wxString text;
+    const char* set;
+    const char* folder;
+    const char* entry;
 };
 
-// The time a new view takes to show the page of the package, and its text.
-Shown Show(const wxString& package)
+const RealPage realPages[] = {
+    {"Python", "/usr/share/doc/python3.11/html", "genindex-all.html"},
+    {"Python", "/usr/share/doc/python3.11/html", "contents.html"},
+    {"SQLite", "/usr/share/doc/sqlite3", "requirements.html"},
+    {"SQLite", "/usr/share/doc/sqlite3", "lang_select.html"},
+    {"GTK 3", "/usr/share/gtk-doc/html/gtk3", "api-index-full.html"},
+    {"GTK 3", "/usr/share/gtk-doc/html/gtk3", "GtkWidget.html"},
+    {"Node.js", "/usr/share/doc/nodejs/api", "all.html"},
+};
+
+std::string ReadFile(const fs::path& path)
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 700));
-    auto* view = new wxHtmlWindow(frame);
-    frame->Show();
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+template <typename Work>
+double Seconds(const Work& work)
+{
     const auto start = std::chrono::steady_clock::now();
-    view->LoadPage(package + "#zip:page.htm");
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const wxString text = view->ToText();
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
-    return {seconds, text};
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The best of three showings, since other work on the machine only ever
-// adds to the time.
-Shown BestOfThree(const wxString& package)
+// The view, with the folder that the page's pictures are read from.
+class BenchView : public wxHtmlWindow
 {
-    Shown best = Show(package);
-    for (int i = 0; i < 2; ++i)
+public:
+    explicit BenchView(wxWindow* parent) : wxHtmlWindow(parent) {}
+
+    void SetPageLocation(const wxString& location) { m_FS->ChangePathTo(location); }
+};
+
+// A page to measure: its bytes, its entry's name, and how its stylesheets
+// are read.
+struct Page
+{
+    std::string bytes;
+    std::string entry;
+    EntryReader readEntry;
+    wxString location; // where its pictures are read from, if anywhere
+};
+
+struct Figures
+{
+    double prepare;
+    double parse; // of prepare: the character set found and the HTML5 parser's tree built
+    double toolkit;
+    std::size_t markupSize;
+    std::vector<std::string> limitsReached;
+};
+
+// The best of three, since other work on the machine only ever adds to the
+// time: PreparePage, then the toolkit's parse and layout of what it gave,
+// with the view emptied before each, so that freeing the last page isn't
+// counted.
+Figures Measure(BenchView& view, const Page& page)
+{
+    Figures figures{1e9, 1e9, 1e9, 0, {}};
+    ViewMarkup prepared;
+    for (int i = 0; i < 3; ++i)
     {
-        const Shown again = Show(package);
-        if (again.seconds < best.seconds)
-            best = again;
+        prepared = ViewMarkup();
+        figures.prepare = std::min(
+            figures.prepare,
+            Seconds([&] { prepared = PreparePage(page.bytes, page.entry, page.readEntry); }));
+        figures.parse = std::min(
+            figures.parse,
+            Seconds([&] { const HtmlTree tree(PageCharset::ForSystem().PageToUtf8(page.bytes)); }));
     }
-    return best;
+    figures.markupSize = prepared.markup.size();
+    figures.limitsReached = prepared.limitsReached;
+    const wxString markup = wxString::FromUTF8(prepared.markup);
+    if (!page.location.empty())
+        view.SetPageLocation(page.location);
+    for (int i = 0; i < 3; ++i)
+    {
+        view.SetPage("<html><body></body></html>");
+        wxTheApp->ProcessIdle();
+        figures.toolkit = std::min(figures.toolkit, Seconds([&] { view.SetPage(markup); }));
+    }
+    view.SetPage("<html><body></body></html>");
+    wxTheApp->ProcessIdle();
+    return figures;
 }
 
-void Measure(const char* kind, std::size_t mib, const std::string& undeclared,
-             const std::string& declared)
+double MiB(std::size_t bytes)
 {
-    WritePackage("undeclared.bin", undeclared);
-    WritePackage("declared.bin", declared);
-    const Shown program = WithHandler<PackageFSHandler>([] { return BestOfThree("undeclared.bin"); });
-    const Shown plain = WithHandler<wxArchiveFSHandler>([] { return BestOfThree("declared.bin"); });
-    std::printf("  %-22s %u MiB  program %6.2f s   plain toolkit with META %6.2f s   ratio %.2f%s\n",
-                kind, static_cast<unsigned>(mib), program.seconds, plain.seconds,
-                program.seconds / plain.seconds,
-                program.text == plain.text ? "" : "   (the two views show different text!)");
+    return bytes / (1024.0 * 1024.0);
+}
+
+void PrintFigures(const std::string& name, std::size_t size, const Figures& figures)
+{
+    std::printf("  %-30s %5.2f MiB  prepare %6.3f s (parse %6.3f s)  toolkit %6.3f s  "
+                "ratio %4.2f  markup %5.2f MiB",
+                name.c_str(), MiB(size), figures.prepare, figures.parse, figures.toolkit,
+                figures.prepare / figures.toolkit, MiB(figures.markupSize));
+}
+
+void PrintLimits(const Figures& figures)
+{
+    for (const std::string& limit : figures.limitsReached)
+        std::printf("      (shown in part: %s)\n", limit.c_str());
+}
+
+void PrintRow(const std::string& name, std::size_t size, const Figures& figures)
+{
+    PrintFigures(name, size, figures);
+    std::printf("\n");
+    PrintLimits(figures);
+}
+
+// A larger page's figures, and how they grew from the base page's.
+void PrintGrowth(const std::string& name, std::size_t size, const Figures& figures,
+                 std::size_t baseSize, const Figures& base)
+{
+    PrintFigures(name, size, figures);
+    std::printf("\n      size x%.2f: prepare x%.2f, toolkit x%.2f\n",
+                static_cast<double>(size) / baseSize, figures.prepare / base.prepare,
+                figures.toolkit / base.toolkit);
+    PrintLimits(figures);
+}
+
+// Where the content of the page's BODY begins and ends, or the whole page
+// when it has no BODY tags.
+std::pair<std::size_t, std::size_t> BodyContent(const std::string& page)
+{
+    std::string lower(page);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::size_t open = lower.find("<body");
+    const std::size_t begin = open == std::string::npos ? 0 : lower.find('>', open);
+    const std::size_t end = lower.rfind("</body");
+    if (open == std::string::npos || begin == std::string::npos || end == std::string::npos ||
+        end < begin)
+        return {0, page.size()};
+    return {begin + 1, end};
+}
+
+// The page with its body's content twice over: the same markup and styles,
+// twice the size.
+std::string Doubled(const std::string& page)
+{
+    const auto [begin, end] = BodyContent(page);
+    return page.substr(0, end) + page.substr(begin, end - begin) + page.substr(end);
+}
+
+EntryReader FolderReader(const fs::path& folder)
+{
+    return [folder](const std::string& entry) -> std::optional<std::string> {
+        const fs::path path = folder / fs::u8path(entry);
+        std::error_code error;
+        if (!fs::is_regular_file(path, error))
+            return std::nullopt;
+        return ReadFile(path);
+    };
+}
+
+void MeasureRealPage(BenchView& view, const std::string& name, const fs::path& folder,
+                     const std::string& entry)
+{
+    const fs::path path = folder / fs::u8path(entry);
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+    {
+        std::printf("  %-30s skipped: there is no %s\n", name.c_str(), path.string().c_str());
+        return;
+    }
+    Page page{ReadFile(path), entry, FolderReader(folder),
+              wxFileSystem::FileNameToURL(wxFileName(path.string()))};
+    const Figures once = Measure(view, page);
+    PrintRow(name, page.bytes.size(), once);
+    const std::size_t size = page.bytes.size();
+    page.bytes = Doubled(page.bytes);
+    PrintGrowth("  its body doubled", page.bytes.size(), Measure(view, page), size, once);
+}
+
+const char* const generatedStylesheet = R"(
+body { margin: 0; font-family: sans-serif; }
+div.sidebar { float: left; width: 230px; padding: 8px; background-color: #eeeeee; }
+div.body { margin-left: 250px; padding: 0 20px; }
+@media (max-width: 700px) { div.mobile-nav { display: block; } }
+div.mobile-nav { display: none; }
+a.headerlink { visibility: hidden; }
+h1, h2 { color: #1a3a5a; font-weight: normal; }
+pre { background-color: #f0f4f8; padding: 6px 10px; margin: 8px 0 8px 20px; }
+code, tt { font-family: monospace; }
+dl.function > dt { font-weight: bold; }
+dd { margin-left: 30px; }
+dd p { margin: 4px 0; }
+p.note { background-color: #ffffe0; padding: 4px; text-align: justify; }
+ul.menu { list-style: none; }
+ul.menu li { display: inline; }
+table.params td { padding: 2px 6px; }
+em.warn { color: #a00000; font-style: italic; text-decoration: underline; }
+)";
+
+// One section of the generated page: a heading with its hidden mark, a
+// definition with paragraphs, a code block, a note and a small table.
+std::string GeneratedSection(int n)
+{
+    const std::string id = std::to_string(n);
+    return "<h2 id=\"s" + id + "\">Section " + id + "<a class=\"headerlink\" href=\"#s" + id +
+           "\">\xC2\xB6</a></h2>\n"
+           "<dl class=\"function\"><dt id=\"f" +
+           id + "\"><code>function_" + id +
+           "(int width, const char *name)</code></dt><dd><p>Draws the <em>named</em> item " + id +
+           " as wide as <code>width</code>.</p><p>Returns zero once it is drawn; "
+           "<em class=\"warn\">never</em> call it twice.</p></dd></dl>\n"
+           "<pre>for (int i = 0; i &lt; " +
+           id +
+           "; ++i)\n    draw(i, &quot;item&quot;);</pre>\n"
+           "<p class=\"note\">Note: an item wider than the view is cut at its edge, "
+           "and the rest of the line waits for the next one.</p>\n"
+           "<table class=\"params\"><tr><td><code>width</code></td><td>in pixels</td></tr>"
+           "<tr><td><code>name</code></td><td>the item's name</td></tr></table>\n";
+}
+
+// A styled page of about size bytes, its stylesheet linked from the package.
+Page GeneratedPage(std::size_t size)
+{
+    std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                       "<title>A long styled page</title>"
+                       "<link rel=\"stylesheet\" href=\"_static/theme.css\"></head><body>"
+                       "<div class=\"mobile-nav\"><ul><li>Home</li><li>Index</li></ul></div>"
+                       "<div class=\"sidebar\"><h3>Contents</h3><ul class=\"menu\">"
+                       "<li><a href=\"#s1\">First</a></li><li><a href=\"#s2\">Second</a></li>"
+                       "</ul></div><div class=\"body\">";
+    for (int n = 1; page.size() < size; ++n)
+        page += GeneratedSection(n);
+    page += "</div></body></html>";
+    return {page,
+            "reference/long.html",
+            [](const std::string& entry) -> std::optional<std::string> {
+                if (entry == "reference/_static/theme.css")
+                    return std::string(generatedStylesheet);
+                return std::nullopt;
+            },
+            {}};
 }
 }
 
@@ -143,33 +305,51 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "foliobox_page_bench needs an X server (DISPLAY)\n");
         return 1;
     }
+    // Each line as soon as it is measured.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     wxLog::EnableLogging(false);
-    // The plain toolkit types entries by its built-in table, as the program
-    // did before it had its own; the system's may take .htm for XHTML.
-    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
+    // The pictures of a page are decoded as the viewer decodes them.
+    RegisterPictureDecoders();
     PageCharset::FindSystemEncoding();
-    std::printf("System encoding: %s\n", PageCharset::SystemEncoding().utf8_str().data());
+    SetPageViewWidth(viewWidth);
 
-    const wxString folder = wxFileName::CreateTempFileName("foliobox-bench");
-    wxRemoveFile(folder);
-    wxMkdir(folder);
-    wxSetWorkingDirectory(folder);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
+    auto* view = new BenchView(frame);
+    frame->SetClientSize(viewWidth, viewHeight);
+    frame->Show();
+    wxTheApp->ProcessIdle();
 
-    std::printf("Time to show a page that declares no character set:\n");
+    std::printf("Preparing a page (PreparePage, with its stylesheets; parse: the part of it\n"
+                "that finds the character set and builds the HTML5 parser's tree) beside the\n"
+                "toolkit's parse and layout of the prepared page (wxHtmlWindow::SetPage, a view\n"
+                "of %d x %d); ratio = prepare / toolkit; best of three:\n",
+                view->GetClientSize().x, view->GetClientSize().y);
+
+    std::printf("A generated styled page:\n");
+    Figures first{};
+    std::size_t firstSize = 0;
     for (std::size_t mib : {1, 2, 4})
     {
-        const std::string cyrillic = CyrillicBody(mib << 20);
-        const std::string accented = AccentedBody(mib << 20);
-        Measure("Cyrillic UTF-8 aligned", mib, Page("", cyrillic),
-                Page(Meta("utf-8"), cyrillic));
-        Measure("Cyrillic misaligned", mib, " " + Page("", cyrillic),
-                " " + Page(Meta("utf-8"), cyrillic));
-        Measure("accented Windows-1252", mib, Page("", accented),
-                Page(Meta("windows-1252"), accented));
+        const Page page = GeneratedPage(mib << 20);
+        const Figures figures = Measure(*view, page);
+        if (mib == 1)
+        {
+            PrintRow("generated", page.bytes.size(), figures);
+            first = figures;
+            firstSize = page.bytes.size();
+        }
+        else
+            PrintGrowth("generated", page.bytes.size(), figures, firstSize, first);
     }
 
-    wxSetWorkingDirectory(wxGetHomeDir());
-    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    std::printf("Real pages:\n");
+    for (const RealPage& page : realPages)
+        MeasureRealPage(*view, std::string(page.set) + " " + page.entry, page.folder, page.entry);
+    for (int i = 1; i + 1 < argc; i += 2)
+        MeasureRealPage(*view, argv[i + 1], fs::absolute(argv[i]), argv[i + 1]);
+
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
     wxEntryCleanup();
     return 0;
 }

@@ -39,9 +39,18 @@ add_custom_command(
     VERBATIM)
 add_custom_target(debian_changelog ALL DEPENDS ${debian_changelog})
 set(changelog_script ${PROJECT_BINARY_DIR}/packaging/add-debian-changelog.cmake)
+# The programs lose the compilers' notes too, as Debian's own packaging
+# strips them (the .comment and .note sections), after cpack's plain strip.
 file(CONFIGURE OUTPUT ${changelog_script} CONTENT
-"file(COPY \"${debian_changelog}\" DESTINATION
-     \"\${CPACK_TEMPORARY_INSTALL_DIRECTORY}\${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}\")
+"set(staged \"\${CPACK_TEMPORARY_INSTALL_DIRECTORY}\${CPACK_PACKAGING_INSTALL_PREFIX}\")
+file(COPY \"${debian_changelog}\" DESTINATION \"\${staged}/${CMAKE_INSTALL_DOCDIR}\")
+foreach(program foliobox foliobox-check foliobox-pack)
+    if(EXISTS \"\${staged}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                \"\${staged}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+endforeach()
 " @ONLY)
 set(CPACK_PRE_BUILD_SCRIPTS ${changelog_script})
 

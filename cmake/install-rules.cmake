@@ -19,7 +19,9 @@ if(NOT FOLIOBOX_GZIP)
 endif()
 
 install(TARGETS foliobox RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(PROGRAMS ${desktop_dir}/foliobox-open DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The launcher says the version it came with.
+configure_file(${desktop_dir}/foliobox-open.in ${install_staging}/foliobox-open @ONLY)
+install(PROGRAMS ${install_staging}/foliobox-open DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(FOLIOBOX_INSTALL_SAMPLEDIR ${CMAKE_INSTALL_DATADIR}/foliobox/sample)
 install(FILES ${FOLIOBOX_SAMPLE_PACKAGE} DESTINATION ${FOLIOBOX_INSTALL_SAMPLEDIR})
@@ -89,6 +91,11 @@ foreach(tool IN ITEMS foliobox-check foliobox-pack)
         foliobox_install_man_pages(${tools_man_dir}/${tool}.1)
     endif()
 endforeach()
+# The schema of foliobox-check's JSON, which its manual page names.
+if(TARGET foliobox-check)
+    install(FILES ${PROJECT_SOURCE_DIR}/src/tools/check/foliobox-check.schema.json
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/foliobox)
+endif()
 
 get_property(compressed_man_pages GLOBAL PROPERTY FOLIOBOX_COMPRESSED_MAN_PAGES)
 add_custom_target(man_pages ALL DEPENDS ${compressed_man_pages})

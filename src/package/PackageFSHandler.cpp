@@ -66,6 +66,17 @@ private:
 
 wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
 {
+    RawEntry raw;
+    if (!ReadRaw(fs, location, raw))
+        return nullptr;
+    const wxString package = GetLeftLocation(raw.location);
+    return Present(std::move(raw), [&](const std::string& name) {
+        return ReadEntry(fs, package + "#zip:" + wxString::FromUTF8(name));
+    });
+}
+
+bool PackageFSHandler::ReadRaw(wxFileSystem& fs, const wxString& location, RawEntry& raw)
+{
     std::unique_ptr<wxFSFile> entry;
     bool explained = false;
     {
@@ -80,7 +91,7 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
         // doesn't agree with the catalogue or lacks the sizes it promises.
         if (!explained && Holds(location))
             wxLogError("Can't read %s: its headers in the package are damaged.", location);
-        return nullptr;
+        return false;
     }
     wxInputStream& in = *entry->GetStream();
 
@@ -91,49 +102,55 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
         (declaredSize < 0 || static_cast<unsigned long long>(declaredSize) > maxEntrySize))
     {
         LogTooLarge(entry->GetLocation());
-        return nullptr;
+        return false;
     }
 
-    std::string bytes;
-    switch (ReadWhole(in, declaredSize, bytes))
+    raw.bytes.clear();
+    switch (ReadWhole(in, declaredSize, raw.bytes))
     {
     case ReadResult::Whole:
         break;
     case ReadResult::TooLarge:
         LogTooLarge(entry->GetLocation());
-        return nullptr;
+        return false;
     case ReadResult::Damaged:
         // The ZIP reader has logged what it found (an unsupported method, a
         // bad CRC or length, an inflate error), but it says nothing when the
         // file ends inside the entry's data.
         if (ArchiveEnded(in))
             wxLogError("Can't read %s: the archive ends inside the entry.", entry->GetLocation());
-        return nullptr;
+        return false;
     case ReadResult::LongerThanHeadersSay:
         // The reader trusts sizes that follow the data over those it was
         // given first, and lets this pass.
         wxLogError("Can't read %s: it holds more data than its headers say.", entry->GetLocation());
-        return nullptr;
+        return false;
     }
+    raw.location = entry->GetLocation();
+    raw.anchor = entry->GetAnchor();
+    raw.time = entry->GetModificationTime();
+    return true;
+}
+
+wxFSFile* PackageFSHandler::Present(RawEntry raw, const EntryReader& readEntry)
+{
+    std::string& bytes = raw.bytes;
     // Every page and text reaches the view in UTF-8. A page says so in a
     // META element of its own at its very start, where the view's search
     // finds it first, so that the view decodes the page in one pass; a
     // character set in the MIME type would have it decode block by block.
-    const wxString entryName = GetRightLocation(entry->GetLocation());
+    const wxString entryName = GetRightLocation(raw.location);
     wxString mimeType = EntryType::Of(entryName);
     std::shared_ptr<const ViewMarkup> pageNotes;
     if (mimeType == EntryType::page)
     {
-        const wxString package = GetLeftLocation(entry->GetLocation());
-        ViewMarkup page = PreparePage(bytes, entryName.utf8_string(), [&](const std::string& name) {
-            return ReadEntry(fs, package + "#zip:" + wxString::FromUTF8(name));
-        });
+        ViewMarkup page = PreparePage(bytes, entryName.utf8_string(), readEntry);
         if (!page.limitsReached.empty())
         {
             wxString limits;
             for (const std::string& limit : page.limitsReached)
                 limits += (limits.empty() ? "" : "; ") + wxString::FromUTF8(limit);
-            wxLogWarning("%s is shown in part: %s.", entry->GetLocation(), limits);
+            wxLogWarning("%s is shown in part: %s.", raw.location, limits);
         }
         bytes = std::move(page.markup);
         pageNotes = std::make_shared<const ViewMarkup>(std::move(page));
@@ -148,12 +165,11 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
     // text, whose bytes may begin like a picture's, when a page shows it as
     // a picture (GuardedImageHandler).
     const bool shownAsText = mimeType == EntryType::page || mimeType.StartsWith(EntryType::text);
-    if (!shownAsText && !PictureSizeLimit::Allows(bytes, entry->GetLocation()))
+    if (!shownAsText && !PictureSizeLimit::Allows(bytes, raw.location))
         return nullptr;
-    auto* stream = new EntryStream(std::move(bytes), entry->GetLocation(), !shownAsText);
+    auto* stream = new EntryStream(std::move(bytes), raw.location, !shownAsText);
     stream->SetPage(std::move(pageNotes));
-    return new wxFSFile(stream, entry->GetLocation(), mimeType, entry->GetAnchor(),
-                        entry->GetModificationTime());
+    return new wxFSFile(stream, raw.location, mimeType, raw.anchor, raw.time);
 }
 
 std::optional<std::string> PackageFSHandler::ReadEntry(wxFileSystem& fs, const wxString& location)

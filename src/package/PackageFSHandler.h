@@ -5,6 +5,9 @@
 // made anchors.
 #pragma once
 
+#include <wx/datetime.h>
+#include "package/PagePreparation.h"
+
 #include <wx/fs_arc.h>
 
 #include <cstddef>
@@ -29,6 +32,27 @@ public:
     // Gives no file for an entry that can't be read whole and correctly or
     // that is larger than maxEntrySize, after logging why.
     wxFSFile* OpenFile(wxFileSystem& fs, const wxString& location) override;
+
+    // An entry as the package holds it, read whole and checked.
+    struct RawEntry
+    {
+        wxString location; // without the anchor
+        wxString anchor;
+        wxDateTime time;
+        std::string bytes;
+    };
+
+    // The first half of OpenFile: reads the entry whole, checked and within
+    // bounds, into raw. Returns false, after logging why, when it can't.
+    bool ReadRaw(wxFileSystem& fs, const wxString& location, RawEntry& raw);
+
+    // The second half of OpenFile: the file that the view gets for an entry
+    // that ReadRaw read, typed, pages prepared for the view (their
+    // stylesheets read with readEntry) and texts in UTF-8. Gives no file,
+    // after logging why, for a picture past the pixel limit. Pages and texts
+    // are never refused, and log only a warning of what of a page was cut, so
+    // that this may run on any thread that has a log target of its own.
+    static wxFSFile* Present(RawEntry raw, const EntryReader& readEntry);
 
 private:
     enum class ReadResult

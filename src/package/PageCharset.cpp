@@ -9,6 +9,7 @@
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -67,14 +68,14 @@ bool IsUtf8(const std::string& bytes)
 // false when the bytes don't fit it.
 bool DecodeToUtf8(const wxString& charset, const std::string& bytes, std::string& utf8)
 {
-    wxCSConv conv(charset);
-    if (!conv.IsOk())
+    const std::unique_ptr<wxCSConv> conv = PageCharset::NewConverter(charset);
+    if (!conv->IsOk())
         return false;
-    const std::size_t length = conv.ToWChar(nullptr, 0, bytes.data(), bytes.size());
+    const std::size_t length = conv->ToWChar(nullptr, 0, bytes.data(), bytes.size());
     if (length == wxCONV_FAILED)
         return false;
     wxWCharBuffer wide(length);
-    conv.ToWChar(wide.data(), length, bytes.data(), bytes.size());
+    conv->ToWChar(wide.data(), length, bytes.data(), bytes.size());
     const wxScopedCharBuffer converted = wxConvUTF8.cWC2MB(wide.data(), length, nullptr);
     utf8.assign(converted.data(), converted.length());
     return true;
@@ -195,6 +196,13 @@ const PageCharset& PageCharset::ForSystem()
 void PageCharset::FindSystemEncoding()
 {
     systemCharset.emplace(SystemEncoding());
+}
+
+std::unique_ptr<wxCSConv> PageCharset::NewConverter(const wxString& charset)
+{
+    static std::mutex making;
+    const std::lock_guard<std::mutex> lock(making);
+    return std::make_unique<wxCSConv>(charset);
 }
 
 std::string PageCharset::PageToUtf8(const std::string& page) const

@@ -4,8 +4,10 @@
 // declares its character set.
 #pragma once
 
+#include <wx/strconv.h>
 #include <wx/string.h>
 
+#include <memory>
 #include <string>
 
 class PageCharset
@@ -36,6 +38,12 @@ public:
     // A plain-text entry's text in UTF-8: its byte-order mark decides, or it
     // is read as a text that declares nothing.
     std::string TextToUtf8(const std::string& text) const;
+
+    // The toolkit's converter for charset, made under a lock that every
+    // thread shares: making one looks up and fills the toolkit's tables of
+    // character sets, which aren't safe to use from two threads at once.
+    // Using one that was made is, on its own thread.
+    static std::unique_ptr<wxCSConv> NewConverter(const wxString& charset);
 
 private:
     enum class Kind

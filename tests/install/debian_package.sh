@@ -2,11 +2,12 @@
 # Builds the Debian package with cpack and checks it: its name, that its
 # dependencies were read off the programs' shared libraries, that it has no
 # maintainer scripts (the desktop's caches are left to dpkg triggers), and
-# that lintian finds no error in it.
-#   debian_package.sh BUILD_DIR OUT_DIR
+# that lintian, pedantic, reports nothing but the tags accepted in the list
+# beside the package's files, each with its reason.
+#   debian_package.sh BUILD_DIR OUT_DIR ACCEPTED_LINTIAN_TAGS
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-build=$1 out=$2
+build=$1 out=$2 accepted_list=$3
 
 rm -rf "$out"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out.log" 2>&1 ||
@@ -25,6 +26,13 @@ done
 control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep . | sort | tr '\n' ' ')
 [ "$control" = "control md5sums " ] || fail "the control part holds: $control"
 
-lintian --fail-on error --suppress-tags initial-upload-closes-no-bugs "$deb" ||
-    fail "lintian finds errors in the package"
+# Every tag of lintian's, down to the pedantic ones, but those accepted with
+# a reason in the list.
+accepted=$(sed 's/#.*//' "$accepted_list" | tr -s ' \t' '\n' | grep . | sort -u)
+lintian --pedantic --display-level ">=pedantic" --tag-display-limit 0 "$deb" >"$out/lintian.txt" 2>&1 ||
+    true
+tags=$(grep -E '^[EWIPX]: ' "$out/lintian.txt" | cut -d' ' -f3 | sort -u)
+unlisted=$(comm -23 <(printf '%s\n' $tags | grep . || true) <(printf '%s\n' $accepted))
+[ -z "$unlisted" ] || { cat "$out/lintian.txt"; fail "lintian reports tags that aren't accepted: $unlisted"; }
+grep -qE '^E: ' "$out/lintian.txt" && { cat "$out/lintian.txt"; fail "lintian finds errors"; }
 echo "$deb is a sound package"

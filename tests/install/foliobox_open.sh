@@ -2,10 +2,10 @@
 # foliobox-open, installed: refuses what is not a document package with a
 # reason and status 2, and starts the viewer in the folder of one that is,
 # which then shows that package. Under Xvfb.
-#   foliobox_open.sh ROOT
+#   foliobox_open.sh ROOT VERSION
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-root=$1
+root=$1 FOLIOBOX_VERSION=$2
 export PATH="$root/usr/bin:$PATH"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,6 +23,7 @@ refusals=(
     "the viewer opens only files named foliobox.bin|"
     "no such file|missing/foliobox.bin"
     "not a file|folder/foliobox.bin"
+    "unknown option --bogus|--bogus"
 )
 for refusal in "${refusals[@]}"; do
     IFS='|' read -r message arguments <<<"$refusal"
@@ -34,6 +35,17 @@ for refusal in "${refusals[@]}"; do
     grep -qF "$message" "$work/err" || fail "foliobox-open ${fields[*]}: said '$(cat "$work/err")'"
     [ ! -s "$work/out" ] || fail "foliobox-open ${fields[*]}: wrote to standard output"
 done
+# The help and the version, on standard output, with status 0; "--" ends the
+# options, so that a file named like one is still a file.
+foliobox-open --help >"$work/out" 2>"$work/err" || fail "foliobox-open --help failed"
+grep -qF "usage: foliobox-open FILE" "$work/out" && [ ! -s "$work/err" ] ||
+    fail "foliobox-open --help said '$(cat "$work/out" "$work/err")'"
+[ "$(foliobox-open --version)" = "foliobox-open $FOLIOBOX_VERSION" ] ||
+    fail "foliobox-open --version said '$(foliobox-open --version)'"
+status=0
+foliobox-open -- --help 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] && grep -qF "only files named foliobox.bin" "$work/err" ||
+    fail "foliobox-open -- --help: status $status, said '$(cat "$work/err")'"
 if xwininfo -root -tree | grep -q '"Foliobox'; then
     fail "a refused file started the viewer"
 fi

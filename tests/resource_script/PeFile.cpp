@@ -122,6 +122,9 @@ PeFile PeFile::Read(const std::string& path)
     if (pe.magic != 0x10B)
         throw std::runtime_error(path + " is not a 32-bit executable");
     pe.subsystem = image.Word(image.Optional() + 68);
+    pe.dllCharacteristics = image.Word(image.Optional() + 70);
+    pe.coffCharacteristics = image.Word(image.Coff() + 18);
+    pe.relocationsSize = image.Directory(5).second;
 
     const auto resources = image.Directory(2);
     if (resources.first != 0)
@@ -132,11 +135,13 @@ PeFile PeFile::Read(const std::string& path)
         {
             if (!(typeDir & subdirectory))
                 throw std::runtime_error("resource type without a directory of names");
-            for (const auto& [nameField, nameDir] : Entries(image, tree + (typeDir & ~subdirectory)))
+            for (const auto& [nameField, nameDir] :
+                 Entries(image, tree + (typeDir & ~subdirectory)))
             {
                 if (!(nameDir & subdirectory))
                     throw std::runtime_error("resource name without a directory of languages");
-                for (const auto& [language, data] : Entries(image, tree + (nameDir & ~subdirectory)))
+                for (const auto& [language, data] :
+                     Entries(image, tree + (nameDir & ~subdirectory)))
                 {
                     if (data & subdirectory)
                         throw std::runtime_error("resource tree deeper than three levels");
@@ -145,7 +150,8 @@ PeFile PeFile::Read(const std::string& path)
                     resource.name = EntryName(image, tree, nameField);
                     resource.language = static_cast<std::uint16_t>(language);
                     const std::size_t entry = tree + data;
-                    resource.data = image.Bytes(image.Offset(image.Dword(entry)), image.Dword(entry + 4));
+                    resource.data =
+                        image.Bytes(image.Offset(image.Dword(entry)), image.Dword(entry + 4));
                     pe.resources.push_back(std::move(resource));
                 }
             }

@@ -55,7 +55,8 @@ std::vector<Resource> ResFile::Read(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot open " + path);
-    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
 
     std::vector<Resource> resources;
     std::size_t offset = 0;
@@ -81,7 +82,8 @@ std::vector<Resource> ResFile::Read(const std::string& path)
         if (first)
         {
             if (dataSize != 0 || headerSize != 32 || resource.type != "#0" || resource.name != "#0")
-                throw std::runtime_error(path + " does not start with the header of a 32-bit .res file");
+                throw std::runtime_error(path +
+                                         " does not start with the header of a 32-bit .res file");
             first = false;
         }
         else

@@ -98,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Compiled, CompiledResources, ::testing::ValuesIn(source
 TEST_P(CompiledResources, HoldExactlyTheProgramsResourcesInEnglish)
 {
     const std::multiset<std::pair<std::string, std::string>> expected = {
-        {bitmapType, "ABOUT"}, {bitmapType, "BACK"}, {bitmapType, "CONTENTS"}, {bitmapType, "FORWARD"},
-        {bitmapType, "HOME"}, {bitmapType, "OPEN"}, {bitmapType, "SPLASH"},
-        {iconType, "#1"}, {iconType, "#2"}, {groupIconType, "AAAAAA"},
-        {versionType, "#1"}, {manifestType, "#1"},
+        {bitmapType, "ABOUT"},     {bitmapType, "BACK"}, {bitmapType, "CONTENTS"},
+        {bitmapType, "FORWARD"},   {bitmapType, "HOME"}, {bitmapType, "OPEN"},
+        {bitmapType, "SPLASH"},    {iconType, "#1"},     {iconType, "#2"},
+        {groupIconType, "AAAAAA"}, {versionType, "#1"},  {manifestType, "#1"},
     };
     std::multiset<std::pair<std::string, std::string>> actual;
     for (const Resource& resource : m_resources)
@@ -123,12 +123,8 @@ struct BitmapCase
 TEST_P(CompiledResources, BitmapsAreBottomUp24BitWithoutPaletteOrLightGrey)
 {
     const BitmapCase cases[] = {
-        {"SPLASH", 403, 236, 286072},
-        {"OPEN", 32, 32, 3112},
-        {"HOME", 32, 32, 3112},
-        {"BACK", 32, 32, 3112},
-        {"FORWARD", 32, 32, 3112},
-        {"CONTENTS", 32, 32, 3112},
+        {"SPLASH", 403, 236, 286072}, {"OPEN", 32, 32, 3112},    {"HOME", 32, 32, 3112},
+        {"BACK", 32, 32, 3112},       {"FORWARD", 32, 32, 3112}, {"CONTENTS", 32, 32, 3112},
         {"ABOUT", 32, 32, 3112},
     };
     for (const BitmapCase& c : cases)
@@ -136,13 +132,13 @@ TEST_P(CompiledResources, BitmapsAreBottomUp24BitWithoutPaletteOrLightGrey)
         SCOPED_TRACE(c.name);
         const std::vector<unsigned char>& dib = Find(bitmapType, c.name).data;
         ASSERT_EQ(dib.size(), c.bytes);
-        EXPECT_EQ(ReadDword(dib, 0), 40u);                                  // BITMAPINFOHEADER
+        EXPECT_EQ(ReadDword(dib, 0), 40u); // BITMAPINFOHEADER
         EXPECT_EQ(static_cast<std::int32_t>(ReadDword(dib, 4)), c.width);
-        EXPECT_EQ(static_cast<std::int32_t>(ReadDword(dib, 8)), c.height);  // positive: bottom-up
-        EXPECT_EQ(ReadWord(dib, 12), 1u);                                   // planes
-        EXPECT_EQ(ReadWord(dib, 14), 24u);                                  // bits per pixel
-        EXPECT_EQ(ReadDword(dib, 16), 0u);                                  // BI_RGB
-        EXPECT_EQ(ReadDword(dib, 32), 0u);                                  // no colour table
+        EXPECT_EQ(static_cast<std::int32_t>(ReadDword(dib, 8)), c.height); // positive: bottom-up
+        EXPECT_EQ(ReadWord(dib, 12), 1u);                                  // planes
+        EXPECT_EQ(ReadWord(dib, 14), 24u);                                 // bits per pixel
+        EXPECT_EQ(ReadDword(dib, 16), 0u);                                 // BI_RGB
+        EXPECT_EQ(ReadDword(dib, 32), 0u);                                 // no colour table
 
         // Light grey turns transparent once the toolkit masks the bitmap.
         const std::size_t stride = (c.width * 3 + 3) / 4 * 4;
@@ -175,7 +171,8 @@ TEST_P(CompiledResources, IconImagesAre16ColourWithMask)
         ASSERT_EQ(image.size(), c.bytes);
         EXPECT_EQ(ReadDword(image, 0), 40u);
         EXPECT_EQ(static_cast<std::int32_t>(ReadDword(image, 4)), c.size);
-        EXPECT_EQ(static_cast<std::int32_t>(ReadDword(image, 8)), 2 * c.size); // colour part and mask
+        EXPECT_EQ(static_cast<std::int32_t>(ReadDword(image, 8)),
+                  2 * c.size); // colour part and mask
         EXPECT_EQ(ReadWord(image, 12), 1u);
         EXPECT_EQ(ReadWord(image, 14), 4u);
         EXPECT_EQ(ReadDword(image, 16), 0u);
@@ -204,8 +201,8 @@ TEST_P(CompiledResources, IconGroupListsBothImagesInOrder)
         EXPECT_EQ(group[entry + 1], entries[i].size); // height
         EXPECT_EQ(group[entry + 2], 16u);             // colours
         EXPECT_EQ(group[entry + 3], 0u);
-        EXPECT_EQ(ReadWord(group, entry + 4), 1u);    // planes
-        EXPECT_EQ(ReadWord(group, entry + 6), 4u);    // bits per pixel
+        EXPECT_EQ(ReadWord(group, entry + 4), 1u); // planes
+        EXPECT_EQ(ReadWord(group, entry + 6), 4u); // bits per pixel
         EXPECT_EQ(ReadDword(group, entry + 8), entries[i].bytes);
         EXPECT_EQ(ReadWord(group, entry + 12), entries[i].id);
     }
@@ -289,12 +286,14 @@ TEST_P(CompiledResources, ManifestBindsCommonControlsVersion6)
     })) << "the manifest is not plain ASCII text";
     const std::string xml(bytes.begin(), bytes.end());
 
-    const std::regex root(R"(<assembly\s+xmlns="urn:schemas-microsoft-com:asm\.v1"\s+manifestVersion="1\.0"\s*>)");
+    const std::regex root(
+        R"(<assembly\s+xmlns="urn:schemas-microsoft-com:asm\.v1"\s+manifestVersion="1\.0"\s*>)");
     EXPECT_TRUE(std::regex_search(xml, root)) << xml;
     // The program gives no identity or description of its own: the only
     // assembly identity is that of the dependency.
     EXPECT_EQ(xml.find("<description"), std::string::npos);
-    const std::regex identity(R"(<dependency>\s*<dependentAssembly>\s*<assemblyIdentity\s([^>]*?)/?>\s*</dependentAssembly>\s*</dependency>)");
+    const std::regex identity(
+        R"(<dependency>\s*<dependentAssembly>\s*<assemblyIdentity\s([^>]*?)/?>\s*</dependentAssembly>\s*</dependency>)");
     std::smatch match;
     ASSERT_TRUE(std::regex_search(xml, match, identity)) << xml;
     EXPECT_EQ(xml.find("<assemblyIdentity"), xml.rfind("<assemblyIdentity"));
@@ -305,7 +304,8 @@ TEST_P(CompiledResources, ManifestBindsCommonControlsVersion6)
     for (auto it = std::sregex_iterator(attributeText.begin(), attributeText.end(), attribute);
          it != std::sregex_iterator(); ++it)
     {
-        EXPECT_TRUE(attributes.emplace((*it)[1].str(), (*it)[2].str()).second) << "repeated " << (*it)[1];
+        EXPECT_TRUE(attributes.emplace((*it)[1].str(), (*it)[2].str()).second)
+            << "repeated " << (*it)[1];
     }
     const std::map<std::string, std::string> expected = {
         {"type", "win32"},
@@ -325,13 +325,19 @@ TEST(ExecutableOnWindows, IsA32BitGuiProgramThatImportsOnlyWindowsOwnDlls)
     const PeFile exe = PeFile::Read(FOLIOBOX_EXE_FILE);
     EXPECT_EQ(exe.machine, 0x14Cu); // x86
     EXPECT_EQ(exe.subsystem, 2u);   // Windows GUI
+    // Loaded at a random address (ASLR), which needs its relocations, and
+    // with its data not executable (DEP).
+    EXPECT_TRUE(exe.dllCharacteristics & 0x0040) << "no dynamic base";
+    EXPECT_TRUE(exe.dllCharacteristics & 0x0100) << "not NX-compatible";
+    EXPECT_FALSE(exe.coffCharacteristics & 0x0001) << "relocations stripped";
+    EXPECT_GT(exe.relocationsSize, 0u) << "no base relocation table";
 
     // DLLs that come with every Windows: no C++ runtime, threads library or
     // toolkit DLL has to travel with the program.
     const std::set<std::string> windows = {
-        "advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll",    "imm32.dll",
-        "kernel32.dll", "msvcrt.dll",   "ole32.dll",    "oleacc.dll",   "oleaut32.dll",
-        "rpcrt4.dll",   "shell32.dll",  "shlwapi.dll",  "user32.dll",   "uxtheme.dll",
+        "advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll",  "imm32.dll",
+        "kernel32.dll", "msvcrt.dll",   "ole32.dll",    "oleacc.dll", "oleaut32.dll",
+        "rpcrt4.dll",   "shell32.dll",  "shlwapi.dll",  "user32.dll", "uxtheme.dll",
         "version.dll",  "winmm.dll",    "winspool.drv", "ws2_32.dll",
     };
     ASSERT_FALSE(exe.imports.empty());

@@ -9,9 +9,9 @@
 struct VersionNode
 {
     std::string key;
-    std::uint16_t type = 0;             // 1 for text values, 0 for binary ones
-    std::vector<unsigned char> value;   // binary value, as stored
-    std::string text;                   // text value up to its NUL, when type is 1
+    std::uint16_t type = 0;           // 1 for text values, 0 for binary ones
+    std::vector<unsigned char> value; // binary value, as stored
+    std::string text;                 // text value up to its NUL, when type is 1
     std::vector<VersionNode> children;
 };
 

@@ -97,6 +97,37 @@ const FindingCase findingCases[] = {
      "broken-link",
      "main.htm",
      2},
+    {"DoubleSlashInPath",
+     {{"main.htm", Page("<a href=\"parts//one.htm\">x</a>")}, {"parts/one.htm", Page("")}},
+     "broken-link",
+     "main.htm",
+     1,
+     nullptr,
+     {},
+     "its path holds \"//\""},
+    {"ColonInAnchor",
+     {{"main.htm", Page("<a href=\"help.htm#std:term\">x</a>")},
+      {"help.htm", Page("<a name=\"std:term\"></a>")}},
+     "broken-link",
+     "main.htm",
+     1,
+     nullptr,
+     {},
+     "no anchor's name can hold one"},
+    {"CompressedSibling",
+     {{"main.htm", Page("<a href=\"notes.htm\">x</a>")}, {"notes.htm.gz", "\x1f\x8b\x08"}},
+     "broken-link",
+     "main.htm",
+     1,
+     nullptr,
+     {},
+     "there is \"notes.htm.gz\", but the viewer doesn't uncompress entries"},
+    {"LinkToBinaryShownAsText",
+     {{"main.htm", Page("\n<a href=\"manual.pdf\">x</a>")},
+      {"manual.pdf", std::string("%PDF-1.4\n\0\x01\x02", 13)}},
+     "binary-as-text",
+     "main.htm",
+     2},
     {"LinkToUnreadableEntry",
      {{"main.htm", Page("<a href=\"notes.htm\">x</a>")}, {"notes.htm", Page("")}},
      "broken-link",
@@ -198,7 +229,10 @@ const FindingCase findingCases[] = {
      {{"about.htm", Page("\n<script>var a = '<a href=x>';</script>")}},
      "ignored-script",
      "about.htm",
-     2},
+     2,
+     nullptr,
+     {},
+     "1 page uses scripts"},
     {"Form", {{"about.htm", Page("<form><input name=q></form>")}}, "ignored-form", "about.htm", 1},
     {"InlineSvg",
      {{"about.htm", Page("<svg width=\"2\"></svg>")}},
@@ -297,7 +331,43 @@ TEST(CheckFindings, WhatTheViewerFollowsIsClean)
          {"parts/pic.png", EncodedPicture("png", 3, 3, 10, 20, 30)},
          {"parts/logo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>"},
          {"photo.jpg", EncodedPicture("jpeg", 3, 3, 10, 20, 30)},
-         {"notes.txt", "plain <text>"}},
+         {"notes.txt", "plain <text>\tand\r\n\x1b[1mlayout\x1b[0m"}},
         {}));
     EXPECT_TRUE(findings.empty()) << Describe(findings);
+}
+
+// Pages are checked on several threads: the findings, their order and the
+// totals are those of one thread, on pages of every kind of finding.
+TEST(CheckFindings, ManyThreadsFindWhatOneFinds)
+{
+    TestPackage package;
+    for (const auto& [name, bytes] : CleanEntries())
+        package.Add(name, bytes);
+    for (int i = 0; i < 400; ++i)
+    {
+        const std::string n = std::to_string(i);
+        const std::string body =
+            i % 4 == 0   ? "caf\xe9 <a href=\"gone" + std::to_string(i % 7) + ".htm\">x</a>"
+            : i % 4 == 1 ? "<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                           "charset=iso-8859-1\">caf\xe9 <a href=\"p" +
+                               std::to_string(i + 1) + ".htm#s\">x</a><script></script>"
+            : i % 4 == 2 ? "<a href=\"p" + std::to_string(i - 1) + ".htm#nowhere\">x</a>"
+                         : "<img src=\"p.png\"><img src=\"gone.png\">";
+        package.Add("p" + n + ".htm", i % 3 == 0 ? "<html><body>" + body + "</body></html>"
+                                                 : Page("\n" + body + "<h2 id=\"s\">s</h2>"));
+    }
+    package.Add("p.png", "not a picture");
+    const std::string path = FreshFolder() + "/package.zip";
+    WriteFile(path, package.Bytes());
+
+    PackageChecker one(path, "package.zip");
+    one.SetThreads(1);
+    ASSERT_TRUE(one.Check());
+    PackageChecker many(path, "package.zip");
+    many.SetThreads(8);
+    ASSERT_TRUE(many.Check());
+    EXPECT_GT(one.Findings().size(), 800u);
+    EXPECT_EQ(Describe(many.Findings()), Describe(one.Findings()));
+    EXPECT_EQ(many.GetTotals().links, one.GetTotals().links);
+    EXPECT_EQ(many.GetTotals().pages, 403u);
 }

@@ -13,9 +13,12 @@
 #include <wx/zipstrm.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <unistd.h>
 
 namespace
 {
@@ -50,6 +53,41 @@ std::vector<std::string> LinesOf(const std::string& text)
 void CopyFolder(const std::string& from, const std::string& to)
 {
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+// Five pages, each with a link to one missing page and one into a folder
+// outside the package.
+std::string GroupedPackage()
+{
+    const std::string folder = FreshFolder();
+    TestPackage package;
+    package
+        .Add("main.htm", HtmlPage("Home", "<a href=\"help.htm\">c</a><a href=\"about.htm\">a</a>"))
+        .Add("help.htm", HtmlPage("Contents", ""))
+        .Add("about.htm", HtmlPage("About", ""));
+    for (int i = 0; i < 5; ++i)
+        package.Add("p" + std::to_string(i) + ".htm",
+                    HtmlPage("Page", "<a href=\"gone.htm\">g</a>\n<a href=\"../sibling/s" +
+                                         std::to_string(i) + ".htm\">s</a>"));
+    package.Write(folder + "/foliobox.bin");
+    return folder;
+}
+
+// The lines of the README's example that follows the line "    $ COMMAND",
+// up to the first blank line, without their indent.
+std::vector<std::string> ReadmeExample(const std::string& command)
+{
+    std::vector<std::string> lines;
+    bool inExample = false;
+    for (const std::string& line : LinesOf(ReadFileBytes(FOLIOBOX_README)))
+    {
+        if (inExample && line.empty())
+            break;
+        if (inExample)
+            lines.push_back(line.substr(4));
+        inExample = inExample || line == "    $ " + command;
+    }
+    return lines;
 }
 }
 
@@ -106,6 +144,39 @@ TEST(CheckCommand, JsonFollowsItsSchema)
                 folder);
     EXPECT_EQ(validation.status, 0) << validation.err;
     EXPECT_EQ(validation.out, "4 1 no-title\n");
+}
+
+// Links of many pages to one missing entry, or into a folder outside the
+// package, are one line each in the text; the JSON keeps every one.
+TEST(CheckCommand, GroupsFindingsOfOneTarget)
+{
+    const std::string folder = GroupedPackage();
+
+    const ToolRun run = RunTool(check, {"--quiet"}, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(
+        LinesOf(run.out),
+        (std::vector<std::string>{
+            "p0.htm:1: error: 5 links look for \"gone.htm\" (p0.htm:1, p1.htm:1, p2.htm:1 "
+            "and 2 more); the first: the link to \"gone.htm\" leads to no entry "
+            "[broken-link]",
+            "p0.htm:2: error: 5 links look for \"../sibling/\", outside the package (p0.htm:2, "
+            "p1.htm:2, p2.htm:2 and 2 more); the first: the link to \"../sibling/s0.htm\" "
+            "leads to no entry [broken-link]"}))
+        << run.out;
+
+    const ToolRun json = RunTool(check, {"--format=json", "--no-info"}, folder);
+    WriteFile(folder + "/findings.json", json.out);
+    const ToolRun summary = RunTool(
+        "python3",
+        {"-c",
+         "import json, sys\n"
+         "report = json.load(open(sys.argv[1]))\n"
+         "print(len(report['findings']), [(g['target'], g['count']) for g in report['groups']],\n"
+         "      sorted({f['group'] for f in report['findings']}))\n",
+         "findings.json"},
+        folder);
+    EXPECT_EQ(summary.out, "10 [('gone.htm', 5), ('../sibling/', 5)] [0, 1]\n") << summary.err;
 }
 
 TEST(CheckCommand, ExitStatusTwoWhenItCannotCheck)
@@ -198,8 +269,138 @@ TEST(PackCommand, RefusesWhatTheViewerCouldNotReadAndWritesNothing)
                                 std::filesystem::directory_iterator()),
                   2);
     }
-    EXPECT_EQ(RunTool(pack, {"no-such-folder"}, FreshFolder()).status, 2);
     EXPECT_EQ(RunTool(pack, {}).status, 2);
+}
+
+// Each refusal names the file or folder it concerns and the system's reason,
+// and writes nothing: not the package, not over a file of the folder. What
+// the system refuses to its user is tried as a user other than root, whom
+// permissions don't stop.
+TEST(PackCommand, RefusalsNameTheCauseAndWriteNothing)
+{
+    struct Refusal
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* complaint;
+        std::function<void(const std::string& doc)> prepare = nullptr;
+        bool asUser = false; // run as a user whom permissions stop
+    };
+    namespace fs = std::filesystem;
+    const Refusal refusals[] = {
+        {"OutputOverAPageOfTheFolder",
+         {"doc", "-o", "doc/page.htm"},
+         "doc/page.htm: can't be written inside the folder that is packed, doc"},
+        {"OutputInASubfolder",
+         {"doc", "-o", "doc/pages/out.bin"},
+         "doc/pages/out.bin: can't be written inside the folder that is packed"},
+        {"OutputInNoFolder",
+         {"doc", "-o", "no-such/out.bin"},
+         "no-such/out.bin: can't be written: No such file or directory"},
+        {"OutputIsAFolder",
+         {"doc", "-o", "doc/pages/.."},
+         "doc/pages/..: can't be written inside the folder"},
+        {"OutputIsAnotherFolder",
+         {"doc", "-o", "elsewhere"},
+         "elsewhere: can't be written: Is a directory",
+         [](const std::string& doc) { fs::create_directory(doc + "/../elsewhere"); }},
+        {"OutputInReadOnlyFolder",
+         {"doc", "-o", "read-only/out.bin"},
+         "read-only/out.bin: can't be written: Permission denied",
+         [](const std::string& doc) {
+             fs::create_directory(doc + "/../read-only");
+             fs::permissions(doc + "/../read-only", fs::perms(0555));
+         },
+         true},
+        {"UnreadableSubfolder",
+         {"doc"},
+         "pages: can't be read: Permission denied",
+         [](const std::string& doc) { fs::permissions(doc + "/pages", fs::perms::none); },
+         true},
+        {"UnreadableFile",
+         {"doc"},
+         "pages/one.htm: can't be read: Permission denied",
+         [](const std::string& doc) { fs::permissions(doc + "/pages/one.htm", fs::perms::none); },
+         true},
+        {"FileForFolder", {"doc/main.htm"}, "doc/main.htm: can't be packed: Not a directory"},
+        {"NoSuchFolder", {"gone"}, "gone: can't be packed: No such file or directory"},
+        {"NameNotUtf8",
+         {"doc"},
+         "pages/caf\\xE9.htm: the name isn't UTF-8",
+         [](const std::string& doc) { std::ofstream(doc + "/pages/caf\xE9.htm") << "x"; }},
+        {"MainInOtherCase",
+         {"doc"},
+         "doc: there is no main.htm, the page that the viewer opens; there is \"Main.htm\", but "
+         "entry names are matched in their letter case",
+         [](const std::string& doc) { fs::rename(doc + "/main.htm", doc + "/Main.htm"); }},
+    };
+    const bool root = geteuid() == 0;
+    for (const Refusal& refusal : refusals)
+    {
+        SCOPED_TRACE(refusal.name);
+        const std::string folder = FreshFolder();
+        const std::string doc = folder + "/doc";
+        fs::create_directories(doc + "/pages");
+        WriteFile(doc + "/main.htm", HtmlPage("Home", ""));
+        WriteFile(doc + "/page.htm", "the author's page");
+        WriteFile(doc + "/pages/one.htm", HtmlPage("One", ""));
+        WriteFile(folder + "/foliobox.bin", "the package of before");
+        if (refusal.prepare)
+            refusal.prepare(doc);
+        std::vector<std::string> arguments = refusal.arguments;
+        std::string tool = pack;
+        if (refusal.asUser && root)
+        {
+            fs::permissions(folder, fs::perms::all);
+            fs::permissions(doc, fs::perms::all);
+            arguments.insert(arguments.begin(),
+                             {"--reuid=65534", "--regid=65534", "--clear-groups", pack});
+            tool = "setpriv";
+        }
+        const ToolRun run = RunTool(tool, arguments, folder);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find(refusal.complaint), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("nothing written"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFileBytes(folder + "/foliobox.bin"), "the package of before");
+        EXPECT_EQ(ReadFileBytes(doc + "/page.htm"), "the author's page");
+        std::error_code ignored;
+        fs::permissions(doc + "/pages", fs::perms::all, ignored);
+        EXPECT_FALSE(fs::exists(doc + "/pages/out.bin"));
+    }
+}
+
+// Symbolic links are followed while they stay inside the folder; one that
+// leads out of it or back to a folder that holds it is left out, with a
+// warning, and the rest is packed.
+TEST(PackCommand, FollowsSymbolicLinksInsideTheFolderOnly)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = FreshFolder();
+    const std::string doc = folder + "/doc";
+    fs::create_directories(doc + "/pages");
+    WriteFile(doc + "/main.htm", HtmlPage("Home", ""));
+    WriteFile(doc + "/pages/one.htm", HtmlPage("One", ""));
+    WriteFile(folder + "/secret.txt", "outside");
+    fs::create_symlink("pages/one.htm", doc + "/alias.htm");
+    fs::create_directory_symlink("pages", doc + "/chapters");
+    fs::create_symlink("../secret.txt", doc + "/secret.txt");
+    fs::create_directory_symlink("..", doc + "/pages/up");
+
+    const ToolRun run = RunTool(pack, {"--quiet", "doc", "-o", "out.bin"}, folder);
+    EXPECT_EQ(run.status, 1) << run.err; // written; help.htm and about.htm are missing
+    EXPECT_NE(run.err.find("warning: secret.txt: left out, a symbolic link to "), std::string::npos)
+        << run.err;
+    EXPECT_NE(
+        run.err.find("warning: pages/up: left out, a symbolic link to a folder that holds it"),
+        std::string::npos)
+        << run.err;
+    wxFFileInputStream file(folder + "/out.bin");
+    wxZipInputStream zip(file);
+    std::vector<wxString> names;
+    while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()})
+        names.push_back(entry->GetName(wxPATH_UNIX));
+    EXPECT_EQ(names, (std::vector<wxString>{"alias.htm", "chapters/one.htm", "main.htm",
+                                            "pages/one.htm"}));
 }
 
 TEST(CheckCommand, CountsEntriesOnATerminalOnly)
@@ -218,4 +419,65 @@ TEST(CheckCommand, CountsEntriesOnATerminalOnly)
         RunTool("script", {"-qfec", "'" + check + "' --quiet foliobox.bin", "/dev/null"}, folder);
     EXPECT_NE(onTerminal.out.find("foliobox-check: 2501 of 2501 entries read"), std::string::npos)
         << onTerminal.out;
+}
+
+// The help and the version go to standard output with status 0, whatever
+// else is given; an unknown option is still an error.
+TEST(ToolCommands, HelpAndVersion)
+{
+    for (const std::string& tool : {check, pack})
+    {
+        const std::string name = tool.substr(tool.rfind('/') + 1);
+        SCOPED_TRACE(name);
+        const ToolRun version = RunTool(tool, {"--version"});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, name + " " + FOLIOBOX_VERSION + "\n");
+        const ToolRun help = RunTool(tool, {"no-such-thing", "--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.find("Usage: " + name + " "), help.out.find('\n') + 1) << help.out;
+        EXPECT_EQ(help.err, "");
+        EXPECT_EQ(RunTool(tool, {"--versions"}).status, 2);
+    }
+}
+
+// The README's examples are what the tools print, for the folder of pages
+// that the README names.
+TEST(ToolCommands, ReadmeExamplesAreTheToolsOutput)
+{
+    const std::string folder = FreshFolder();
+    CopyFolder(FOLIOBOX_GUIDE_FOLDER, folder + "/guide");
+    const ToolRun packed = RunTool(pack, {"guide", "-o", "guide.bin"}, folder);
+    EXPECT_EQ(packed.status, 1) << packed.err;
+    const std::vector<std::string> example = ReadmeExample("foliobox-pack guide -o guide.bin");
+    ASSERT_FALSE(example.empty());
+    EXPECT_EQ(LinesOf(packed.out), example);
+
+    // The JSON example leaves out what "..." stands for; the rest is shown
+    // as the tool prints it, in its order.
+    const ToolRun json = RunTool(check, {"--format=json", "--quiet", "guide.bin"}, folder);
+    const std::vector<std::string> printed = LinesOf(json.out);
+    const std::vector<std::string> jsonExample =
+        ReadmeExample("foliobox-check --format=json --quiet guide.bin");
+    ASSERT_FALSE(jsonExample.empty());
+    auto next = printed.begin();
+    for (const std::string& line : jsonExample)
+    {
+        std::string shown = line.substr(0, line.find("\"..."));
+        if (line.find("...") != std::string::npos && line.find("\"...") == std::string::npos)
+            continue; // lines left out
+        next = std::find_if(next, printed.end(),
+                            [&shown](const std::string& p) { return p.rfind(shown, 0) == 0; });
+        EXPECT_NE(next, printed.end()) << "not printed, or not in this order: " << line << "\n"
+                                       << json.out;
+        if (next == printed.end())
+            break;
+        ++next;
+    }
+
+    const std::vector<std::string> grouped =
+        LinesOf(RunTool(check, {"--quiet"}, GroupedPackage()).out);
+    const std::vector<std::string> groupExample = ReadmeExample("foliobox-check --quiet");
+    ASSERT_EQ(groupExample.size(), 1u);
+    ASSERT_FALSE(grouped.empty());
+    EXPECT_EQ(grouped[0], groupExample[0]);
 }

@@ -21,7 +21,8 @@ class LookupFSHandler : public wxFileSystemHandler
 public:
     bool CanOpen(const wxString& location) override
     {
-        return GetProtocol(location) == "zip" &&
+        // Wide literals: a narrow one is converted at every comparison.
+        return GetProtocol(location) == wxS("zip") &&
                GetLeftLocation(location) == EntryLookup::packageName;
     }
 
@@ -32,7 +33,7 @@ public:
             return nullptr;
         // The entry name as the archive handler makes it from a location.
         wxString right = GetRightLocation(location);
-        if (right.Contains("./"))
+        if (right.Contains(wxS("./")))
         {
             if (right.GetChar(0) != '/')
                 right = '/' + right;
@@ -65,8 +66,15 @@ void InstallHandler()
 EntryLookup::EntryLookup(const EntryNames& entries) : m_entries(entries)
 {
     InstallHandler();
+    auto byLowerCase = std::make_shared<LowerCaseNames>();
     for (const wxString& entry : entries)
-        m_byLowerCase.emplace(entry.Lower(), entry);
+        byLowerCase->emplace(entry.Lower(), entry);
+    m_byLowerCase = std::move(byLowerCase);
+}
+
+EntryLookup::EntryLookup(const EntryLookup& sharedNames)
+    : m_entries(sharedNames.m_entries), m_byLowerCase(sharedNames.m_byLowerCase)
+{
 }
 
 bool EntryLookup::Holds(const wxString& entry)
@@ -77,8 +85,8 @@ bool EntryLookup::Holds(const wxString& entry)
     // nearly matched is the one the author meant.
     if (m_caseVariant.empty())
     {
-        const auto variant = m_byLowerCase.find(entry.Lower());
-        if (variant != m_byLowerCase.end())
+        const auto variant = m_byLowerCase->find(entry.Lower());
+        if (variant != m_byLowerCase->end())
             m_caseVariant = variant->second;
     }
     return false;

@@ -9,6 +9,7 @@
 #include <wx/filesys.h>
 #include <wx/hashmap.h>
 
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -24,6 +25,9 @@ public:
     // entries: the names of the package's entries, as the archive handler
     // finds them.
     explicit EntryLookup(const EntryNames& entries);
+    // Another lookup of the same entries, for another thread, which shares
+    // the first one's tables; they must outlive it.
+    explicit EntryLookup(const EntryLookup& sharedNames);
 
     // The entry that target, as written in the page pageEntry, opens, and the
     // anchor after its '#'. Returns false when it opens no entry.
@@ -38,7 +42,9 @@ public:
     bool Holds(const wxString& entry);
 
 private:
+    using LowerCaseNames = std::unordered_map<wxString, wxString, wxStringHash, wxStringEqual>;
+
     const EntryNames& m_entries;
-    std::unordered_map<wxString, wxString, wxStringHash, wxStringEqual> m_byLowerCase;
+    std::shared_ptr<const LowerCaseNames> m_byLowerCase;
     wxString m_caseVariant;
 };

@@ -17,6 +17,11 @@ struct Finding
     Severity severity;
     wxString code; // stable identifier, one of those listed in the manual page
     wxString message;
+    // What the finding is about beyond its place: the entry that a broken
+    // link or picture looks for, an anchor after its '#', or a folder
+    // outside the package. Findings of one code and one target are shown
+    // as one group. Empty for findings that are never grouped.
+    wxString target = wxString();
 };
 
 // The word for a severity in the output: "error", "warning" or "info".

@@ -3,6 +3,8 @@
 #include "check/FindingReport.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace
 {
@@ -45,6 +47,14 @@ std::string Plural(std::size_t count, const char* one, const char* many)
 {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
+
+// How many places of a group its line names.
+constexpr std::size_t placesShown = 3;
+
+std::string Place(const Finding& finding)
+{
+    return Utf8(finding.entry) + (finding.line > 0 ? ":" + std::to_string(finding.line) : "");
+}
 }
 
 FindingReport::FindingReport(const wxString& package, const std::vector<Finding>& findings,
@@ -59,6 +69,36 @@ FindingReport::FindingReport(const wxString& package, const std::vector<Finding>
             continue;
         m_findings.push_back(finding);
     }
+    // Findings of one code and one target, in the order of their first.
+    std::map<std::pair<wxString, wxString>, std::size_t> groupOf;
+    m_groupOf.assign(m_findings.size(), noGroup);
+    for (std::size_t i = 0; i < m_findings.size(); ++i)
+    {
+        const Finding& finding = m_findings[i];
+        if (finding.target.empty())
+            continue;
+        const auto [at, added] =
+            groupOf.emplace(std::make_pair(finding.code, finding.target), m_groups.size());
+        if (added)
+            m_groups.push_back({});
+        m_groups[at->second].push_back(i);
+        m_groupOf[i] = at->second;
+    }
+}
+
+std::string FindingReport::GroupLine(const std::vector<std::size_t>& members) const
+{
+    const Finding& first = m_findings[members.front()];
+    std::string places;
+    for (std::size_t i = 0; i < members.size() && i < placesShown; ++i)
+        places += (i == 0 ? "" : ", ") + Place(m_findings[members[i]]);
+    if (members.size() > placesShown)
+        places += " and " + std::to_string(members.size() - placesShown) + " more";
+    const std::string target = "\"" + Utf8(first.target) + "\"" +
+                               (first.target.EndsWith("/") ? ", outside the package" : "");
+    return std::to_string(members.size()) +
+           (first.code == "missing-picture" ? " pictures" : " links") + " look for " + target +
+           " (" + places + "); the first: " + Utf8(first.message);
 }
 
 std::size_t FindingReport::Count(Severity severity) const
@@ -70,13 +110,17 @@ std::size_t FindingReport::Count(Severity severity) const
 std::string FindingReport::Text() const
 {
     std::string text;
-    for (const Finding& finding : m_findings)
+    for (std::size_t i = 0; i < m_findings.size(); ++i)
     {
-        text += Utf8(finding.entry);
-        if (finding.line > 0)
-            text += ":" + std::to_string(finding.line);
-        text += std::string(": ") + SeverityName(finding.severity) + ": " + Utf8(finding.message) +
-                " [" + Utf8(finding.code) + "]\n";
+        const Finding& finding = m_findings[i];
+        const std::vector<std::size_t>* group =
+            m_groupOf[i] == noGroup ? nullptr : &m_groups[m_groupOf[i]];
+        if (group && group->front() != i)
+            continue; // shown on the line of the group's first
+        const bool grouped = group && group->size() > 1;
+        text += Place(finding) + ": " + SeverityName(finding.severity) + ": " +
+                (grouped ? GroupLine(*group) : Utf8(finding.message)) + " [" + Utf8(finding.code) +
+                "]\n";
     }
     if (m_filter.errorsOnly)
         return text;
@@ -112,8 +156,21 @@ std::string FindingReport::Json() const
                 (finding.line > 0 ? std::to_string(finding.line) : std::string("null")) +
                 ", \"severity\": \"" + SeverityName(finding.severity) +
                 "\", \"code\": " + JsonString(finding.code) +
-                ", \"message\": " + JsonString(finding.message) + "}";
+                ", \"message\": " + JsonString(finding.message) +
+                (m_groupOf[i] == noGroup ? std::string()
+                                         : ", \"group\": " + std::to_string(m_groupOf[i])) +
+                "}";
     }
-    json += m_findings.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    json += m_findings.empty() ? "],\n" : "\n  ],\n";
+    json += "  \"groups\": [";
+    for (std::size_t g = 0; g < m_groups.size(); ++g)
+    {
+        const Finding& first = m_findings[m_groups[g].front()];
+        json += g == 0 ? "\n" : ",\n";
+        json += "    {\"code\": " + JsonString(first.code) +
+                ", \"target\": " + JsonString(first.target) +
+                ", \"count\": " + std::to_string(m_groups[g].size()) + "}";
+    }
+    json += m_groups.empty() ? "]\n}\n" : "\n  ]\n}\n";
     return json;
 }

@@ -3,13 +3,15 @@
 #include "check/PackageChecker.h"
 
 #include "check/EntryName.h"
+#include "check/PageQueue.h"
 #include "check/ReasonLog.h"
 #include "frame/PageLocations.h"
 #include "package/EntryStream.h"
+#include "package/EntryType.h"
 #include "package/LinkTargets.h"
-#include "package/PackageFSHandler.h"
 #include "package/PageCharset.h"
-#include "package/PagePreparation.h"
+#include "package/ViewMarkup.h"
+#include "pictures/SvgImageHandler.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -20,6 +22,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <thread>
 
 namespace
 {
@@ -33,20 +37,20 @@ const wxString requiredPages[] = {wxString(PageLocations::home).AfterFirst(':'),
 // of it that preparing a page noted.
 const struct
 {
-    unsigned ViewMarkup::*line;
+    int PageScan::*line;
     const char* code;
     Severity severity;
     const char* verb;  // for one page
     const char* verbs; // for more
     const char* what;
 } markupNotes[] = {
-    {&ViewMarkup::scriptLine, "ignored-script", Severity::Warning, "uses", "use",
+    {&PageScan::scriptLine, "ignored-script", Severity::Warning, "uses", "use",
      "scripts, which the viewer ignores"},
-    {&ViewMarkup::formLine, "ignored-form", Severity::Warning, "uses", "use",
+    {&PageScan::formLine, "ignored-form", Severity::Warning, "uses", "use",
      "forms, which the viewer ignores"},
-    {&ViewMarkup::frameLine, "ignored-frame", Severity::Warning, "uses", "use",
+    {&PageScan::frameLine, "ignored-frame", Severity::Warning, "uses", "use",
      "frames, which the viewer ignores"},
-    {&ViewMarkup::inlinePictureLine, "inline-svg", Severity::Info, "draws", "draw",
+    {&PageScan::inlinePictureLine, "inline-svg", Severity::Info, "draws", "draw",
      "inline SVG pictures, which the viewer shows as pictures of their own, without their links"},
 };
 
@@ -61,6 +65,11 @@ wxString UnfollowableKind(const wxString& target)
     if (meta != wxString::npos && target[meta] == ':')
         return target.Left(meta).Lower();
     return wxString();
+}
+
+bool IsUtf8Name(const wxString& charset)
+{
+    return charset.IsSameAs("UTF-8", false) || charset.IsSameAs("UTF8", false);
 }
 
 bool IsAscii(const std::string& bytes)
@@ -92,6 +101,50 @@ wxString UndeclaredEncoding(const wxString& systemEncoding, const std::string& b
                : systemEncoding + " or Windows-1252";
 }
 
+// What a link or a picture source written in page looks for, as one target
+// for the findings about it: the path joined to the page's folder, with "."
+// and ".." resolved and the anchor left out; for a path that leaves the
+// package, its first folder outside it, ending in '/'.
+wxString GroupTarget(const wxString& page, const wxString& written)
+{
+    wxString path = written.BeforeFirst('#');
+    if (written.StartsWith(EntryLookup::packageName + "#zip:"))
+        path = written.Mid(EntryLookup::packageName.length() + 5).BeforeFirst('#');
+    else if (!path.StartsWith("/"))
+        path = page.BeforeLast('/') + (page.Contains("/") ? "/" : "") + path;
+    wxArrayString parts;
+    int above = 0;
+    for (const wxString& part : wxSplit(path, '/', '\0'))
+    {
+        if (part.empty() || part == ".")
+            continue;
+        if (part != "..")
+            parts.push_back(part);
+        else if (!parts.empty())
+            parts.RemoveAt(parts.size() - 1);
+        else
+            ++above;
+    }
+    if (above > 0)
+    {
+        wxString outside;
+        for (int i = 0; i < above; ++i)
+            outside += "../";
+        return parts.size() > 1 ? outside + parts[0] + "/" : outside;
+    }
+    return wxJoin(parts, '/', '\0');
+}
+
+// Why a link or a picture source may have missed, beyond the letter case.
+wxString MissHints(const EntryNames& names, const wxString& target)
+{
+    wxString hints;
+    if (!target.empty() && !target.EndsWith("/") && names.count(target + ".gz"))
+        hints += "; there is " + ("\"" + target + ".gz\"") +
+                 ", but the viewer doesn't uncompress entries: pack the page itself";
+    return hints;
+}
+
 wxString Quoted(const wxString& text)
 {
     return "\"" + text + "\"";
@@ -104,7 +157,8 @@ wxString Megabytes(std::uint64_t bytes)
 }
 
 PackageChecker::PackageChecker(const wxString& path, const wxString& name)
-    : m_path(path), m_name(name), m_reader(new PackageFSHandler), m_readerFs(new wxFileSystem)
+    : m_path(path), m_name(name), m_threads(std::max(1u, std::thread::hardware_concurrency())),
+      m_reader(new PackageFSHandler), m_readerFs(new wxFileSystem)
 {
     wxFileName file(path);
     file.MakeAbsolute();
@@ -187,86 +241,259 @@ bool PackageChecker::ListEntries()
 
 void PackageChecker::ReadEntries(const Progress& progress)
 {
+    // The toolkit fills a few tables of its own at their first use; filled
+    // here, before any other thread runs, the pages' threads only read them.
+    PageCharset::ForSystem();
+    wxHtmlEntitiesParser().Parse("&amp;");
+    // The global converters, whose pointers are set at their first use.
+    wxConvISO8859_1.GetMBNulLen();
+    wxConvUTF8.GetMBNulLen();
+    wxConvLibc.GetMBNulLen();
+    wxConvWhateverWorks.GetMBNulLen();
+    // The toolkit keeps each thread's log settings in a list that it makes
+    // at the first thread's first use, which no other thread must race:
+    // made here by a thread that ends before the others start.
+    if (m_threads > 1)
+        std::thread([]() { ThreadLog first; }).join();
+
+    // The entries are read one after the other, each once, through the one
+    // handler, which reads the package's catalogue once; the pages, which
+    // don't depend on one another, are checked on the other threads
+    // meanwhile, and their results taken in the order of the entries, so
+    // that the outcome is the same whatever the number of threads.
+    // The lookup of the main thread; made before the others start, as it
+    // adds its handler to the toolkit's list that every file system reads.
+    m_lookup.reset(new EntryLookup(m_names));
+    PageQueue queue(m_threads);
+    std::vector<EntryResult> results(m_entries.size());
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < m_threads; ++i)
+        workers.emplace_back([this, &queue, &results]() {
+            ThreadLog log;
+            // A file system of this thread's own, which finds what links lead to.
+            EntryLookup lookup(*m_lookup);
+            PageQueue::Job job;
+            while (queue.Take(job))
+            {
+                EntryResult& result = results[job.index];
+                result = CheckEntry(m_entries[job.index], std::move(job.raw), lookup);
+                result.logged = log.Take();
+                queue.Done();
+            }
+        });
+
+    std::size_t others = 0; // the entries read and done on this thread
+    // The entries that the view shows as text first, stylesheets among them,
+    // as the pages read their stylesheets from what was read of these.
+    std::vector<bool> done(m_entries.size());
     for (std::size_t i = 0; i < m_entries.size(); ++i)
     {
         Entry& entry = m_entries[i];
-        if (entry.kind != Kind::Unlocatable)
-            ReadEntry(entry);
+        const wxString type = EntryType::Of(entry.name);
+        if (entry.kind == Kind::Unlocatable || type == EntryType::page || type.StartsWith("image/"))
+            continue;
+        done[i] = true;
+        ++others;
+        PackageFSHandler::RawEntry raw;
+        if (!ReadRaw(entry, raw))
+            continue;
+        m_texts.emplace(entry.name.utf8_string(), raw.bytes);
+        ReadText(entry, std::move(raw));
+    }
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+    {
+        Entry& entry = m_entries[i];
+        if (done[i])
+            continue;
+        PackageFSHandler::RawEntry raw;
+        if (entry.kind != Kind::Unlocatable && ReadRaw(entry, raw))
+        {
+            const wxString type = EntryType::Of(entry.name);
+            if (type == EntryType::page || type.StartsWith("image/"))
+            {
+                // Pages and pictures, whose parsing and decoding take time. The
+                // toolkit decodes SVG into a bitmap of the display's kind,
+                // which only the main thread may make.
+                entry.kind = type == EntryType::page ? Kind::Page : Kind::Picture;
+                if (workers.empty() ||
+                    (entry.kind == Kind::Picture && SvgImageHandler::LooksLikeSvg(raw.bytes)))
+                {
+                    ThreadLog log;
+                    results[i] = CheckEntry(entry, std::move(raw), *m_lookup);
+                    results[i].logged = log.Take();
+                    ++others;
+                }
+                else
+                    queue.Put({i, std::move(raw)});
+            }
+            else
+            {
+                ReadText(entry, std::move(raw));
+                ++others;
+            }
+        }
+        else
+            ++others;
         if (progress)
-            progress(i + 1, m_entries.size());
+            progress(others + queue.DoneCount(), m_entries.size());
+    }
+    queue.Close();
+    while (!queue.WaitAll(std::chrono::milliseconds(100)))
+        if (progress)
+            progress(others + queue.DoneCount(), m_entries.size());
+    for (std::thread& worker : workers)
+        worker.join();
+    if (progress)
+        progress(m_entries.size(), m_entries.size());
+
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+    {
+        Entry& entry = m_entries[i];
+        EntryResult& result = results[i];
+        if (!result.done)
+            continue;
+        for (const ThreadLog::Record& record : result.logged)
+            wxLogGeneric(record.level, "%s", record.message);
+        entry.kind = result.kind;
+        entry.decoding = result.decoding;
+        entry.reason = std::move(result.reason);
+        entry.scan = std::move(result.scan);
+        entry.linkTargets = std::move(result.linkTargets);
+        entry.pictureTargets = std::move(result.pictureTargets);
+        if (entry.kind == Kind::Page)
+        {
+            ++m_totals.pages;
+            m_totals.links += entry.scan.links.size();
+        }
+        else if (entry.kind == Kind::Picture)
+            ++m_totals.pictures;
+        for (Finding& finding : result.findings)
+            m_findings.push_back(std::move(finding));
     }
 }
 
-void PackageChecker::ReadEntry(Entry& entry)
+std::vector<PackageChecker::Resolution>
+PackageChecker::Resolve(const wxString& page, const std::vector<PageReference>& references,
+                        EntryLookup& lookup)
 {
+    std::vector<Resolution> resolved(references.size());
+    for (std::size_t i = 0; i < references.size(); ++i)
+    {
+        // Looked up as the view follows it; its anchor as the author wrote it.
+        const wxString& written = references[i].target;
+        const wxString& followed = references[i].viewTarget;
+        if (written.empty() || followed.empty() || followed[0] == '#' ||
+            !UnfollowableKind(written).empty())
+            continue;
+        Resolution& to = resolved[i];
+        to.found = lookup.Find(page, followed, to.entry, to.anchor);
+        to.anchor = wxString::FromUTF8(AnchorNameOf(to.anchor.utf8_string()));
+        if (!to.found)
+            to.caseVariant = lookup.CaseVariant();
+    }
+    return resolved;
+}
+
+PackageChecker::EntryResult PackageChecker::CheckEntry(const Entry& entry,
+                                                       PackageFSHandler::RawEntry raw,
+                                                       EntryLookup& lookup) const
+{
+    EntryResult result = entry.kind == Kind::Page ? CheckPage(entry, std::move(raw))
+                                                  : ReadPicture(entry, std::move(raw));
+    if (entry.kind == Kind::Page)
+    {
+        result.linkTargets = Resolve(entry.name, result.scan.links, lookup);
+        result.pictureTargets = Resolve(entry.name, result.scan.pictures, lookup);
+    }
+    result.done = true;
+    return result;
+}
+
+bool PackageChecker::ReadRaw(Entry& entry, PackageFSHandler::RawEntry& raw)
+{
+    ReasonLog log;
+    if (m_reader->ReadRaw(*m_readerFs, Location(entry.name), raw))
+        return true;
+    entry.kind = Kind::Unreadable;
+    entry.reason =
+        log.Empty() ? wxString("the archive handler can't open it") : ViewerReason(log.Text());
+    Add(entry.name, 0, Severity::Error, "unreadable-entry",
+        "the viewer can't read this entry: " + entry.reason);
+    return false;
+}
+
+void PackageChecker::ReadText(Entry& entry, PackageFSHandler::RawEntry raw)
+{
+    // The view shows anything that is neither page nor picture as plain text.
+    entry.kind = Kind::Text;
+    entry.binary = !LooksLikeText(raw.bytes.substr(0, sniffedBytes));
+}
+
+PackageChecker::EntryResult PackageChecker::ReadPicture(const Entry& entry,
+                                                        PackageFSHandler::RawEntry raw) const
+{
+    // The view shows a picture as a page that holds only that picture.
+    EntryResult result;
     std::unique_ptr<wxFSFile> file;
     {
         ReasonLog log;
-        file.reset(m_reader->OpenFile(*m_readerFs, Location(entry.name)));
+        file.reset(PackageFSHandler::Present(std::move(raw), EntryReader()));
         if (!file)
         {
-            entry.kind = Kind::Unreadable;
-            entry.reason = log.Empty() ? wxString("the archive handler can't open it")
-                                       : ViewerReason(log.Text());
-            Add(entry.name, 0, Severity::Error, "unreadable-entry",
-                "the viewer can't read this entry: " + entry.reason);
-            return;
+            result.kind = Kind::Unreadable;
+            result.reason = log.Empty() ? wxString("the archive handler can't open it")
+                                        : ViewerReason(log.Text());
+            result.findings.push_back({entry.name, 0, Severity::Error, "unreadable-entry",
+                                       "the viewer can't read this entry: " + result.reason});
+            return result;
         }
     }
-
-    // The view shows an entry by its type: pages through the toolkit's HTML
-    // filter, pictures as a page that holds only that picture, anything else
-    // as plain text.
-    const wxString mimeType = file->GetMimeType();
-    if (mimeType.StartsWith("text/html"))
-    {
-        entry.kind = Kind::Page;
-        ++m_totals.pages;
-        const auto* stream = dynamic_cast<const EntryStream*>(file->GetStream());
-        entry.page =
-            stream && stream->Page() ? stream->Page() : std::make_shared<const ViewMarkup>();
-        m_totals.links += entry.page->links.size();
-        CheckCharset(entry);
-        if (!entry.page->hasTitle)
-            Add(entry.name, 0, Severity::Warning, "no-title",
-                "the page has no TITLE; the window will show " +
-                    Quoted(wxFileNameFromPath(EntryLookup::packageName + "#zip:" + entry.name)) +
-                    " as its title");
-        if (entry.size > largePageSize)
-            Add(entry.name, 0, Severity::Info, "large-page",
-                "the page holds " + Megabytes(entry.size) +
-                    "; the viewer takes seconds to lay it out");
-    }
-    else if (mimeType.StartsWith("image/"))
-    {
-        entry.kind = Kind::Picture;
-        ++m_totals.pictures;
-        DecodesAsPicture(entry);
-        if (entry.decoding == Decoding::Fails)
-            Add(entry.name, 0, Severity::Error, "undecodable-picture",
-                "the viewer can't decode this picture: " + entry.reason);
-    }
-    else
-        entry.kind = Kind::Text;
+    result.kind = Kind::Picture;
+    result.decoding = Decode(*file, result.reason);
+    if (result.decoding == Decoding::Fails)
+        result.findings.push_back({entry.name, 0, Severity::Error, "undecodable-picture",
+                                   "the viewer can't decode this picture: " + result.reason});
+    return result;
 }
 
-void PackageChecker::CheckCharset(const Entry& entry)
+PackageChecker::EntryResult PackageChecker::CheckPage(const Entry& entry,
+                                                      PackageFSHandler::RawEntry raw) const
+{
+    EntryResult result;
+    result.kind = Kind::Page;
+    const auto add = [&result, &entry](int line, Severity severity, const wxString& code,
+                                       const wxString& message) {
+        result.findings.push_back({entry.name, line, severity, code, message});
+    };
+    const std::string bytes = raw.bytes;
+    // Prepared as the viewer prepares it, its stylesheets read from what the
+    // check read of the package.
+    const std::unique_ptr<wxFSFile> file(
+        PackageFSHandler::Present(std::move(raw), [this](const std::string& name) {
+            const auto found = m_texts.find(name);
+            return found == m_texts.end() ? std::nullopt : std::optional<std::string>(found->second);
+        }));
+    const auto* stream = file ? dynamic_cast<const EntryStream*>(file->GetStream()) : nullptr;
+    if (stream && stream->Page())
+        result.scan = ScanOf(*stream->Page());
+    CheckCharset(result.scan, bytes, add);
+    if (!result.scan.hasTitle)
+        add(0, Severity::Warning, "no-title",
+            "the page has no TITLE; the window will show " +
+                Quoted(wxFileNameFromPath(EntryLookup::packageName + "#zip:" + entry.name)) +
+                " as its title");
+    if (entry.size > largePageSize)
+        add(0, Severity::Info, "large-page",
+            "the page holds " + Megabytes(entry.size) + "; the viewer takes seconds to lay it out");
+    return result;
+}
+
+void PackageChecker::CheckCharset(const PageScan& scan, const std::string& bytes,
+                                  const AddFinding& add)
 {
     // The reader hands every page over in UTF-8, so what it made of the page
     // shows only in the page's own bytes.
-    const std::vector<CharsetDeclaration>& declarations = entry.page->charsetDeclarations;
-    std::string bytes;
-    {
-        wxLogNull quiet;
-        wxArchiveFSHandler plain;
-        std::unique_ptr<wxFSFile> raw(plain.OpenFile(*m_readerFs, Location(entry.name)));
-        if (!raw)
-            return;
-        wxInputStream& in = *raw->GetStream();
-        char chunk[64 * 1024];
-        while (in.Read(chunk, sizeof chunk).LastRead() > 0)
-            bytes.append(chunk, in.LastRead());
-    }
+    const std::vector<PageCharsetDeclaration>& declarations = scan.charsetDeclarations;
     if (declarations.empty() && IsAscii(bytes))
         return;
     // A byte-order mark decides the character set, whatever the page says.
@@ -285,21 +512,24 @@ void PackageChecker::CheckCharset(const Entry& entry)
                    : inUtf8 + " under a UTF-8 locale and as " + inC + " under the C locale";
     };
 
-    // The reader heeds the first declaration before BODY.
-    const auto declared = std::find_if(declarations.begin(), declarations.end(),
-                                       [](const CharsetDeclaration& d) { return d.inHead; });
+    // The reader heeds the first declaration before BODY, in either form.
+    const auto declared =
+        std::find_if(declarations.begin(), declarations.end(),
+                     [](const PageCharsetDeclaration& declaration) { return declaration.inHead; });
     if (declared != declarations.end())
     {
-        wxCSConv conv(wxString::FromUTF8(declared->charset));
-        if (!conv.IsOk() || conv.ToWChar(nullptr, 0, bytes.data(), bytes.size()) == wxCONV_FAILED)
-            Add(entry.name, declared->line, Severity::Warning, "unknown-charset",
-                "the page declares the character set " +
-                    Quoted(wxString::FromUTF8(declared->charset)) +
+        const std::unique_ptr<wxCSConv> conv =
+            IsUtf8Name(declared->charset) ? nullptr : PageCharset::NewConverter(declared->charset);
+        const wxMBConv& reader = conv ? static_cast<const wxMBConv&>(*conv) : wxConvUTF8;
+        if ((conv && !conv->IsOk()) ||
+            reader.ToWChar(nullptr, 0, bytes.data(), bytes.size()) == wxCONV_FAILED)
+            add(declared->line, Severity::Warning, "unknown-charset",
+                "the page declares the character set " + Quoted(declared->charset) +
                     ", which the viewer can't read it in; it reads it as " + readAs());
         return;
     }
     if (!declarations.empty())
-        Add(entry.name, declarations[0].line, Severity::Warning, "late-charset",
+        add(declarations[0].line, Severity::Warning, "late-charset",
             "the character-set declaration comes after BODY; the viewer ignores it");
     if (IsAscii(bytes))
         return;
@@ -307,25 +537,39 @@ void PackageChecker::CheckCharset(const Entry& entry)
     // Read alike in a UTF-8 and in the C locale, it reads right for most
     // readers; only a locale of another 8-bit encoding may differ.
     const bool alike = inUtf8.IsSameAs(inC);
-    Add(entry.name, 0, alike ? Severity::Info : Severity::Warning, "undeclared-charset",
+    add(0, alike ? Severity::Info : Severity::Warning, "undeclared-charset",
         "the page declares no character set and isn't plain ASCII; the viewer reads it as " +
             undeclaredAs + (alike ? " in a UTF-8 and in the C locale" : ""));
+}
+
+PackageChecker::Decoding PackageChecker::Decode(wxFSFile& file, wxString& reason) const
+{
+    ReasonLog log;
+    wxImage picture;
+    // The view picks the decoder by the content, whatever the name says.
+    if (picture.LoadFile(*file.GetStream(), wxBITMAP_TYPE_ANY))
+        return Decoding::Decodes;
+    reason = log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
+    return Decoding::Fails;
 }
 
 bool PackageChecker::DecodesAsPicture(Entry& entry)
 {
     if (entry.decoding != Decoding::NotTried)
         return entry.decoding == Decoding::Decodes;
+    // A page or a text that a page shows as a picture: read again, once, as
+    // the view would read it then.
     ReasonLog log;
     std::unique_ptr<wxFSFile> file(m_reader->OpenFile(*m_readerFs, Location(entry.name)));
-    wxImage picture;
-    // The view picks the decoder by the content, whatever the name says.
-    const bool decodes = file && picture.LoadFile(*file->GetStream(), wxBITMAP_TYPE_ANY);
-    entry.decoding = decodes ? Decoding::Decodes : Decoding::Fails;
-    if (!decodes)
+    if (file)
+        entry.decoding = Decode(*file, entry.reason);
+    else
+    {
+        entry.decoding = Decoding::Fails;
         entry.reason =
             log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
-    return decodes;
+    }
+    return entry.decoding == Decoding::Decodes;
 }
 
 void PackageChecker::CheckRequiredPages()
@@ -345,7 +589,6 @@ void PackageChecker::CheckRequiredPages()
 
 void PackageChecker::CheckReferences()
 {
-    m_lookup.reset(new EntryLookup(m_names));
     for (Entry& page : m_entries)
         if (page.kind == Kind::Page)
         {
@@ -376,44 +619,39 @@ void PackageChecker::CheckReferences()
 
 void PackageChecker::CheckLinks(Entry& page)
 {
-    EntryLookup& lookup = *m_lookup;
     std::map<wxString, int> unfollowable;
-    wxString firstUnfollowable;
-    int firstUnfollowableLine = 0;
+    const PageReference* firstUnfollowable = nullptr;
     int unfollowableCount = 0;
 
-    for (const PageLink& link : page.page->links)
+    for (std::size_t i = 0; i < page.scan.links.size(); ++i)
     {
-        const wxString written = wxString::FromUTF8(link.target);
-        if (written.empty())
+        const PageReference& link = page.scan.links[i];
+        const Resolution& resolved = page.linkTargets[i];
+        if (link.target.empty())
             continue;
-        const wxString kind = UnfollowableKind(written);
+        const wxString kind = UnfollowableKind(link.target);
         if (!kind.empty())
         {
             ++unfollowable[kind];
             ++unfollowableCount;
-            if (firstUnfollowable.empty())
-            {
-                firstUnfollowable = written;
-                firstUnfollowableLine = static_cast<int>(link.line);
-            }
+            if (!firstUnfollowable)
+                firstUnfollowable = &link;
             continue;
         }
-        const int line = static_cast<int>(link.line);
-        // Looked up as the view follows it; its anchor as the author wrote it.
-        const wxString viewTarget = wxString::FromUTF8(link.viewTarget);
-        wxString target = page.name;
-        wxString anchor = viewTarget.Mid(1);
-        const bool found =
-            viewTarget.StartsWith("#") || lookup.Find(page.name, viewTarget, target, anchor);
-        anchor = wxString::FromUTF8(AnchorNameOf(anchor.utf8_string()));
-        if (!found)
+        const bool inPage = link.viewTarget.StartsWith("#");
+        const wxString target = inPage ? page.name : resolved.entry;
+        const wxString anchor =
+            inPage ? wxString::FromUTF8(AnchorNameOf(link.viewTarget.Mid(1).utf8_string()))
+                   : resolved.anchor;
+        if (!inPage && !resolved.found)
         {
-            wxString message = "the link to " + Quoted(written) + " leads to no entry";
-            if (!lookup.CaseVariant().empty())
-                message += "; there is " + Quoted(lookup.CaseVariant()) +
+            const wxString group = GroupTarget(page.name, link.target);
+            wxString message = "the link to " + Quoted(link.target) + " leads to no entry";
+            if (!resolved.caseVariant.empty())
+                message += "; there is " + Quoted(resolved.caseVariant) +
                            ", but entry names are matched in their letter case";
-            Add(page.name, line, Severity::Error, "broken-link", message);
+            message += MissHints(m_names, group);
+            Add(page.name, link.line, Severity::Error, "broken-link", message, group);
             continue;
         }
         const Entry* to = Find(target);
@@ -422,24 +660,33 @@ void PackageChecker::CheckLinks(Entry& page)
         page.leadsTo.push_back(m_index[target]);
         if (to->kind == Kind::Unreadable)
         {
-            Add(page.name, line, Severity::Error, "broken-link",
-                "the link to " + Quoted(written) +
+            Add(page.name, link.line, Severity::Error, "broken-link",
+                "the link to " + Quoted(link.target) +
                     " leads to an entry that the viewer can't "
                     "read: " +
-                    to->reason);
+                    to->reason,
+                target);
             continue;
         }
+        if (to->kind == Kind::Text && to->binary)
+            Add(page.name, link.line, Severity::Warning, "binary-as-text",
+                "the link to " + Quoted(link.target) +
+                    " leads to an entry that the viewer shows as text, but its bytes aren't "
+                    "text; name it with the extension of its type, or leave the link out",
+                target);
         // Every page has its top, which a link to "#" alone leads to.
         if (anchor.empty() || anchor == topAnchorName)
             continue;
         if (to->kind != Kind::Page)
-            Add(page.name, line, Severity::Error, "broken-anchor",
-                "the link to " + Quoted(written) + " names an anchor, but " + to->name +
-                    " is no page and has none");
-        else if (to->page->anchors.count(anchor.utf8_string()) == 0)
-            Add(page.name, line, Severity::Error, "broken-anchor",
-                "the link to " + Quoted(written) + " names the anchor " + Quoted(anchor) +
-                    ", which " + to->name + " doesn't have");
+            Add(page.name, link.line, Severity::Error, "broken-anchor",
+                "the link to " + Quoted(link.target) + " names an anchor, but " + to->name +
+                    " is no page and has none",
+                target + "#" + anchor);
+        else if (to->scan.anchors.count(anchor) == 0)
+            Add(page.name, link.line, Severity::Error, "broken-anchor",
+                "the link to " + Quoted(link.target) + " names the anchor " + Quoted(anchor) +
+                    ", which " + to->name + " doesn't have",
+                target + "#" + anchor);
     }
 
     if (unfollowableCount > 0)
@@ -448,37 +695,38 @@ void PackageChecker::CheckLinks(Entry& page)
         for (const auto& [kind, count] : unfollowable)
             kinds += wxString::Format("%s%d %s", kinds.empty() ? "" : ", ", count,
                                       kind == "file" ? "absolute file" : kind);
-        Add(page.name, firstUnfollowableLine, Severity::Warning, "unfollowable-link",
+        Add(page.name, firstUnfollowable->line, Severity::Warning, "unfollowable-link",
             wxString::Format("%d %s that the viewer can't follow (%s), the first to ",
                              unfollowableCount, unfollowableCount == 1 ? "link" : "links", kinds) +
-                Quoted(firstUnfollowable));
+                Quoted(firstUnfollowable->target));
     }
 }
 
 void PackageChecker::CheckPictures(Entry& page)
 {
-    EntryLookup& lookup = *m_lookup;
-    for (const PageLink& picture : page.page->pictures)
+    for (std::size_t i = 0; i < page.scan.pictures.size(); ++i)
     {
-        const wxString written = wxString::FromUTF8(picture.target);
-        const int line = static_cast<int>(picture.line);
-        if (written.empty())
+        const PageReference& picture = page.scan.pictures[i];
+        const Resolution& resolved = page.pictureTargets[i];
+        if (picture.target.empty())
             continue;
-        wxString target, anchor;
-        if (!UnfollowableKind(written).empty())
+        const wxString& target = resolved.entry;
+        if (!UnfollowableKind(picture.target).empty())
         {
-            Add(page.name, line, Severity::Error, "missing-picture",
-                "the picture " + Quoted(written) +
+            Add(page.name, picture.line, Severity::Error, "missing-picture",
+                "the picture " + Quoted(picture.target) +
                     " is outside the package; the viewer shows a missing picture");
             continue;
         }
-        if (!lookup.Find(page.name, wxString::FromUTF8(picture.viewTarget), target, anchor))
+        if (!resolved.found)
         {
-            wxString message = "the picture " + Quoted(written) + " is not in the package";
-            if (!lookup.CaseVariant().empty())
-                message += "; there is " + Quoted(lookup.CaseVariant()) +
+            const wxString group = GroupTarget(page.name, picture.target);
+            wxString message = "the picture " + Quoted(picture.target) + " is not in the package";
+            if (!resolved.caseVariant.empty())
+                message += "; there is " + Quoted(resolved.caseVariant) +
                            ", but entry names are matched in their letter case";
-            Add(page.name, line, Severity::Error, "missing-picture", message);
+            message += MissHints(m_names, group);
+            Add(page.name, picture.line, Severity::Error, "missing-picture", message, group);
             continue;
         }
         Entry* to = Find(target);
@@ -491,7 +739,7 @@ void PackageChecker::CheckPictures(Entry& page)
             (to->kind != Kind::Unlocatable && !DecodesAsPicture(*to)))
         {
             if (to->shownBy.empty() || to->shownBy.back().page != &page)
-                to->shownBy.push_back({&page, line, written});
+                to->shownBy.push_back({&page, picture.line, picture.target});
         }
     }
 }
@@ -529,14 +777,14 @@ void PackageChecker::ReportIgnoredMarkup()
         const Entry* first = nullptr;
         int pages = 0;
         for (const Entry& entry : m_entries)
-            if (entry.kind == Kind::Page && (*entry.page).*note.line != 0)
+            if (entry.kind == Kind::Page && entry.scan.*note.line != 0)
             {
                 ++pages;
                 if (!first)
                     first = &entry;
             }
         if (first)
-            Add(first->name, static_cast<int>((*first->page).*note.line), note.severity, note.code,
+            Add(first->name, first->scan.*note.line, note.severity, note.code,
                 wxString::Format("%d %s %s %s; this is the first", pages,
                                  pages == 1 ? "page" : "pages", pages == 1 ? note.verb : note.verbs,
                                  note.what));
@@ -562,7 +810,7 @@ wxString PackageChecker::ViewerReason(const wxString& reason) const
 }
 
 void PackageChecker::Add(const wxString& entry, int line, Severity severity, const wxString& code,
-                         const wxString& message)
+                         const wxString& message, const wxString& target)
 {
-    m_findings.push_back({entry, line, severity, code, message});
+    m_findings.push_back({entry, line, severity, code, message, target});
 }

@@ -2,11 +2,20 @@
 
 #include "check/ReasonLog.h"
 
-ReasonLog::ReasonLog() : m_previous(wxLog::SetActiveTarget(this)) {}
+#include <wx/thread.h>
+
+ReasonLog::ReasonLog()
+    : m_main(wxThread::IsMain()),
+      m_previous(m_main ? wxLog::SetActiveTarget(this) : wxLog::SetThreadActiveTarget(this))
+{
+}
 
 ReasonLog::~ReasonLog()
 {
-    wxLog::SetActiveTarget(m_previous);
+    if (m_main)
+        wxLog::SetActiveTarget(m_previous);
+    else
+        wxLog::SetThreadActiveTarget(m_previous);
 }
 
 wxString ReasonLog::Text() const

@@ -1,6 +1,7 @@
 // Collects what the toolkit and the package reader log while one entry is
 // read, so that a finding can give the reader's own reason. Active for as long
-// as it lives; the previous log target is restored afterwards.
+// as it lives, on its own thread; the previous log target is restored
+// afterwards.
 #pragma once
 
 #include <wx/log.h>
@@ -21,6 +22,7 @@ protected:
     void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override;
 
 private:
+    bool m_main; // on the main thread, where the toolkit has no target per thread
     wxLog* m_previous;
     std::vector<wxString> m_messages;
 };

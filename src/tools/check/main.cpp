@@ -22,6 +22,7 @@ constexpr int cannotCheck = 2;
 const wxCmdLineEntryDesc options[] = {
     {wxCMD_LINE_SWITCH, "h", "help", "show this help and exit", wxCMD_LINE_VAL_NONE,
      wxCMD_LINE_OPTION_HELP},
+    {wxCMD_LINE_SWITCH, nullptr, "version", "show the version and exit", wxCMD_LINE_VAL_NONE, 0},
     {wxCMD_LINE_OPTION, nullptr, "format", "text (the default) or json", wxCMD_LINE_VAL_STRING, 0},
     {wxCMD_LINE_SWITCH, "q", "quiet", "print only the errors", wxCMD_LINE_VAL_NONE, 0},
     {wxCMD_LINE_SWITCH, nullptr, "no-info", "leave out the information findings",
@@ -48,6 +49,25 @@ int main(int argc, char** argv)
 
     wxCmdLineParser arguments(options, argc, argv);
     arguments.SetLogo("Checks a Foliobox document package and says what its reader will hit.");
+    // The help and the version go to standard output, and win over any other
+    // argument, as the help does in the parser.
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (argument == "--")
+            break;
+        if (argument == "--version")
+        {
+            std::printf("%s %s\n", "foliobox-check", FOLIOBOX_VERSION);
+            return clean;
+        }
+        if (argument == "-h" || argument == "--help")
+        {
+            const std::string usage = arguments.GetUsageString().utf8_string();
+            std::fwrite(usage.data(), 1, usage.size(), stdout);
+            return clean;
+        }
+    }
     switch (arguments.Parse())
     {
     case 0:

@@ -22,6 +22,7 @@ constexpr int cannotPack = 2;
 const wxCmdLineEntryDesc options[] = {
     {wxCMD_LINE_SWITCH, "h", "help", "show this help and exit", wxCMD_LINE_VAL_NONE,
      wxCMD_LINE_OPTION_HELP},
+    {wxCMD_LINE_SWITCH, nullptr, "version", "show the version and exit", wxCMD_LINE_VAL_NONE, 0},
     {wxCMD_LINE_OPTION, "o", "output", "the package to write (default ./foliobox.bin)",
      wxCMD_LINE_VAL_STRING, 0},
     {wxCMD_LINE_SWITCH, "q", "quiet", "print only the errors of the check", wxCMD_LINE_VAL_NONE, 0},
@@ -48,6 +49,25 @@ int main(int argc, char** argv)
 
     wxCmdLineParser arguments(options, argc, argv);
     arguments.SetLogo("Packs a folder of pages and pictures into a Foliobox document package.");
+    // The help and the version go to standard output, and win over any other
+    // argument, as the help does in the parser.
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (argument == "--")
+            break;
+        if (argument == "--version")
+        {
+            std::printf("%s %s\n", "foliobox-pack", FOLIOBOX_VERSION);
+            return clean;
+        }
+        if (argument == "-h" || argument == "--help")
+        {
+            const std::string usage = arguments.GetUsageString().utf8_string();
+            std::fwrite(usage.data(), 1, usage.size(), stdout);
+            return clean;
+        }
+    }
     switch (arguments.Parse())
     {
     case 0:
@@ -62,7 +82,10 @@ int main(int argc, char** argv)
     arguments.Found("output", &output);
 
     PackageWriter writer(folder);
-    if (!writer.Collect(output) || !writer.Write(output))
+    const bool collected = writer.Collect(output);
+    for (const wxString& warning : writer.Warnings())
+        Complain("warning: " + warning);
+    if (!collected || !writer.Write(output))
     {
         for (const wxString& problem : writer.Problems())
             Complain(problem);

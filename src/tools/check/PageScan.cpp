@@ -1,0 +1,37 @@
+// The check's reading of a prepared page.
+
+#include "check/PageScan.h"
+
+#include "package/ViewMarkup.h"
+
+namespace
+{
+std::vector<PageReference> References(const std::vector<PageLink>& links)
+{
+    std::vector<PageReference> references;
+    references.reserve(links.size());
+    for (const PageLink& link : links)
+        references.push_back({wxString::FromUTF8(link.target), wxString::FromUTF8(link.viewTarget),
+                              static_cast<int>(link.line)});
+    return references;
+}
+}
+
+PageScan ScanOf(const ViewMarkup& page)
+{
+    PageScan scan;
+    scan.links = References(page.links);
+    scan.pictures = References(page.pictures);
+    for (const std::string& anchor : page.anchors)
+        scan.anchors.insert(wxString::FromUTF8(anchor));
+    scan.hasTitle = page.hasTitle;
+    for (const CharsetDeclaration& declaration : page.charsetDeclarations)
+        scan.charsetDeclarations.push_back({wxString::FromUTF8(declaration.charset),
+                                            static_cast<int>(declaration.line),
+                                            declaration.inHead});
+    scan.scriptLine = static_cast<int>(page.scriptLine);
+    scan.formLine = static_cast<int>(page.formLine);
+    scan.frameLine = static_cast<int>(page.frameLine);
+    scan.inlinePictureLine = static_cast<int>(page.inlinePictureLine);
+    return scan;
+}

@@ -1,0 +1,42 @@
+// What the check reads of a page: what preparing the page for the view noted
+// (package/ViewMarkup.h), in the toolkit's strings the check works in.
+#pragma once
+
+#include <wx/string.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+struct ViewMarkup;
+
+struct PageReference
+{
+    wxString target;     // as written in the page, entities decoded
+    wxString viewTarget; // as the view follows it
+    int line;
+};
+
+struct PageCharsetDeclaration
+{
+    wxString charset;
+    int line;
+    bool inHead; // before BODY, where the viewer heeds it
+};
+
+struct PageScan
+{
+    std::vector<PageReference> links;    // A and AREA href
+    std::vector<PageReference> pictures; // IMG src and BODY background
+    std::set<wxString> anchors;          // ids and A names, as written
+    bool hasTitle = false;
+    std::vector<PageCharsetDeclaration> charsetDeclarations;
+    // The first line of each kind of markup that the view doesn't show as
+    // its author meant; 0 where the page has none.
+    int scriptLine = 0;
+    int formLine = 0;
+    int frameLine = 0;
+    int inlinePictureLine = 0;
+};
+
+PageScan ScanOf(const ViewMarkup& page);
