@@ -97,23 +97,6 @@ const FindingCase findingCases[] = {
      "broken-link",
      "main.htm",
      2},
-    {"DoubleSlashInPath",
-     {{"main.htm", Page("<a href=\"parts//one.htm\">x</a>")}, {"parts/one.htm", Page("")}},
-     "broken-link",
-     "main.htm",
-     1,
-     nullptr,
-     {},
-     "its path holds \"//\""},
-    {"ColonInAnchor",
-     {{"main.htm", Page("<a href=\"help.htm#std:term\">x</a>")},
-      {"help.htm", Page("<a name=\"std:term\"></a>")}},
-     "broken-link",
-     "main.htm",
-     1,
-     nullptr,
-     {},
-     "no anchor's name can hold one"},
     {"CompressedSibling",
      {{"main.htm", Page("<a href=\"notes.htm\">x</a>")}, {"notes.htm.gz", "\x1f\x8b\x08"}},
      "broken-link",
@@ -318,9 +301,12 @@ TEST(CheckFindings, WhatTheViewerFollowsIsClean)
         {{"main.htm",
           Page("<a href=\"help.htm\">c</a> <a href=\"foliobox.bin#zip:about.htm\">a</a> "
                "<a href=\"parts/one.htm#by-name\">n</a> <a href=\"parts/one.htm#by-id\">i</a> "
-               "<a href=\"#top\">t</a><a name=\"top\"></a> <a href=\"notes.txt\">t</a>")},
+               "<a href=\"#top\">t</a><a name=\"top\"></a> <a href=\"notes.txt\">t</a> "
+               // As a browser reads them: doubled slashes as one, colons in
+               // anchors, and "#" alone for the page's top.
+               "<a href=\"parts//one.htm#std:term\">c</a> <a href=\"#\">top</a>")},
          {"parts/one.htm",
-          Page("<a name=\"by-name\"></a><h2 id=\"by-id\">x</h2><a href=\"../main.htm\">h</a> "
+          Page("<a name=\"by-name\"></a><a name=\"std:term\"></a><h2 id=\"by-id\">x</h2><a href=\"../main.htm\">h</a> "
                "<a href=\"./two.htm\">2</a> <img src=\"pic.png\"> <img src=\"logo.svg\"> <img "
                "src=\"../photo.jpg\">")},
          // Declared in the newer form only, but read right all the same; and

@@ -16,6 +16,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/fs_arc.h>
+#include <wx/html/htmlpars.h>
 #include <wx/image.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -70,6 +71,22 @@ wxString UnfollowableKind(const wxString& target)
 bool IsUtf8Name(const wxString& charset)
 {
     return charset.IsSameAs("UTF-8", false) || charset.IsSameAs("UTF8", false);
+}
+
+// How many of an entry's first bytes tell whether it is text.
+constexpr std::size_t sniffedBytes = 4096;
+
+// Whether bytes shown as plain text read as text: no control characters but
+// those of layout, or a byte-order mark of UTF-16.
+bool LooksLikeText(const std::string& bytes)
+{
+    if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0)
+        return true;
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
+               byte != 0x1B;
+    });
 }
 
 bool IsAscii(const std::string& bytes)
