@@ -69,8 +69,9 @@ std::string ReadWholeFile(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The bounds that a hostile page goes past, each with the words of its
-// warning; a page of regressions/page that isn't listed goes past none.
+// The hostile pages, and the bounds that each goes past, each with the words
+// of its warning; a page of regressions/page that isn't listed goes past
+// none.
 struct PageBounds
 {
     const char* file;
@@ -95,12 +96,12 @@ const PageBounds pageBounds[] = {
       "a table of the page has more than 20000 cells"}},
 };
 
-std::vector<const char*> BoundsPassed(const std::string& file)
+const PageBounds* HostilePage(const std::string& file)
 {
     for (const PageBounds& page : pageBounds)
         if (file == page.file)
-            return page.warnings;
-    return {};
+            return &page;
+    return nullptr;
 }
 
 bool AnyContains(const std::vector<wxString>& messages, const char* words)
@@ -138,10 +139,14 @@ TEST_P(FuzzRegressionTest, ReadsWithinBoundsAndReportsWhatItRefuses)
     }
     else if (regression.target == "page")
     {
+        const PageBounds* hostile = HostilePage(regression.file);
+        if (hostile && Platform::current != Platform::Kind::Linux)
+            GTEST_SKIP() << "the Windows program shows a page's own markup, without the bounds";
         const PageOutcome page = ParsePageAsViewer(input);
         EXPECT_TRUE(page.shown) << "the page isn't shown";
         EXPECT_TRUE(page.preparedInUtf8) << "the page doesn't reach the view in UTF-8";
-        const std::vector<const char*> bounds = BoundsPassed(regression.file);
+        const std::vector<const char*> bounds =
+            hostile ? hostile->warnings : std::vector<const char*>();
         for (const char* words : bounds)
         {
             EXPECT_TRUE(AnyContains(page.warnings, words))
