@@ -131,8 +131,8 @@ TEST_F(StyledPagesTest, StylesTheViewCanDrawAreDrawn)
     const wxHtmlCell* first = WordCell(View(), "First");
     const wxHtmlCell* second = WordCell(View(), "Second");
     ASSERT_TRUE(first && second);
-    // Paragraphs apart, not run together.
-    EXPECT_GT(second->GetAbsPos().y - first->GetAbsPos().y, 2 * first->GetHeight());
+    // Paragraphs apart, not run together: a margin of 1em between them.
+    EXPECT_GE(second->GetAbsPos().y - first->GetAbsPos().y, first->GetHeight() + 12);
     // Right-aligned.
     EXPECT_GT(WordCell(View(), "Spaced")->GetAbsPos().x, View()->GetClientSize().x / 2);
     // The code block's shading.

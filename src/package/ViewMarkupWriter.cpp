@@ -908,8 +908,12 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
             frame.reservedLeft = 0;
         }
         const int right = style->marginRight + style->paddingRight;
-        const int top = style->marginTop + style->paddingTop;
-        const int bottom = style->marginBottom + style->paddingBottom;
+        // A browser lets the margins of blocks that meet collapse into the
+        // larger one; the view's indentations add up. Each block's margin
+        // is given once, below it, as the larger of its two: between blocks
+        // of one kind that is the browser's gap.
+        const int top = style->paddingTop;
+        const int bottom = std::max(style->marginTop, style->marginBottom) + style->paddingBottom;
         auto side = [&](const char* name, int pixels, int most) {
             pixels = std::clamp(pixels, 0, most);
             if (pixels > 0)
