@@ -334,7 +334,11 @@ litehtml::css PageStyles::Stylesheets(const HtmlTree& tree, const std::string& p
             return;
         std::optional<StyleContainer::Stylesheet> sheet;
         if (tag == GUMBO_TAG_STYLE)
-            sheet = StyleContainer::Stylesheet{TextOf(node), pageLocation};
+        {
+            std::string text = TextOf(node);
+            if (StyleContainer::CanParse(text))
+                sheet = StyleContainer::Stylesheet{std::move(text), pageLocation};
+        }
         else if (tag == GUMBO_TAG_LINK && IsStylesheetLink(node))
             sheet = m_container.LoadStylesheet(HtmlTree::Attribute(node, "href"), pageLocation);
         if (!sheet)

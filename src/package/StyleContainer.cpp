@@ -15,12 +15,30 @@ constexpr int maxStylesheets = 32;
 constexpr std::size_t maxStylesheetBytes = 4 * 1024 * 1024;
 
 constexpr int defaultFontSize = 16;
+
+// The longest stretch of a stylesheet up to a "{" (a rule's selectors, an
+// at-rule's prelude, comments before them).
+constexpr std::size_t maxPrelude = 4096;
 constexpr int viewHeight = 900;
 }
 
 StyleContainer::StyleContainer(int viewWidth, StylesheetLoader loader)
     : m_viewWidth(viewWidth), m_loader(std::move(loader))
 {
+}
+
+bool StyleContainer::CanParse(const std::string& text)
+{
+    // A stretch that a "{" ends is a prelude; one that a "}" ends is a
+    // block's declarations, whose values (a data: URL) may be long.
+    std::size_t stretch = 0;
+    for (char c : text)
+    {
+        if (c == '{' && stretch > maxPrelude)
+            return false;
+        stretch = c == '{' || c == '}' ? 0 : stretch + 1;
+    }
+    return true;
 }
 
 std::optional<StyleContainer::Stylesheet> StyleContainer::LoadStylesheet(const std::string& url,
@@ -30,7 +48,7 @@ std::optional<StyleContainer::Stylesheet> StyleContainer::LoadStylesheet(const s
         return std::nullopt;
     ++m_loads;
     std::optional<Stylesheet> sheet = m_loader(url, baseUrl);
-    if (!sheet || sheet->text.size() > maxStylesheetBytes - m_loadedBytes)
+    if (!sheet || sheet->text.size() > maxStylesheetBytes - m_loadedBytes || !CanParse(sheet->text))
         return std::nullopt;
     m_loadedBytes += sheet->text.size();
     return sheet;

@@ -850,6 +850,21 @@ std::optional<DeclaredSize> ReadPnm(Bytes b)
     std::uint64_t lines[3] = {0, 0, 0};
     std::uint64_t at = AfterCommentLines(b, 0, lines[0]);
     std::optional<DeclaredSize> size;
+    // The decoder's text stream ends a comment line at a NUL byte too, and
+    // reads the rest as the header: what it then makes of the header nobody
+    // can foretell (wxWidgets 3.2.2, imagpnm.cpp asserts on it).
+    const auto nulIn = [&b](std::uint64_t from, std::uint64_t to) {
+        for (std::uint64_t i = from; i < to && i < b.size(); ++i)
+            if (b[i] == 0)
+                return true;
+        return false;
+    };
+    if (nulIn(0, at))
+    {
+        size = DeclaredSize{};
+        size->fault = "its header is not plain text";
+        return size;
+    }
     if (IsPnmKind(b, at))
     {
         // The decoder reads the header's lines and numbers as text, whose
@@ -865,11 +880,14 @@ std::optional<DeclaredSize> ReadPnm(Bytes b)
         const std::uint64_t kindLineEnd = AfterLine(b, at + 2);
         read(at + 2, kindLineEnd);
         at = AfterCommentLines(b, kindLineEnd, lines[1]);
+        plain = plain && !nulIn(kindLineEnd, at);
         std::uint64_t start = at;
         const std::uint32_t width = *ReadWordNumber(b, at);
         const std::uint32_t height = *ReadWordNumber(b, at);
         read(start, at);
-        at = AfterCommentLines(b, at < b.size() ? at + 1 : at, lines[2]);
+        const std::uint64_t commentsFrom = at < b.size() ? at + 1 : at;
+        at = AfterCommentLines(b, commentsFrom, lines[2]);
+        plain = plain && !nulIn(commentsFrom, at);
         start = at;
         // Read as a 16-bit number; the decoder scales every value by it.
         const std::uint32_t largest = *ReadWordNumber(b, at) & 0xFFFF;
@@ -1073,6 +1091,9 @@ bool PnmDecoderTakes(std::string_view bytes)
 {
     std::uint64_t lines = 0;
     const std::uint64_t at = AfterCommentLines(bytes, 0, lines);
-    return IsPnmKind(bytes, at) || lines > maxPnmCommentLines;
+    // A NUL byte ends a comment line early for the decoder, which may then
+    // find its "P" after it.
+    return IsPnmKind(bytes, at) || lines > maxPnmCommentLines ||
+           bytes.substr(0, at).find('\0') != std::string_view::npos;
 }
 }
