@@ -361,6 +361,15 @@ litehtml::css PageStyles::Stylesheets(const HtmlTree& tree, const std::string& p
     return styles;
 }
 
+int PageStyles::Pixels(litehtml::css_length length, int fontSize) const
+{
+    // The engine reads rem off its document's root element, which these
+    // documents don't have: the root's font is the browser's, 16 pixels.
+    if (length.units() == litehtml::css_units_rem)
+        return static_cast<int>(length.val() * 16);
+    return m_document->cvt_units(length, fontSize, m_viewWidth);
+}
+
 ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementStyle& parent) const
 {
     // The element's own value of a property, or nothing.
@@ -428,7 +437,7 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
             return 0;
         litehtml::css_length css;
         css.fromString(value, "auto");
-        return css.is_predefined() ? 0 : m_document->cvt_units(css, style.fontSize, m_viewWidth);
+        return css.is_predefined() ? 0 : Pixels(css, style.fontSize);
     };
     style.marginLeft = length("margin-left");
     style.marginRight = length("margin-right");
@@ -443,7 +452,7 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
         litehtml::css_length css;
         css.fromString(width, "auto");
         if (!css.is_predefined())
-            style.width = m_document->cvt_units(css, style.fontSize, m_viewWidth);
+            style.width = Pixels(css, style.fontSize);
     }
     return style;
 }

@@ -87,6 +87,9 @@ private:
     void Apply(const litehtml::css& userAgent, const litehtml::css& author);
     litehtml::css Stylesheets(const HtmlTree& tree, const std::string& pageLocation);
     ElementStyle Compute(const litehtml::style& cascaded, const ElementStyle& parent) const;
+    // A length in pixels, for an element whose font is fontSize pixels;
+    // percentages of the view's width.
+    int Pixels(litehtml::css_length length, int fontSize) const;
 
     int m_viewWidth;
     StyleContainer m_container;

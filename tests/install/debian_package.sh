@@ -4,10 +4,13 @@
 # maintainer scripts (the desktop's caches are left to dpkg triggers), and
 # that lintian, pedantic, reports nothing but the tags accepted in the list
 # beside the package's files, each with its reason.
-#   debian_package.sh BUILD_DIR OUT_DIR ACCEPTED_LINTIAN_TAGS
+#   debian_package.sh BUILD_DIR OUT_DIR ACCEPTED_LINTIAN_TAGS [unhardened]
+# "unhardened": the build is one without Debian's hardening (the sanitizer
+# build, whose package is never shipped), so lintian's hardening tags are
+# expected too.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-build=$1 out=$2 accepted_list=$3
+build=$1 out=$2 accepted_list=$3 hardened=${4:-hardened}
 
 rm -rf "$out"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out.log" 2>&1 ||
@@ -29,6 +32,10 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep . | so
 # Every tag of lintian's, down to the pedantic ones, but those accepted with
 # a reason in the list.
 accepted=$(sed 's/#.*//' "$accepted_list" | tr -s ' \t' '\n' | grep . | sort -u)
+if [ "$hardened" = unhardened ]; then
+    accepted=$(printf '%s\n' $accepted hardening-no-bindnow hardening-no-fortify-functions \
+        hardening-no-pie hardening-no-relro | sort -u)
+fi
 lintian --pedantic --display-level ">=pedantic" --tag-display-limit 0 "$deb" >"$out/lintian.txt" 2>&1 ||
     true
 tags=$(grep -E '^[EWIPX]: ' "$out/lintian.txt" | cut -d' ' -f3 | sort -u)
