@@ -335,9 +335,8 @@ litehtml::css PageStyles::Stylesheets(const HtmlTree& tree, const std::string& p
         std::optional<StyleContainer::Stylesheet> sheet;
         if (tag == GUMBO_TAG_STYLE)
         {
-            std::string text = TextOf(node);
-            if (StyleContainer::CanParse(text))
-                sheet = StyleContainer::Stylesheet{std::move(text), pageLocation};
+            if (std::optional<std::string> text = StyleContainer::Parseable(TextOf(node)))
+                sheet = StyleContainer::Stylesheet{std::move(*text), pageLocation};
         }
         else if (tag == GUMBO_TAG_LINK && IsStylesheetLink(node))
             sheet = m_container.LoadStylesheet(HtmlTree::Attribute(node, "href"), pageLocation);

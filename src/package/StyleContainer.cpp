@@ -27,18 +27,29 @@ StyleContainer::StyleContainer(int viewWidth, StylesheetLoader loader)
 {
 }
 
-bool StyleContainer::CanParse(const std::string& text)
+std::optional<std::string> StyleContainer::Parseable(std::string text)
 {
+    // Comments as CSS reads them: from "/*" to the next "*/".
+    for (std::size_t start = text.find("/*"); start != std::string::npos;)
+    {
+        const std::size_t end = text.find("*/", start + 2);
+        if (end == std::string::npos)
+        {
+            text += "*/";
+            break;
+        }
+        start = text.find("/*", end + 2);
+    }
     // A stretch that a "{" ends is a prelude; one that a "}" ends is a
     // block's declarations, whose values (a data: URL) may be long.
     std::size_t stretch = 0;
     for (char c : text)
     {
         if (c == '{' && stretch > maxPrelude)
-            return false;
+            return std::nullopt;
         stretch = c == '{' || c == '}' ? 0 : stretch + 1;
     }
-    return true;
+    return text;
 }
 
 std::optional<StyleContainer::Stylesheet> StyleContainer::LoadStylesheet(const std::string& url,
@@ -48,8 +59,12 @@ std::optional<StyleContainer::Stylesheet> StyleContainer::LoadStylesheet(const s
         return std::nullopt;
     ++m_loads;
     std::optional<Stylesheet> sheet = m_loader(url, baseUrl);
-    if (!sheet || sheet->text.size() > maxStylesheetBytes - m_loadedBytes || !CanParse(sheet->text))
+    if (!sheet || sheet->text.size() > maxStylesheetBytes - m_loadedBytes)
         return std::nullopt;
+    std::optional<std::string> text = Parseable(std::move(sheet->text));
+    if (!text)
+        return std::nullopt;
+    sheet->text = std::move(*text);
     m_loadedBytes += sheet->text.size();
     return sheet;
 }

@@ -27,12 +27,13 @@ public:
     StyleContainer(int viewWidth, StylesheetLoader loader);
     virtual ~StyleContainer() = default;
 
-    // Whether the engine can be given the stylesheet: its parser copies a
-    // rule's selector once for every part of it, so that a selector of tens
-    // of kilobytes (no real one comes near) costs gigabytes. The stretches
-    // that end at a "{" are measured, which hold the selectors whatever else
-    // the text is.
-    static bool CanParse(const std::string& text);
+    // The stylesheet as the engine can be given it, or nothing. A comment
+    // left open at the end is closed, as CSS ends it there: the engine's
+    // parser would loop for ever on it. A sheet with a selector of kilobytes
+    // (no real one comes near) is refused: the parser copies a selector once
+    // for every part of it, which costs gigabytes. The stretches that end at
+    // a "{" are measured, which hold the selectors whatever else the text is.
+    static std::optional<std::string> Parseable(std::string text);
 
     // The text of a stylesheet linked from the page, counted against the
     // same bounds as an imported one.
