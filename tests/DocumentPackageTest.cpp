@@ -101,12 +101,9 @@ TEST_F(DocumentPackageTest, EveryDecodersPicturesAndTextsInTheirCharsetOpenByLin
         EXPECT_TRUE(PageHasCellOfSize(View(), picture.width, picture.height));
     }
 
-    // The tests run in the C locale on Linux, where UTF-8 reads as UTF-8; on
-    // Windows the ANSI code page, Windows-1252, reads the same bytes one by one.
-    const char* const copyright =
-        Platform::current == Platform::Kind::Windows
-            ? "Copyright \xC3\x82\xC2\xA9 Fern\xC3\x83\xC2\xA1ndez-Sanguino Pe\xC3\x83\xC2\xB1" "a"
-            : "Copyright \xC2\xA9 Fern\xC3\xA1ndez-Sanguino Pe\xC3\xB1" "a";
+    // UTF-8 that declares nothing reads as UTF-8, in the C locale of the
+    // Linux tests and with Windows' ANSI code page alike.
+    const char* const copyright = "Copyright \xC2\xA9 Fern\xC3\xA1ndez-Sanguino Pe\xC3\xB1" "a";
     const struct
     {
         const char* link;

@@ -109,9 +109,8 @@ TEST_P(PageCharsetInViewTest, PagesShowInTheirCharset)
     WritePackage(package);
     StartViewer();
 
-    // UTF-8 without a declaration is UTF-8 in a UTF-8 locale and in the C
-    // locale too; an eight-bit system encoding, as Windows' ANSI code page
-    // is, reads it byte by byte.
+    // UTF-8 without a declaration is UTF-8 in a UTF-8 locale, in the C
+    // locale and with Windows' ANSI code page too.
     const bool utf8 = GetParam().utf8;
     EXPECT_TRUE(Shows(View()->ToText(),
                       utf8 ? "caf\xC3\xA9 au lait" : "caf\xC3\x83\xC2\xA9 au lait"))
@@ -128,7 +127,11 @@ TEST_P(PageCharsetInViewTest, PagesShowInTheirCharset)
         // "Š" as ISO-8859-2 says, not "©" as Windows-1252 would.
         {"czech.htm", "\xC5\xA0koda"},
         {"late.htm", "\xC2\xA9koda"},
-        {"undefined.htm", "odd \xEF\xBF\xBD byte"},
+        // A C1 control character: the HTML5 parser makes it U+FFFD; the
+        // Windows program, which hands the view the page's own markup,
+        // keeps it.
+        {"undefined.htm", Platform::current == Platform::Kind::Windows ? "odd \xC2\x81 byte"
+                                                                      : "odd \xEF\xBF\xBD byte"},
     };
     for (const auto& page : pages)
     {
@@ -154,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, PageCharsetInViewTest,
                                                   "ANSI_X3.4-1968", true},
                                            Locale{"AnsiCodePageOnWindows",
                                                   Platform::Kind::Windows, nullptr,
-                                                  "windows-1252", false}),
+                                                  "windows-1252", true}),
                          LocaleName);
 
 namespace

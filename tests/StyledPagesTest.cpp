@@ -66,9 +66,9 @@ class StyledPagesTest : public ViewerTest
 protected:
     void SetUp() override
     {
+        ViewerTest::SetUp();
         if (Platform::current != Platform::Kind::Linux)
             GTEST_SKIP() << "the Windows program shows a page's own markup";
-        ViewerTest::SetUp();
     }
 
     // Starts the viewer on a package whose home page has this body and head.
