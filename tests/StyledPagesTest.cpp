@@ -7,6 +7,7 @@
 // Windows program hands the view the page's own markup, so these run on Linux.
 
 #include "frame/CommandIds.h"
+#include "package/InlinePictureFSHandler.h"
 #include "package/PageCharset.h"
 #include "support/PageCells.h"
 #include "support/Platform.h"
@@ -16,6 +17,7 @@
 #include <wx/fs_arc.h>
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
+#include <wx/image.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -261,4 +263,49 @@ TEST_F(StyledPagesTest, SampleDocumentIsLaidOutAsTheToolkitLaysItOut)
                 << direct[i].second.x << "," << direct[i].second.y;
         EXPECT_EQ(viewed.size(), direct.size());
     }
+}
+
+TEST_F(StyledPagesTest, InlineSvgIsAPictureOfItsSizeWithItsText)
+{
+    // A syntax diagram as documentation generators write them, and one that
+    // the stylesheet hides.
+    Show("<p>Diagram:</p><svg width=\"120\" height=\"30\"><rect x=\"1\" y=\"1\" width=\"118\" "
+         "height=\"28\" fill=\"none\" stroke=\"black\"/><text x=\"60\" y=\"15\" "
+         "text-anchor=\"middle\" dominant-baseline=\"central\">SELECT</text></svg>"
+         "<div class=\"narrow\"><svg width=\"77\" height=\"55\"></svg></div>",
+         "<style>.narrow { display: none }</style>");
+    EXPECT_TRUE(PageHasCellOfSize(View(), 120, 30));
+    EXPECT_FALSE(PageHasCellOfSize(View(), 77, 55));
+    EXPECT_EQ(View()->ToText().Find("SELECT"), wxNOT_FOUND) << "the SVG's text is no word";
+    EXPECT_TRUE(m_log->Messages().empty()) << m_log->Messages().front().text;
+
+    // The text is drawn over the picture, which the rasteriser leaves out.
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" "
+                            "height=\"30\"></svg>";
+    PictureLabels labels;
+    labels.width = 120;
+    labels.height = 30;
+    PictureLabel label;
+    label.x = 60;
+    label.y = 15;
+    label.text = "SELECT";
+    label.anchor = PictureLabel::Anchor::Middle;
+    label.centred = true;
+    labels.labels.push_back(label);
+    auto darkPixels = [](const wxString& location) {
+        wxFileSystem fs;
+        std::unique_ptr<wxFSFile> file(fs.OpenFile(location));
+        if (!file)
+            return -1;
+        const wxImage image(*file->GetStream(), wxBITMAP_TYPE_ANY);
+        if (!image.IsOk() || image.GetWidth() != 120 || image.GetHeight() != 30)
+            return -1;
+        int dark = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                dark += image.HasAlpha() && image.GetAlpha(x, y) > 128 && image.GetRed(x, y) < 100;
+        return dark;
+    };
+    EXPECT_EQ(darkPixels(InlinePictureFSHandler::Add(svg)), 0);
+    EXPECT_GT(darkPixels(InlinePictureFSHandler::Add(svg, labels)), 20);
 }

@@ -22,6 +22,7 @@ struct Picture
 {
     unsigned long number;
     std::string svg;
+    PictureLabels labels;
 };
 
 struct Store
@@ -48,13 +49,13 @@ void InlinePictureFSHandler::Register()
     wxFileSystem::AddHandler(new InlinePictureFSHandler);
 }
 
-std::string InlinePictureFSHandler::Add(std::string svg)
+std::string InlinePictureFSHandler::Add(std::string svg, PictureLabels labels)
 {
     Store& store = Pictures();
     const std::lock_guard<std::mutex> guard(store.lock);
     const unsigned long number = store.next++;
     store.bytes += svg.size();
-    store.pictures.push_back({number, std::move(svg)});
+    store.pictures.push_back({number, std::move(svg), std::move(labels)});
     while (store.pictures.size() > maxPictures ||
            (store.bytes > maxBytes && store.pictures.size() > 1))
     {
@@ -62,6 +63,20 @@ std::string InlinePictureFSHandler::Add(std::string svg)
         store.pictures.pop_front();
     }
     return std::string(protocol) + ":" + std::to_string(number);
+}
+
+std::optional<PictureLabels> InlinePictureFSHandler::Labels(const wxString& location)
+{
+    unsigned long number = 0;
+    if (!location.StartsWith(std::string(protocol) + ":") ||
+        !location.AfterFirst(':').ToULong(&number))
+        return std::nullopt;
+    Store& store = Pictures();
+    const std::lock_guard<std::mutex> guard(store.lock);
+    for (const Picture& picture : store.pictures)
+        if (picture.number == number && !picture.labels.labels.empty())
+            return picture.labels;
+    return std::nullopt;
 }
 
 bool InlinePictureFSHandler::CanOpen(const wxString& location)

@@ -2,7 +2,12 @@
 
 #include "package/SvgMarkup.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -118,4 +123,105 @@ std::string SvgMarkup(const GumboNode& svg, std::size_t maxBytes)
             pending.push_back({static_cast<const GumboNode*>(element.children.data[i]), false});
     }
     return out;
+}
+
+namespace
+{
+double Number(const char* text, double otherwise)
+{
+    if (!text)
+        return otherwise;
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    return end == text || !std::isfinite(value) ? otherwise : value;
+}
+
+const char* Attribute(const GumboNode& element, const char* name)
+{
+    const GumboAttribute* attribute = gumbo_get_attribute(&element.v.element.attributes, name);
+    return attribute ? attribute->value : nullptr;
+}
+
+// "#rgb", "#rrggbb" and "rgb(r,g,b)", the forms picture generators write.
+std::uint32_t Colour(const char* text)
+{
+    if (!text)
+        return 0;
+    unsigned r = 0, g = 0, b = 0;
+    if (std::sscanf(text, "rgb(%u,%u,%u)", &r, &g, &b) == 3 && r < 256 && g < 256 && b < 256)
+        return r << 16 | g << 8 | b;
+    if (text[0] == '#' && std::strlen(text) == 7 &&
+        std::sscanf(text + 1, "%2x%2x%2x", &r, &g, &b) == 3)
+        return r << 16 | g << 8 | b;
+    return 0;
+}
+}
+
+PictureLabels SvgLabels(const GumboNode& svg, std::size_t maxLabels)
+{
+    PictureLabels labels;
+    // The viewBox, else the width and height, is what x and y are in.
+    if (const char* viewBox = Attribute(svg, "viewBox"))
+    {
+        double box[4] = {0, 0, 0, 0};
+        if (std::sscanf(viewBox, "%lf%*[ ,]%lf%*[ ,]%lf%*[ ,]%lf", &box[0], &box[1], &box[2],
+                        &box[3]) == 4 &&
+            box[0] == 0 && box[1] == 0)
+        {
+            labels.width = box[2];
+            labels.height = box[3];
+        }
+    }
+    else
+    {
+        labels.width = Number(Attribute(svg, "width"), 0);
+        labels.height = Number(Attribute(svg, "height"), 0);
+    }
+    if (!(labels.width > 0 && labels.height > 0))
+        return labels;
+
+    std::vector<const GumboNode*> pending{&svg};
+    while (!pending.empty() && labels.labels.size() < maxLabels)
+    {
+        const GumboNode* node = pending.back();
+        pending.pop_back();
+        if (node->type != GUMBO_NODE_ELEMENT ||
+            node->v.element.tag_namespace != GUMBO_NAMESPACE_SVG || Attribute(*node, "transform"))
+            continue;
+        if (ElementName(node->v.element) == "text")
+        {
+            PictureLabel label;
+            label.x = Number(Attribute(*node, "x"), 0);
+            label.y = Number(Attribute(*node, "y"), 0);
+            for (std::vector<const GumboNode*> inside{node}; !inside.empty();)
+            {
+                const GumboNode* part = inside.back();
+                inside.pop_back();
+                if (part->type == GUMBO_NODE_TEXT || part->type == GUMBO_NODE_WHITESPACE)
+                    label.text += part->v.text.text;
+                else if (part->type == GUMBO_NODE_ELEMENT)
+                    for (unsigned i = part->v.element.children.length; i-- > 0;)
+                        inside.push_back(
+                            static_cast<const GumboNode*>(part->v.element.children.data[i]));
+            }
+            const char* anchor = Attribute(*node, "text-anchor");
+            label.anchor =
+                anchor && std::strcmp(anchor, "middle") == 0 ? PictureLabel::Anchor::Middle
+                : anchor && std::strcmp(anchor, "end") == 0  ? PictureLabel::Anchor::End
+                                                             : PictureLabel::Anchor::Start;
+            const char* baseline = Attribute(*node, "dominant-baseline");
+            label.centred = baseline && (std::strcmp(baseline, "central") == 0 ||
+                                         std::strcmp(baseline, "middle") == 0);
+            const char* weight = Attribute(*node, "font-weight");
+            label.bold = weight && std::strcmp(weight, "bold") == 0;
+            label.size = std::clamp(Number(Attribute(*node, "font-size"), 14), 4.0, 200.0);
+            label.colour = Colour(Attribute(*node, "fill"));
+            if (!label.text.empty() && std::isfinite(label.x) && std::isfinite(label.y))
+                labels.labels.push_back(std::move(label));
+            continue;
+        }
+        for (unsigned i = node->v.element.children.length; i-- > 0;)
+            pending.push_back(static_cast<const GumboNode*>(node->v.element.children.data[i]));
+    }
+    return labels;
 }

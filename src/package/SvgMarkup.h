@@ -2,6 +2,8 @@
 // its own.
 #pragma once
 
+#include "package/InlinePictureFSHandler.h"
+
 #include <cstddef>
 #include <gumbo.h>
 #include <string>
@@ -11,3 +13,7 @@
 // XLink namespaces declared. HTML inside it (a foreignObject's) is left out.
 // Empty when the document would be longer than maxBytes.
 std::string SvgMarkup(const GumboNode& svg, std::size_t maxBytes);
+
+// The picture's text elements, which the picture decoder doesn't draw: those
+// placed by x and y alone, outside any transform, at most maxLabels.
+PictureLabels SvgLabels(const GumboNode& svg, std::size_t maxLabels);

@@ -21,6 +21,9 @@ namespace
 const char* const utf8Declaration =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">";
 
+// The text drawn over one inline picture.
+constexpr std::size_t maxLabels = 2000;
+
 // Spacing and indentation are kept within what a page on a screen uses.
 constexpr int maxIndent = 240;
 constexpr int maxSpacing = 64;
@@ -1021,7 +1024,8 @@ void ViewMarkupWriter::WriteInlinePicture(const GumboNode& svg)
     }
     ++m_result.inlinePictures;
     std::string tag = "<img";
-    AddAttribute(tag, "src", InlinePictureFSHandler::Add(std::move(document)));
+    AddAttribute(tag, "src",
+                 InlinePictureFSHandler::Add(std::move(document), SvgLabels(svg, maxLabels)));
     m_out += tag + ">";
 }
 

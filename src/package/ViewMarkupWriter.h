@@ -7,7 +7,6 @@
 #include "package/ViewMarkup.h"
 
 #include <gumbo.h>
-
 #include <string>
 #include <vector>
 

@@ -3,14 +3,18 @@
 
 #include "pictures/SvgImageHandler.h"
 
+#include "package/EntryStream.h"
+#include "package/InlinePictureFSHandler.h"
 #include "pictures/PictureSizeLimit.h"
 
 #include <wx/bmpbndl.h>
+#include <wx/graphics.h>
 #include <wx/log.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <string>
 
 wxIMPLEMENT_DYNAMIC_CLASS(SvgImageHandler, wxImageHandler);
@@ -278,5 +282,46 @@ bool SvgImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool verbo
     if (!bitmap.IsOk())
         return false;
     *image = bitmap.ConvertToImage();
-    return image->IsOk();
+    if (!image->IsOk())
+        return false;
+    if (const auto* entry = dynamic_cast<const EntryStream*>(&stream))
+        if (const std::optional<PictureLabels> labels =
+                InlinePictureFSHandler::Labels(entry->Location()))
+            DrawLabels(*image, *labels);
+    return true;
+}
+
+void SvgImageHandler::DrawLabels(wxImage& image, const PictureLabels& labels)
+{
+    // The rasteriser draws no text: the text of an inline picture is drawn
+    // over it here, scaled as its shapes were.
+#if wxUSE_GRAPHICS_CONTEXT
+    if (!image.HasAlpha())
+        image.InitAlpha();
+    const std::unique_ptr<wxGraphicsContext> context(wxGraphicsContext::Create(image));
+    if (!context)
+        return;
+    const double scale = image.GetWidth() / labels.width;
+    for (const PictureLabel& label : labels.labels)
+    {
+        const wxFont font(wxFontInfo(std::max(1.0, label.size * scale * 0.75))
+                              .Family(wxFONTFAMILY_SWISS)
+                              .Bold(label.bold));
+        context->SetFont(font, wxColour((label.colour >> 16) & 0xFF, (label.colour >> 8) & 0xFF,
+                                        label.colour & 0xFF));
+        const wxString text = wxString::FromUTF8(label.text);
+        double width = 0, height = 0, descent = 0, leading = 0;
+        context->GetTextExtent(text, &width, &height, &descent, &leading);
+        double x = label.x * scale;
+        if (label.anchor == PictureLabel::Anchor::Middle)
+            x -= width / 2;
+        else if (label.anchor == PictureLabel::Anchor::End)
+            x -= width;
+        const double y = label.y * scale - (label.centred ? height / 2 : height - descent);
+        context->DrawText(text, x, y);
+    }
+#else
+    wxUnusedVar(image);
+    wxUnusedVar(labels);
+#endif
 }

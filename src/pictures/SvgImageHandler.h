@@ -37,5 +37,7 @@ protected:
     bool DoCanRead(wxInputStream& stream) override;
 
 private:
+    static void DrawLabels(wxImage& image, const struct PictureLabels& labels);
+
     wxDECLARE_DYNAMIC_CLASS(SvgImageHandler);
 };
