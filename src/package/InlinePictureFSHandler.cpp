@@ -15,8 +15,8 @@ const char* const protocol = "foliobox-svg";
 
 // Enough for the pages in the view's history that show many pictures; pages
 // are prepared again when they are shown again.
-constexpr std::size_t maxPictures = 4096;
-constexpr std::size_t maxBytes = 32 * 1024 * 1024;
+constexpr std::size_t maxPictures = 1024;
+constexpr std::size_t maxBytes = 8 * 1024 * 1024;
 
 struct Picture
 {
