@@ -5,6 +5,7 @@
 #include "package/PageStyles.h"
 
 #include "package/HtmlTree.h"
+#include "package/MarkupText.h"
 #include "package/SelectorIndex.h"
 
 #include <algorithm>
@@ -63,14 +64,6 @@ litehtml::context& UserAgentContext()
         return loaded;
     }();
     return context;
-}
-
-std::string Lower(const char* text)
-{
-    std::string lower = text;
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 ElementStyle::Display DisplayOf(const std::string& display)
@@ -153,7 +146,7 @@ bool IsMonospaceFamily(const std::string& family)
 
 std::optional<std::uint32_t> Rgb(const char* value, litehtml::document_container* container)
 {
-    const std::string lower = Lower(value);
+    const std::string lower = LowerCase(value);
     if (lower == "transparent" || lower == "inherit" || lower == "initial" || lower == "none" ||
         !litehtml::web_color::is_color(value))
         return std::nullopt;
@@ -374,7 +367,7 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
     // The element's own value of a property, or nothing.
     auto own = [&cascaded](const char* name) -> std::string {
         const char* value = cascaded.get_property(name);
-        return value ? Lower(value) : std::string();
+        return value ? LowerCase(value) : std::string();
     };
     ElementStyle style;
     style.fontSize = parent.fontSize;

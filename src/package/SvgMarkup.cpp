@@ -2,6 +2,8 @@
 
 #include "package/SvgMarkup.h"
 
+#include "package/MarkupText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -12,28 +14,6 @@
 
 namespace
 {
-void AppendEscaped(std::string& out, const char* text)
-{
-    for (const char* c = text; *c; ++c)
-        switch (*c)
-        {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += *c;
-        }
-}
-
 std::string ElementName(const GumboElement& element)
 {
     GumboStringPiece name = element.original_tag;
@@ -86,7 +66,7 @@ std::string SvgMarkup(const GumboNode& svg, std::size_t maxBytes)
         if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE ||
             node.type == GUMBO_NODE_CDATA)
         {
-            AppendEscaped(out, node.v.text.text);
+            AppendEscaped(out, node.v.text.text, true);
             continue;
         }
         if (node.type != GUMBO_NODE_ELEMENT || node.v.element.tag_namespace != GUMBO_NAMESPACE_SVG)
@@ -114,7 +94,7 @@ std::string SvgMarkup(const GumboNode& svg, std::size_t maxBytes)
                 attributeName.compare(0, 5, "xmlns") == 0 || !IsXmlName(attributeName.c_str()))
                 continue;
             out += " " + attributeName + "=\"";
-            AppendEscaped(out, attribute->value);
+            AppendEscaped(out, attribute->value, true);
             out += "\"";
         }
         out += ">";

@@ -6,6 +6,7 @@
 #include "package/HtmlTree.h"
 #include "package/InlinePictureFSHandler.h"
 #include "package/LinkTargets.h"
+#include "package/MarkupText.h"
 #include "package/PageStyles.h"
 #include "package/SvgMarkup.h"
 
@@ -33,43 +34,11 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-void AppendEscaped(std::string& out, const char* text, bool inAttribute)
-{
-    for (const char* c = text; *c; ++c)
-    {
-        switch (*c)
-        {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += inAttribute ? "&quot;" : "\"";
-            break;
-        default:
-            out += *c;
-        }
-    }
-}
-
 std::string Hex(std::uint32_t rgb)
 {
     char text[8];
     std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFF));
     return text;
-}
-
-std::string Lower(const char* text)
-{
-    std::string lower = text;
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
 }
 
 bool IsBlock(const ElementStyle& style)
@@ -558,7 +527,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     std::string attributes;
     auto align = [&](const GumboNode& from) {
         if (const char* value = HtmlTree::Attribute(from, "align"))
-            AddAttribute(attributes, "align", Lower(value));
+            AddAttribute(attributes, "align", LowerCase(value));
         else if (style && parentStyle)
         {
             const std::string& textAlign = style->textAlign;

@@ -1,0 +1,37 @@
+// Escaping text for markup, and folding names.
+
+#include "package/MarkupText.h"
+
+#include <cctype>
+
+void AppendEscaped(std::string& out, const char* text, bool inAttribute)
+{
+    for (const char* c = text; *c; ++c)
+    {
+        switch (*c)
+        {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += inAttribute ? "&quot;" : "\"";
+            break;
+        default:
+            out += *c;
+        }
+    }
+}
+
+std::string LowerCase(const char* text)
+{
+    std::string lower = text;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}

@@ -1,0 +1,12 @@
+// Text as the page writers put it into markup.
+#pragma once
+
+#include <string>
+
+// Appends text with "&", "<" and ">" escaped, and '"' too in an attribute's
+// value, which the writers always quote with it.
+void AppendEscaped(std::string& out, const char* text, bool inAttribute);
+
+// The text with its ASCII letters in lower case, as CSS and HTML names and
+// keywords compare.
+std::string LowerCase(const char* text);
