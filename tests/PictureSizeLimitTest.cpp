@@ -4,6 +4,7 @@
 
 #include "pictures/PictureDecoders.h"
 #include "pictures/PictureSizeLimit.h"
+#include "pictures/SvgImageHandler.h"
 #include "support/CraftedPictures.h"
 #include "support/LogCapture.h"
 #include "support/TestPackage.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/palette.h>
 
@@ -551,4 +553,20 @@ TEST_F(PictureSizeLimitTest, SvgDecodesAtItsIntrinsicSize)
         EXPECT_EQ(image.GetRed(c.width / 2, c.height / 2), 0);
     }
 }
+
+TEST_F(PictureSizeLimitTest, SvgWithAUrlLeftOpenIsRefused)
+{
+    // The rasteriser reads up to 63 characters past an open "url(", past its
+    // buffer when the attribute ends first.
+    const std::string open = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                             "<rect width=\"8\" height=\"8\" fill=\"url(\"/></svg>";
+    const std::string closed = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                               "<rect width=\"8\" height=\"8\" fill=\"url(#none)\"/></svg>";
+    EXPECT_TRUE(SvgImageHandler::HasOpenUrl(open));
+    EXPECT_FALSE(SvgImageHandler::HasOpenUrl(closed));
+    wxLogNull quiet;
+    wxMemoryInputStream in(open.data(), open.size());
+    EXPECT_FALSE(wxImage(in, wxBITMAP_TYPE_ANY).IsOk());
+}
+
 }

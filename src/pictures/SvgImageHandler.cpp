@@ -241,6 +241,32 @@ std::optional<wxSize> SvgImageHandler::IntrinsicSize(std::string_view bytes)
     return wxSize(Pixels(width), Pixels(height));
 }
 
+bool SvgImageHandler::HasOpenUrl(std::string_view document)
+{
+    // The toolkit's rasteriser (nanosvg, as wxWidgets 3.2.2 bundles it) copies
+    // up to 63 characters after "url(" until a ")", without looking for the
+    // end of the attribute's value: past its buffer when the value ends first.
+    for (std::size_t at = document.find("url("); at != std::string_view::npos;
+         at = document.find("url(", at + 4))
+    {
+        bool closed = false;
+        for (std::size_t i = at + 4; i < document.size() && i < at + 4 + 64; ++i)
+        {
+            const char c = document[i];
+            if (c == ')')
+            {
+                closed = true;
+                break;
+            }
+            if (c == '"' || c == '\'' || c == '\0' || c == '<' || c == '>')
+                break;
+        }
+        if (!closed)
+            return true;
+    }
+    return false;
+}
+
 bool SvgImageHandler::DoCanRead(wxInputStream& stream)
 {
     std::string start(sniffWindow, '\0');
@@ -272,6 +298,12 @@ bool SvgImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool verbo
         return false;
     }
 
+    if (HasOpenUrl(document))
+    {
+        if (verbose)
+            wxLogError("SVG: the picture is damaged: a url( in it isn't closed.");
+        return false;
+    }
     // A document that the rasteriser can make nothing of gives no bundle, and
     // the picture is undecodable as in any other format.
     const wxBitmapBundle bundle = wxBitmapBundle::FromSVG(

@@ -33,6 +33,10 @@ public:
     // not SVG.
     static std::optional<wxSize> IntrinsicSize(std::string_view bytes);
 
+    // Whether the document holds a "url(" that isn't closed by a ")" within
+    // its attribute's value, which the rasteriser reads past.
+    static bool HasOpenUrl(std::string_view document);
+
 protected:
     bool DoCanRead(wxInputStream& stream) override;
 
