@@ -88,6 +88,8 @@ const PageBounds pageBounds[] = {
     {"tables-nested-30-deep", {"the page nests its lists and tables more than 12 deep"}},
     // The parser's work grows with the square of the nesting, and the
     // toolkit's with the depth of its containers.
+    // The toolkit looks each new font face up in the system's fonts.
+    {"fonts-of-20000-faces", {"the page names more than 32 fonts"}},
     {"divs-nested-200000-deep",
      {"its markup is nested too deeply to read in time",
       "the page nests its elements more than 100 deep"}},

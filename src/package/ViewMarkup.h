@@ -21,6 +21,7 @@ struct PageLimits
     std::size_t attributeLength = 4096; // characters of an attribute; longer ones are dropped
     unsigned inlinePictures = 1000;     // inline SVG pictures; the rest are left out
     std::size_t inlinePictureBytes = 1 << 20; // of one inline SVG picture's document
+    std::size_t faces = 32;                   // distinct FONT faces; the rest are left out
 };
 
 // A link or picture reference of the page, for those who check the page.

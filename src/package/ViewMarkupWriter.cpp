@@ -584,10 +584,26 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     case GUMBO_TAG_WBR:
         break;
     case GUMBO_TAG_FONT:
-        for (const char* name : {"color", "size", "face"})
+    {
+        for (const char* name : {"color", "size"})
             CopyAttribute(attributes, node, name);
+        // The toolkit looks every new face up in the system's fonts, which
+        // takes milliseconds and keeps memory each: past a few dozen faces a
+        // page gets none of its own.
+        if (const char* face = HtmlTree::Attribute(node, "face"))
+        {
+            if (m_faces.count(face) || m_faces.size() < m_limits.faces)
+            {
+                m_faces.insert(face);
+                AddAttribute(attributes, "face", face);
+            }
+            else
+                Reached("the page names more than " + std::to_string(m_limits.faces) +
+                        " fonts; the rest are shown in the view's");
+        }
         tagPair("font", attributes);
         break;
+    }
     case GUMBO_TAG_P:
     case GUMBO_TAG_H1:
     case GUMBO_TAG_H2:

@@ -7,6 +7,7 @@
 #include "package/ViewMarkup.h"
 
 #include <gumbo.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,6 @@ private:
     std::string& m_out;
     std::vector<Frame> m_frames;
     std::size_t m_elements = 0;
+    std::set<std::string> m_faces; // the FONT faces written
     bool m_cut = false;
 };
