@@ -538,6 +538,18 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         }
     };
 
+    // A list or table one level further in: shown flat, as a DIV, when that
+    // is past the bound or inside one shown flat already.
+    auto nestsTooDeep = [&]() {
+        if (++frame.nesting <= m_limits.nesting && !frame.flat)
+            return false;
+        if (!frame.flat)
+            Reached("the page nests its lists and tables more than " +
+                    std::to_string(m_limits.nesting) + " deep; deeper ones are shown flat");
+        frame.flat = true;
+        tagPair("div");
+        return true;
+    };
     bool blockBox = false; // whether the element's spacing goes on a BLOCK
     bool ownSpacing = false;
     const Frame* table = frame.table >= 0 ? &m_frames[frame.table] : nullptr;
@@ -629,15 +641,8 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     case GUMBO_TAG_OL:
     case GUMBO_TAG_DL:
     {
-        if (++frame.nesting > m_limits.nesting || frame.flat)
-        {
-            if (!frame.flat)
-                Reached("the page nests its lists and tables more than " +
-                        std::to_string(m_limits.nesting) + " deep; deeper ones are shown flat");
-            frame.flat = true;
-            tagPair("div");
+        if (nestsTooDeep())
             break;
-        }
         // Items without bullets, or on one line, as a menu bar's, are shown
         // so; the view's lists always have bullets.
         bool allInline = tag != GUMBO_TAG_DL;
@@ -710,15 +715,8 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     case GUMBO_TAG_TABLE:
     {
         WriteCaptionText(node);
-        if (++frame.nesting > m_limits.nesting || frame.flat)
-        {
-            if (!frame.flat)
-                Reached("the page nests its lists and tables more than " +
-                        std::to_string(m_limits.nesting) + " deep; deeper ones are shown flat");
-            frame.flat = true;
-            tagPair("div");
+        if (nestsTooDeep())
             break;
-        }
         for (const char* name :
              {"border", "cellpadding", "cellspacing", "width", "align", "bgcolor", "valign"})
             CopyAttribute(attributes, node, name);
