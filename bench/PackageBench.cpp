@@ -4,9 +4,8 @@
 // read an ordinary page. Linux only (it reads the peak from /proc).
 
 #include "PeakResident.h"
-
-#include "package/PackageFSHandler.h"
 #include "WithHandler.h"
+#include "package/PackageFSHandler.h"
 
 #include <wx/ffile.h>
 #include <wx/filefn.h>

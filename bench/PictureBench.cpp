@@ -7,10 +7,10 @@
 // /proc).
 
 #include "PeakResident.h"
-#include "package/PackageFSHandler.h"
 #include "WithHandler.h"
-#include "pictures/PictureSizeLimit.h"
+#include "package/PackageFSHandler.h"
 #include "pictures/PictureDecoders.h"
+#include "pictures/PictureSizeLimit.h"
 #include "support/CraftedPictures.h"
 
 #include <wx/bitmap.h>

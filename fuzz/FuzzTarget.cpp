@@ -25,10 +25,10 @@ std::string g_folder;
 void AbortOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                    const wxString& msg)
 {
-    std::fprintf(stderr, "toolkit assertion at %s:%d in %s: %s %s\n",
-                 static_cast<const char*>(file.utf8_str()), line,
-                 static_cast<const char*>(func.utf8_str()),
-                 static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()));
+    std::fprintf(
+        stderr, "toolkit assertion at %s:%d in %s: %s %s\n",
+        static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(func.utf8_str()),
+        static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()));
     std::abort();
 }
 

@@ -3,7 +3,6 @@
 // be opened and says nothing about why.
 
 #include "FuzzTarget.h"
-
 #include "ViewerInputs.h"
 
 #include <cstdio>

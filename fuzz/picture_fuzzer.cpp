@@ -1,7 +1,6 @@
 // Arbitrary bytes as a picture of the document package.
 
 #include "FuzzTarget.h"
-
 #include "ViewerInputs.h"
 
 #include <string>

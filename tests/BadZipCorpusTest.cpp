@@ -5,12 +5,11 @@
 // Each archive is a test case of its own, so that each runs in a process of
 // its own and the test's time limit catches a hang.
 
-#include "support/ViewerTest.h"
-
+#include "ViewerInputs.h"
 #include "support/KnownCorpusEntries.h"
 #include "support/Platform.h"
 #include "support/SanitizerScale.h"
-#include "ViewerInputs.h"
+#include "support/ViewerTest.h"
 
 #include <wx/filefn.h>
 #include <wx/html/htmlwin.h>
@@ -91,7 +90,8 @@ std::string KnownCorpusEntryName(const ::testing::TestParamInfo<KnownCorpusEntry
     return name;
 }
 
-class KnownCorpusEntryTest : public ViewerTest, public ::testing::WithParamInterface<KnownCorpusEntry>
+class KnownCorpusEntryTest : public ViewerTest,
+                             public ::testing::WithParamInterface<KnownCorpusEntry>
 {
 };
 }

@@ -1,11 +1,10 @@
 // Reading the document package: following links inside it, across folders,
 // to pictures and plain text, and what happens when a location can't open.
 
-#include "support/ViewerTest.h"
-
 #include "frame/CommandIds.h"
 #include "support/PageCells.h"
 #include "support/Platform.h"
+#include "support/ViewerTest.h"
 
 #include <wx/filesys.h>
 #include <wx/html/htmlwin.h>
@@ -82,7 +81,8 @@ TEST_F(DocumentPackageTest, EveryDecodersPicturesAndTextsInTheirCharsetOpenByLin
                                           "<p><a href=\"menu.txt\">Menu</a></p>"))
         .Add("scan.TIF", EncodedPicture("tiff", 43, 17, 10, 120, 10))
         .Add("shot.ppm", EncodedPicture("pnm", 19, 47, 10, 10, 120))
-        .Add("copyright", "Copyright \xC2\xA9 Fern\xC3\xA1ndez-Sanguino Pe\xC3\xB1" "a\n")
+        .Add("copyright", "Copyright \xC2\xA9 Fern\xC3\xA1ndez-Sanguino Pe\xC3\xB1"
+                          "a\n")
         .Add("menu.txt", "caf\xE9 & cr\xE8me <br>\n");
     WritePackage(package);
     StartViewer();
@@ -103,7 +103,8 @@ TEST_F(DocumentPackageTest, EveryDecodersPicturesAndTextsInTheirCharsetOpenByLin
 
     // UTF-8 that declares nothing reads as UTF-8, in the C locale of the
     // Linux tests and with Windows' ANSI code page alike.
-    const char* const copyright = "Copyright \xC2\xA9 Fern\xC3\xA1ndez-Sanguino Pe\xC3\xB1" "a";
+    const char* const copyright = "Copyright \xC2\xA9 Fern\xC3\xA1ndez-Sanguino Pe\xC3\xB1"
+                                  "a";
     const struct
     {
         const char* link;

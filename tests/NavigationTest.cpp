@@ -1,12 +1,11 @@
 // The six commands from each place a reader gives them (menu, keyboard,
 // toolbar) and the history rules that Back and Forward walk.
 
-#include "support/ViewerTest.h"
-
 #include "frame/CommandIds.h"
 #include "frame/MyFrame.h"
 #include "support/EventLoop.h"
 #include "support/Platform.h"
+#include "support/ViewerTest.h"
 
 #include <wx/html/htmlwin.h>
 #include <wx/process.h>
@@ -14,7 +13,6 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
-
 
 #include <string>
 #include <vector>
@@ -167,8 +165,8 @@ class HistoryTest : public ViewerTest, public ::testing::WithParamInterface<Hist
 protected:
     void Do(const std::string& action)
     {
-        const Command* commands[] = {&homeCommand, &backCommand, &forwardCommand,
-                                     &contentsCommand, &aboutCommand};
+        const Command* commands[] = {&homeCommand, &backCommand, &forwardCommand, &contentsCommand,
+                                     &aboutCommand};
         if (action.rfind("link:", 0) == 0)
             return ClickLink(action.substr(5));
         for (const Command* command : commands)
@@ -202,29 +200,29 @@ TEST_P(HistoryTest, PagesAndMessagesFollowTheHistory)
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, HistoryTest,
-    ::testing::Values(
-        HistoryCase{"BackAndForwardRightAfterStartUp",
-                    {{"Back", "main.htm", "No more pages to go back to."},
-                     {"Forward", "main.htm", "No more pages to go forward to."}}},
-        HistoryCase{"HomeOnTheHomePageAddsNoEntry",
-                    {{"Home", "main.htm", ""}, {"Back", "main.htm", "No more pages to go back to."}}},
-        HistoryCase{"LinkBackForward",
-                    {{"link:a.htm", "a.htm", ""},
-                     {"Back", "main.htm", ""},
-                     {"Forward", "a.htm", ""},
-                     {"Forward", "a.htm", "No more pages to go forward to."}}},
-        HistoryCase{"HomeAfterBackKeepsTheForwardEntry",
-                    {{"link:a.htm", "a.htm", ""},
-                     {"Back", "main.htm", ""},
-                     {"Home", "main.htm", ""},
-                     {"Forward", "a.htm", ""}}},
-        HistoryCase{"ContentsAfterBackDropsTheForwardEntry",
-                    {{"link:a.htm", "a.htm", ""},
-                     {"Back", "main.htm", ""},
-                     {"Contents", "help.htm", ""},
-                     {"Forward", "help.htm", "No more pages to go forward to."},
-                     {"Back", "main.htm", ""},
-                     {"Back", "main.htm", "No more pages to go back to."}}}),
+    ::testing::Values(HistoryCase{"BackAndForwardRightAfterStartUp",
+                                  {{"Back", "main.htm", "No more pages to go back to."},
+                                   {"Forward", "main.htm", "No more pages to go forward to."}}},
+                      HistoryCase{"HomeOnTheHomePageAddsNoEntry",
+                                  {{"Home", "main.htm", ""},
+                                   {"Back", "main.htm", "No more pages to go back to."}}},
+                      HistoryCase{"LinkBackForward",
+                                  {{"link:a.htm", "a.htm", ""},
+                                   {"Back", "main.htm", ""},
+                                   {"Forward", "a.htm", ""},
+                                   {"Forward", "a.htm", "No more pages to go forward to."}}},
+                      HistoryCase{"HomeAfterBackKeepsTheForwardEntry",
+                                  {{"link:a.htm", "a.htm", ""},
+                                   {"Back", "main.htm", ""},
+                                   {"Home", "main.htm", ""},
+                                   {"Forward", "a.htm", ""}}},
+                      HistoryCase{"ContentsAfterBackDropsTheForwardEntry",
+                                  {{"link:a.htm", "a.htm", ""},
+                                   {"Back", "main.htm", ""},
+                                   {"Contents", "help.htm", ""},
+                                   {"Forward", "help.htm", "No more pages to go forward to."},
+                                   {"Back", "main.htm", ""},
+                                   {"Back", "main.htm", "No more pages to go back to."}}}),
     [](const ::testing::TestParamInfo<HistoryCase>& info) { return std::string(info.param.name); });
 
 using MissingPackageNavigationTest = ViewerTest;
@@ -251,8 +249,8 @@ TEST_F(MissingPackageNavigationTest, HistoryIsEmptyAndEveryPageReportsItsError)
         m_log->Clear();
         ChooseMenuItem(page.id);
         ASSERT_EQ(m_log->Errors().size(), 1u);
-        EXPECT_EQ(m_log->Errors()[0], wxString("Unable to open requested HTML document: ") +
-                                          page.location);
+        EXPECT_EQ(m_log->Errors()[0],
+                  wxString("Unable to open requested HTML document: ") + page.location);
         EXPECT_EQ(Title(), "Foliobox");
     }
 }
@@ -325,8 +323,9 @@ TEST_P(ProgramEndingTest, EndsTheProgramWithStatusZero)
     EXPECT_EQ(program.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ProgramEndingTest, ::testing::Values(Ending::ExitKey, Ending::CloseButton),
-    [](const ::testing::TestParamInfo<Ending>& info) {
-        return std::string(info.param == Ending::ExitKey ? "ExitKey" : "CloseButton");
-    });
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramEndingTest,
+                         ::testing::Values(Ending::ExitKey, Ending::CloseButton),
+                         [](const ::testing::TestParamInfo<Ending>& info) {
+                             return std::string(info.param == Ending::ExitKey ? "ExitKey"
+                                                                              : "CloseButton");
+                         });

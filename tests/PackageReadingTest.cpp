@@ -2,12 +2,11 @@
 // pages, entries that can't be read whole and correctly, the bound on an
 // entry's size, and titles and anchors of the pages read.
 
-#include "support/ViewerTest.h"
-
 #include "frame/CommandIds.h"
 #include "package/PageCharset.h"
 #include "support/PageCells.h"
 #include "support/Platform.h"
+#include "support/ViewerTest.h"
 #include "support/ZipPatch.h"
 
 #include <wx/html/htmlwin.h>
@@ -42,7 +41,7 @@ bool Shows(const wxString& text, const char* utf8)
 // code page, which a test can't change (Wine takes Windows-1252 for English).
 struct Locale
 {
-    const char* name;           // the test's name, which says its platform
+    const char* name; // the test's name, which says its platform
     Platform::Kind platform;
     const char* lcAll;          // set as LC_ALL, on Linux
     const char* systemEncoding; // as PageCharset::SystemEncoding gives it
@@ -112,8 +111,8 @@ TEST_P(PageCharsetInViewTest, PagesShowInTheirCharset)
     // UTF-8 without a declaration is UTF-8 in a UTF-8 locale, in the C
     // locale and with Windows' ANSI code page too.
     const bool utf8 = GetParam().utf8;
-    EXPECT_TRUE(Shows(View()->ToText(),
-                      utf8 ? "caf\xC3\xA9 au lait" : "caf\xC3\x83\xC2\xA9 au lait"))
+    EXPECT_TRUE(
+        Shows(View()->ToText(), utf8 ? "caf\xC3\xA9 au lait" : "caf\xC3\x83\xC2\xA9 au lait"))
         << View()->ToText();
     EXPECT_EQ(Title(), wxString::FromUTF8(utf8 ? "Foliobox : Caf\xC3\xA9"
                                                : "Foliobox : Caf\xC3\x83\xC2\xA9"));
@@ -131,7 +130,7 @@ TEST_P(PageCharsetInViewTest, PagesShowInTheirCharset)
         // Windows program, which hands the view the page's own markup,
         // keeps it.
         {"undefined.htm", Platform::current == Platform::Kind::Windows ? "odd \xC2\x81 byte"
-                                                                      : "odd \xEF\xBF\xBD byte"},
+                                                                       : "odd \xEF\xBF\xBD byte"},
     };
     for (const auto& page : pages)
     {
@@ -150,15 +149,13 @@ TEST_P(PageCharsetInViewTest, PagesShowInTheirCharset)
     EXPECT_TRUE(m_log->Errors().empty()) << m_log->Errors().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, PageCharsetInViewTest,
-                         ::testing::Values(Locale{"Utf8LocaleOnLinux", Platform::Kind::Linux,
-                                                  "C.UTF-8", "UTF-8", true},
-                                           Locale{"CLocaleOnLinux", Platform::Kind::Linux, "C",
-                                                  "ANSI_X3.4-1968", true},
-                                           Locale{"AnsiCodePageOnWindows",
-                                                  Platform::Kind::Windows, nullptr,
-                                                  "windows-1252", true}),
-                         LocaleName);
+INSTANTIATE_TEST_SUITE_P(
+    Locales, PageCharsetInViewTest,
+    ::testing::Values(Locale{"Utf8LocaleOnLinux", Platform::Kind::Linux, "C.UTF-8", "UTF-8", true},
+                      Locale{"CLocaleOnLinux", Platform::Kind::Linux, "C", "ANSI_X3.4-1968", true},
+                      Locale{"AnsiCodePageOnWindows", Platform::Kind::Windows, nullptr,
+                             "windows-1252", true}),
+    LocaleName);
 
 namespace
 {

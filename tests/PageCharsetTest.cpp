@@ -41,15 +41,17 @@ struct Case
 // undefined.
 const Case cases[] = {
     {"Utf8PageInUtf8Locale", utf8, Entry::Page, "caf\xC3\xA9", "caf\xC3\xA9"},
-    {"Windows1252PageInUtf8Locale", utf8, Entry::Page, "caf\xE9 \x80",
-     "caf\xC3\xA9 \xE2\x82\xAC"},
+    {"Windows1252PageInUtf8Locale", utf8, Entry::Page, "caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC"},
     {"UndefinedWindows1252BytesKeepTheirControlCharacters", utf8, Entry::Page,
-     "a\x81" "b\x8D\x8F\x90\x9D", "a\xC2\x81" "b\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+     "a\x81"
+     "b\x8D\x8F\x90\x9D",
+     "a\xC2\x81"
+     "b\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
     {"Utf8PageInCLocaleIsUtf8", cLocale, Entry::Page, "caf\xC3\xA9", "caf\xC3\xA9"},
     {"Windows1252QuotesInCLocale", cLocale, Entry::Page, "\x93quoted\x94",
      "\xE2\x80\x9Cquoted\xE2\x80\x9D"},
-    {"EightBitLocaleReadsEveryPageInItsEncoding", "ISO-8859-2", Entry::Page,
-     "\xA9koda caf\xC3\xA9", "\xC5\xA0koda caf\xC4\x82\xC5\xA0"},
+    {"EightBitLocaleReadsEveryPageInItsEncoding", "ISO-8859-2", Entry::Page, "\xA9koda caf\xC3\xA9",
+     "\xC5\xA0koda caf\xC4\x82\xC5\xA0"},
     {"PageInvalidInTheEightBitEncodingIsWindows1252", "ISO-8859-3", Entry::Page, "\xA5",
      "\xC2\xA5"},
     {"MetaBeforeBodyDecides", utf8, Entry::Page,
@@ -65,19 +67,26 @@ const Case cases[] = {
     {"MetaThatTheBytesDoNotFitIsIgnored", utf8, Entry::Page, Meta("utf-8") + "caf\xE9",
      Meta("utf-8") + "caf\xC3\xA9"},
     {"Utf8ByteOrderMarkDecidesAndIsDropped", "ISO-8859-2", Entry::Page,
-     "\xEF\xBB\xBF" "caf\xC3\xA9", "caf\xC3\xA9"},
+     "\xEF\xBB\xBF"
+     "caf\xC3\xA9",
+     "caf\xC3\xA9"},
     {"ByteOrderMarkOverridesMeta", utf8, Entry::Page,
      "\xEF\xBB\xBF" + Meta("iso-8859-2") + "\xC3\xA9", Meta("iso-8859-2") + "\xC3\xA9"},
     {"Utf16LittleEndianWithSurrogatePair", cLocale, Entry::Page,
-     std::string("\xFF\xFE" "c\0a\0f\0\xE9\0\x3D\xD8\x00\xDE", 14),
+     std::string("\xFF\xFE"
+                 "c\0a\0f\0\xE9\0\x3D\xD8\x00\xDE",
+                 14),
      "caf\xC3\xA9\xF0\x9F\x98\x80"},
     {"Utf16BigEndian", utf8, Entry::Page, std::string("\xFE\xFF\0c\0a\0f\0\xE9", 10),
      "caf\xC3\xA9"},
     {"Utf16LoneSurrogateAndOddByteAreReplaced", utf8, Entry::Page,
-     std::string("\xFF\xFE" "a\0\x00\xD8" "b\0c", 9),
-     "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
-    {"TextInCLocaleIsUtf8WhereValid", cLocale, Entry::Text, "Fern\xC3\xA1ndez",
-     "Fern\xC3\xA1ndez"},
+     std::string("\xFF\xFE"
+                 "a\0\x00\xD8"
+                 "b\0c",
+                 9),
+     "a\xEF\xBF\xBD"
+     "b\xEF\xBF\xBD"},
+    {"TextInCLocaleIsUtf8WhereValid", cLocale, Entry::Text, "Fern\xC3\xA1ndez", "Fern\xC3\xA1ndez"},
     {"TextIsWindows1252WhereNotUtf8", utf8, Entry::Text, "Fern\xE1ndez", "Fern\xC3\xA1ndez"},
     {"TextTakesNoMetaForADeclaration", utf8, Entry::Text, Meta("iso-8859-2") + "\xA9",
      Meta("iso-8859-2") + "\xC2\xA9"},

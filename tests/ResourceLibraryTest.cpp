@@ -2,12 +2,11 @@
 // right size, showing what they should, with the toolbar's transparency,
 // and the error for a name that isn't there.
 
+#include "frame/MyFrame.h"
 #include "resources/ResourceLibrary.h"
 #include "support/LogCapture.h"
 #include "support/ViewerTest.h"
 #include "support/WxPrinters.h"
-
-#include "frame/MyFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +105,8 @@ TEST_F(ResourceLibraryTest, EveryPictureIsThereAtItsSize)
     {
         const char* name;
         wxSize size;
-    } pictures[] = {{"splash", {403, 236}}, {"open", {32, 32}},     {"home", {32, 32}},
-                    {"back", {32, 32}},     {"forward", {32, 32}},  {"contents", {32, 32}},
+    } pictures[] = {{"splash", {403, 236}}, {"open", {32, 32}},    {"home", {32, 32}},
+                    {"back", {32, 32}},     {"forward", {32, 32}}, {"contents", {32, 32}},
                     {"about", {32, 32}}};
     for (const auto& picture : pictures)
     {
@@ -150,7 +149,7 @@ TEST_F(ResourceLibraryTest, PicturesShowWhatTheirNamesSay)
     {
         const char* name;
         PixelTest colour;
-    } tools[] = {{"open", IsRed},    {"home", IsBeige},     {"back", IsBlack},
+    } tools[] = {{"open", IsRed},      {"home", IsBeige},      {"back", IsBlack},
                  {"forward", IsBlack}, {"contents", IsOrange}, {"about", IsGreen}};
     for (const auto& tool : tools)
     {
@@ -166,7 +165,8 @@ TEST_F(ResourceLibraryTest, PicturesShowWhatTheirNamesSay)
     // the arrow points to.
     wxImage back = Picture("back");
     wxImage forward = Picture("forward");
-    EXPECT_GT(Count(back, wxRect(0, 0, 16, 32), IsBlack), Count(back, wxRect(16, 0, 16, 32), IsBlack) + 10);
+    EXPECT_GT(Count(back, wxRect(0, 0, 16, 32), IsBlack),
+              Count(back, wxRect(16, 0, 16, 32), IsBlack) + 10);
     EXPECT_GT(Count(forward, wxRect(16, 0, 16, 32), IsBlack),
               Count(forward, wxRect(0, 0, 16, 32), IsBlack) + 10);
 

@@ -2,10 +2,9 @@
 // error, every link on it leads somewhere real, and every picture on it
 // opens and decodes.
 
-#include "support/ViewerTest.h"
-
 #include "support/PageCells.h"
 #include "support/PagePictures.h"
+#include "support/ViewerTest.h"
 
 #include <wx/filefn.h>
 #include <wx/filesys.h>

@@ -2,9 +2,8 @@
 // from another page, within the page, and through the history, the view
 // scrolls to the section without a warning.
 
-#include "support/ViewerTest.h"
-
 #include "frame/CommandIds.h"
+#include "support/ViewerTest.h"
 
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
@@ -32,8 +31,7 @@ int ViewTop(const wxHtmlWindow* view)
 // Where the anchor of that name is laid out, or -1.
 int AnchorTop(const wxHtmlWindow* view, const wxString& name)
 {
-    const wxHtmlCell* anchor =
-        view->GetInternalRepresentation()->Find(wxHTML_COND_ISANCHOR, &name);
+    const wxHtmlCell* anchor = view->GetInternalRepresentation()->Find(wxHTML_COND_ISANCHOR, &name);
     return anchor ? anchor->GetAbsPos().y : -1;
 }
 }
@@ -62,8 +60,7 @@ protected:
 TEST_F(SectionAnchorTest, LinksToIdMarkedSectionsScrollToThemWithoutAWarning)
 {
     TestPackage package;
-    package
-        .Add("main.htm", HtmlPage("Home", "<p><a href=\"guide.htm#install\">Installing</a></p>"))
+    package.Add("main.htm", HtmlPage("Home", "<p><a href=\"guide.htm#install\">Installing</a></p>"))
         .Add("guide.htm",
              HtmlPage("Guide", "<p><a href=\"#use\">Using</a></p>" + Filler(60) +
                                    "<h2 id=\"install\">Installing</h2>" + Filler(60) +

@@ -2,17 +2,16 @@
 // menus, toolbar and status bar, and the home page, or the error when the
 // document package isn't there.
 
-#include "support/ViewerTest.h"
-
 #include "frame/CommandIds.h"
 #include "frame/MyFrame.h"
 #include "resources/ResourceLibrary.h"
 #include "support/EventLoop.h"
+#include "support/ViewerTest.h"
 
 #include <wx/app.h>
 #include <wx/display.h>
-#include <wx/image.h>
 #include <wx/html/htmlwin.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/splash.h>
 #include <wx/statusbr.h>
@@ -56,8 +55,8 @@ TEST_F(StartupTest, ShowsTheHomePageInAWindowAsLargeAsTheDisplay)
     EXPECT_EQ(wxTheApp->GetTopWindow(), Frame());
 
     // The page is laid out 40 pixels in from the view's edges.
-    const wxHtmlCell* firstWords = View()->GetInternalRepresentation()->FindCellByPos(
-        40, 40, wxHTML_FIND_NEAREST_AFTER);
+    const wxHtmlCell* firstWords =
+        View()->GetInternalRepresentation()->FindCellByPos(40, 40, wxHTML_FIND_NEAREST_AFTER);
     ASSERT_NE(firstWords, nullptr);
     EXPECT_EQ(firstWords->GetAbsPos().x, 40);
 }

@@ -12,13 +12,13 @@
 #include "pictures/PictureDecoders.h"
 #include "resources/ResourceLibrary.h"
 
-#include <algorithm>
-
 #include <wx/display.h>
 #include <wx/filesys.h>
 #include <wx/image.h>
 #include <wx/splash.h>
 #include <wx/toolbar.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -64,9 +64,9 @@ bool MyApp::OnInit()
     wxBitmap splashPicture = ResourceLibrary::GetBitmap("splash");
     if (splashPicture.IsOk())
     {
-        auto* splash = new wxSplashScreen(splashPicture, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT,
-                                          splashTimeoutMs, nullptr, wxID_ANY, wxDefaultPosition,
-                                          wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+        auto* splash = new wxSplashScreen(
+            splashPicture, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, splashTimeoutMs, nullptr,
+            wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER | wxSTAY_ON_TOP);
         // The toolkit always hides a splash screen from the taskbar; this one
         // keeps its taskbar button while it is up.
         splash->SetWindowStyleFlag(splash->GetWindowStyleFlag() & ~wxFRAME_NO_TASKBAR);

@@ -5,9 +5,9 @@
 // made anchors.
 #pragma once
 
-#include <wx/datetime.h>
 #include "package/PagePreparation.h"
 
+#include <wx/datetime.h>
 #include <wx/fs_arc.h>
 
 #include <cstddef>

@@ -11,7 +11,7 @@ class DialogCatcher : public wxModalDialogHook
 public:
     struct Dialog
     {
-        wxString kind;    // the dialog's class, e.g. "wxMessageDialog"
+        wxString kind; // the dialog's class, e.g. "wxMessageDialog"
         wxString caption;
         wxString message; // empty for dialogs other than message boxes
     };

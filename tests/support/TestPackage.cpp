@@ -75,8 +75,8 @@ std::string HtmlPage(const std::string& title, const std::string& body)
     return "<html>" + head + "<body>" + body + "</body></html>";
 }
 
-std::string EncodedPicture(const std::string& format, int width, int height,
-                           unsigned char red, unsigned char green, unsigned char blue)
+std::string EncodedPicture(const std::string& format, int width, int height, unsigned char red,
+                           unsigned char green, unsigned char blue)
 {
     // The program registers the decoders at start-up; packages are often
     // made before it starts.

@@ -54,8 +54,8 @@ std::string HtmlPage(const std::string& title, const std::string& body);
 
 // A small picture of one colour, encoded as PNG, JPEG, GIF, TIFF or PNM
 // ("png", "jpeg", "gif", "tiff", "pnm").
-std::string EncodedPicture(const std::string& format, int width, int height,
-                           unsigned char red, unsigned char green, unsigned char blue);
+std::string EncodedPicture(const std::string& format, int width, int height, unsigned char red,
+                           unsigned char green, unsigned char blue);
 
 // Writes bytes to a file; fails the current test if it can't.
 void WriteFile(const wxString& path, const std::string& bytes);

@@ -16,15 +16,12 @@ namespace
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                   const wxString& msg)
 {
-    ADD_FAILURE_AT(file.utf8_str(), line)
-        << "toolkit assertion in " << func.utf8_string() << ": " << cond.utf8_string() << " "
-        << msg.utf8_string();
+    ADD_FAILURE_AT(file.utf8_str(), line) << "toolkit assertion in " << func.utf8_string() << ": "
+                                          << cond.utf8_string() << " " << msg.utf8_string();
 }
 }
 
-ToolkitEnvironment::ToolkitEnvironment(int argc, char** argv) : m_argc(argc), m_argv(argv)
-{
-}
+ToolkitEnvironment::ToolkitEnvironment(int argc, char** argv) : m_argc(argc), m_argv(argv) {}
 
 void ToolkitEnvironment::SetUp()
 {

@@ -306,7 +306,8 @@ TEST(CheckFindings, WhatTheViewerFollowsIsClean)
                // anchors, and "#" alone for the page's top.
                "<a href=\"parts//one.htm#std:term\">c</a> <a href=\"#\">top</a>")},
          {"parts/one.htm",
-          Page("<a name=\"by-name\"></a><a name=\"std:term\"></a><h2 id=\"by-id\">x</h2><a href=\"../main.htm\">h</a> "
+          Page("<a name=\"by-name\"></a><a name=\"std:term\"></a><h2 id=\"by-id\">x</h2><a "
+               "href=\"../main.htm\">h</a> "
                "<a href=\"./two.htm\">2</a> <img src=\"pic.png\"> <img src=\"logo.svg\"> <img "
                "src=\"../photo.jpg\">")},
          // Declared in the newer form only, but read right all the same; and

@@ -18,6 +18,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+
 #include <unistd.h>
 
 namespace

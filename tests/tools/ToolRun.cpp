@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {

@@ -488,7 +488,8 @@ PackageChecker::EntryResult PackageChecker::CheckPage(const Entry& entry,
     const std::unique_ptr<wxFSFile> file(
         PackageFSHandler::Present(std::move(raw), [this](const std::string& name) {
             const auto found = m_texts.find(name);
-            return found == m_texts.end() ? std::nullopt : std::optional<std::string>(found->second);
+            return found == m_texts.end() ? std::nullopt
+                                          : std::optional<std::string>(found->second);
         }));
     const auto* stream = file ? dynamic_cast<const EntryStream*>(file->GetStream()) : nullptr;
     if (stream && stream->Page())

@@ -3,6 +3,7 @@
 #include "check/ProgressLine.h"
 
 #include <cstdio>
+
 #include <unistd.h>
 
 ProgressLine::ProgressLine() : m_terminal(isatty(STDERR_FILENO) != 0) {}
