@@ -16,10 +16,14 @@ endif()
 target_link_libraries(wx_interface INTERFACE ${wxWidgets_LIBRARIES})
 # Shared libraries of a toolkit outside the system's folders are found at run
 # time through the programs' run path, before the system's of the same name.
+# FOLIOBOX_PRIVATE_TOOLKIT tells the rest of the build that it links such a
+# toolkit (the sanitizer build's), which no Debian package may carry.
+set(FOLIOBOX_PRIVATE_TOOLKIT OFF)
 if(NOT WIN32)
     foreach(_wx_dir IN LISTS wxWidgets_LIBRARY_DIRS)
         if(NOT _wx_dir IN_LIST CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)
             target_link_options(wx_interface INTERFACE "LINKER:-rpath,${_wx_dir}")
+            set(FOLIOBOX_PRIVATE_TOOLKIT ON)
         endif()
     endforeach()
 endif()

@@ -1,23 +1,36 @@
 #!/bin/bash
 # Cross-builds the 32-bit Windows program, build-windows/foliobox.exe (or in
 # the folder given as FOLIOBOX_WINDOWS_BUILD_DIR), with its tests, from the
-# same sources as the Linux program. Sets up what is missing first: the MinGW
-# compilers and Wine (scripts/setup-windows.sh) and the static wxMSW that the
-# program links (scripts/build-wxmsw.sh, cached outside the clone).
-# Arguments are passed on to CMake's configure step.
+# same sources as the Linux program:
+# scripts/build-windows.sh [--no-setup] [CMAKE OPTION...]. Sets up what is
+# missing first, the MinGW compilers and Wine (scripts/setup-windows.sh),
+# unless --no-setup says that the caller has (scripts/test.sh); then the
+# static wxMSW that the program links (scripts/build-wxmsw.sh, cached outside
+# the clone) and the Wine prefixes. The options go to CMake's configure step;
+# the build type is the one given or already in the cache, Release in a new
+# folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup-windows.sh
+if [ "${1:-}" = --no-setup ]; then
+    shift
+else
+    bash scripts/setup-windows.sh
+fi
 prefix=$(bash scripts/build-wxmsw.sh)
 build=${FOLIOBOX_WINDOWS_BUILD_DIR:-build-windows}
+jobs=${FOLIOBOX_JOBS:-$(nproc)}
 
+build_type=(-DCMAKE_BUILD_TYPE=Release)
+if grep -qs '^CMAKE_BUILD_TYPE:' "$build/CMakeCache.txt" || [[ " $* " == *" -DCMAKE_BUILD_TYPE="* ]]; then
+    build_type=()
+fi
 # The toolchain file finds the toolkit's and GoogleTest's packages through
 # FOLIOBOX_WXMSW_PREFIX.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DFOLIOBOX_WXMSW_PREFIX="$prefix" \
+    "${build_type[@]}" -DFOLIOBOX_WXMSW_PREFIX="$prefix" \
     -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" "$@"
 # The build runs foliobox-pack under Wine to pack the sample document, and
 # the tests run under Wine too: one prefix for each program at a time.
-bash tests/prepare-wine.sh "$build/wine" "$(nproc)"
-cmake --build "$build" --parallel "$(nproc)"
+bash tests/prepare-wine.sh "$build/wine" "$jobs"
+cmake --build "$build" --parallel "$jobs"

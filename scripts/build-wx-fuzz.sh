@@ -1,7 +1,8 @@
 #!/bin/bash
-# Builds the wxGTK 3.2 that the fuzz targets link, from Debian's own source of
-# the toolkit, with Clang, the sanitizers given and libFuzzer's coverage, so
-# that the fuzzer is guided by what happens inside the toolkit's parser and
+# Builds the wxGTK 3.2 that the sanitizer build links (its tests and its fuzz
+# targets), from Debian's own source of the toolkit, with Clang, the
+# sanitizers given and libFuzzer's coverage, so that the checkers see inside
+# the toolkit and the fuzzer is guided by what happens inside its parser and
 # layout too: scripts/build-wx-fuzz.sh SANITIZERS (as -fsanitize takes them,
 # for example address).
 #
@@ -32,7 +33,7 @@ flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=$sanitizers -fno-sanitize-reco
 flags+=" -fsanitize=fuzzer-no-link"
 
 key_inputs() {
-    dpkg-query -W clang-14 libclang-rt-14-dev libgtk-3-dev
+    dpkg-query -W clang-14 libclang-rt-14-dev libgtk-3-dev libxtst-dev
     clang++-14 --version | head -n 1
     echo "$flags"
     sha256sum "$0" | cut -d' ' -f1
@@ -42,8 +43,10 @@ cache_open wxgtk-fuzz
 # Only what the program uses: the base, core, adv and html libraries, without
 # the optional libraries and the controls and services that nothing here
 # needs, and none of the desktop services that GTK's port can reach
-# (printing, notifications, sound, media, web views, OpenGL). Assertions stay
-# on, as in Debian's build: the fuzz targets count one as a finding.
+# (printing, notifications, sound, media, web views, OpenGL). The input
+# simulator stays, over XTest, as the tests drive the viewer with it.
+# Assertions stay on, as in Debian's build: the fuzz targets count one as a
+# finding.
 say "configuring wxGTK"
 mkdir -p "$work/wx"
 # The configure checks and the build run programs built with the checkers,
@@ -56,7 +59,7 @@ export ASAN_OPTIONS=detect_leaks=0
     --with-gtk=3 --with-zlib=sys --with-libpng=sys --with-libjpeg=sys \
     --with-libtiff=sys --without-expat --without-opengl --without-libcurl \
     --without-liblzma --without-regex --without-libnotify --without-gtkprint \
-    --without-libmspack --without-sdl --without-xtest \
+    --without-libmspack --without-sdl --with-xtest \
     --disable-xrc --disable-aui --disable-ribbon --disable-propgrid --disable-richtext \
     --disable-stc --disable-webview --disable-mediactrl --disable-sound \
     --disable-sockets --disable-ipc --disable-protocols --disable-url --disable-fs_inet \
@@ -66,7 +69,7 @@ export ASAN_OPTIONS=detect_leaks=0
     --disable-calendar --disable-datepick --disable-timepick --disable-treelist \
     --disable-wizarddlg --disable-joystick --disable-fswatcher --disable-secretstore \
     --disable-spellcheck --disable-notifmsg --disable-taskbaricon --disable-svg \
-    --disable-uiactionsim --disable-accessibility \
+    --disable-accessibility \
     >"$work/wx-configure.log" 2>&1) || { tail -n 20 "$work/wx-configure.log" >&2; exit 1; }
 say "building wxGTK with $jobs jobs"
 make -C "$work/wx" -j"$jobs" >"$work/wx-make.log" 2>&1 || { tail -n 40 "$work/wx-make.log" >&2; exit 1; }

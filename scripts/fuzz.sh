@@ -1,20 +1,27 @@
 #!/bin/bash
-# Runs fuzz targets for a while: scripts/fuzz.sh TARGET SECONDS [OPTION...]
-# TARGET is package, page or picture, or all for the three side by side; any
-# further options go to libFuzzer (for example -fork=4). SECONDS "replay"
-# runs every seed and every committed regression once, and nothing else, so
-# that the result depends only on the code (the test command does this). Builds the targets
-# with Clang into build-fuzz (or FOLIOBOX_FUZZ_BUILD_DIR), against a toolkit
-# built for them (scripts/build-wx-fuzz.sh), starts from the seeds that
-# make_seeds writes and the inputs of tests/regressions/TARGET, and keeps the
-# inputs that reached something new in build-fuzz/fuzz/corpus/TARGET for the
-# next run. An input that crashes, leaks, hangs or takes too much memory is
-# written to build-fuzz/fuzz/findings/TARGET, and the script fails.
+# Runs fuzz targets for a while: scripts/fuzz.sh [--built] TARGET SECONDS
+# [OPTION...]. TARGET is package, page or picture, or all for the three side
+# by side; any further options go to libFuzzer (for example -fork=4). SECONDS
+# "replay" runs every seed and every committed regression once, and nothing
+# else, so that the result depends only on the code (the test command does
+# this). The targets are those of the sanitizer build (scripts/build-sanitize.sh,
+# build-sanitize or FOLIOBOX_SANITIZE_BUILD_DIR), which the script sets up and
+# builds first unless --built says that the caller has (scripts/test.sh). They
+# start from the seeds that make_seeds writes and the inputs of
+# tests/regressions/TARGET, and keep the inputs that reached something new in
+# build-sanitize/fuzz/corpus/TARGET for the next run. An input that crashes,
+# leaks, hangs or takes too much memory is written to
+# build-sanitize/fuzz/findings/TARGET, and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+built=""
+if [ "${1:-}" = --built ]; then
+    built=yes
+    shift
+fi
 if [ $# -lt 2 ]; then
-    echo "usage: scripts/fuzz.sh package|page|picture|all SECONDS [LIBFUZZER_OPTION...]" >&2
+    echo "usage: scripts/fuzz.sh [--built] package|page|picture|all SECONDS [LIBFUZZER_OPTION...]" >&2
     exit 2
 fi
 target=$1
@@ -26,20 +33,8 @@ case "$target" in
     *) echo "fuzz.sh: no fuzz target $target" >&2; exit 2 ;;
 esac
 
-# The toolkit is built from Debian's source with AddressSanitizer and
-# libFuzzer's coverage, so that the fuzzer sees inside the code it feeds too
-# (scripts/build-wx-fuzz.sh, cached outside the clone). Not with
-# UndefinedBehaviorSanitizer: the toolkit's stream buffers add offsets to a
-# null pointer when they start empty, which would end the first run.
-bash scripts/setup.sh libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
-bash scripts/setup-sources.sh
-wx=$(bash scripts/build-wx-fuzz.sh address)
-build=$(realpath -m "${FOLIOBOX_FUZZ_BUILD_DIR:-build-fuzz}")
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBUILD_TESTING=OFF -DFOLIOBOX_SANITIZE=address,undefined -DFOLIOBOX_FUZZ=ON \
-    -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" >/dev/null
-cmake --build "$build" --parallel "$(nproc)" \
-    --target fuzz_package fuzz_page fuzz_picture make_seeds sample_document
+[ -n "$built" ] || bash scripts/build-sanitize.sh
+build=$(realpath -m "${FOLIOBOX_SANITIZE_BUILD_DIR:-build-sanitize}")
 
 # The targets work in a folder of their own, so every path given is absolute.
 seeds=$build/fuzz/seeds
@@ -58,12 +53,20 @@ run() {
     local target=$1
     shift
     local corpus=$build/fuzz/corpus/$target findings=$build/fuzz/findings/$target
-    mkdir -p "$corpus" "$findings" "tests/regressions/$target"
-    local inputs=("$corpus" "$seeds/$target" "$PWD/tests/regressions/$target")
+    local regressions=$PWD/tests/regressions/$target
+    mkdir -p "$corpus" "$findings"
+    local inputs=("$corpus" "$seeds/$target" "$regressions")
     local length=(-max_total_time="$seconds")
     if [ "$seconds" = replay ]; then
-        inputs=("$seeds/$target" "$PWD/tests/regressions/$target")
+        # A replay that found no regressions would pass without them.
+        if [ ! -d "$regressions" ]; then
+            echo "fuzz.sh: no regressions of $target in $regressions" >&2
+            return 1
+        fi
+        inputs=("$seeds/$target" "$regressions")
         length=(-runs=0)
+    else
+        mkdir -p "$regressions"
     fi
     ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16} TMPDIR=$scratch \
         "$build/fuzz/fuzz_$target" \

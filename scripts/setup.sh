@@ -1,21 +1,39 @@
 #!/bin/bash
-# Installs the Debian 12 packages that building, running and testing Foliobox
-# need, when they are missing: as root directly, otherwise through sudo.
-# Further packages can be named as arguments.
+# Installs the Debian 12 packages that Foliobox needs, when they are missing:
+# as root directly, otherwise through sudo. Without options, what building
+# and running the viewer and its tools needs (scripts/build.sh and
+# scripts/run.sh); with --tests, also what the tests, the format check and the
+# sanitizer and fuzzing build need (the test command's set-up). Further
+# packages can be named as arguments.
 set -euo pipefail
 
+# Building and running the viewer and its tools: the compilers and build
+# tools, then each library the programs link, one a line.
 packages=(
-    build-essential cmake pkg-config ccache
-    libwxgtk3.2-dev libgtk-3-dev libx11-dev libxtst-dev libgumbo-dev liblitehtml-dev
-    googletest libgtest-dev
-    zip python3 python3-jsonschema
-    xvfb xauth xfonts-base
-    binutils-mingw-w64-i686
-    desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin x11-utils xdotool
-    man-db dpkg-dev lintian imagemagick librsvg2-bin
-    clang-14 libclang-rt-14-dev libfuzzer-14-dev llvm-14
-    "$@"
+    build-essential cmake pkg-config ccache dpkg-dev python3
+    libwxgtk3.2-dev
+    libgumbo-dev
+    liblitehtml-dev
 )
+# The tests, their X servers and desktop validators; the format check; Clang
+# with its sanitizers and libFuzzer, and the headers of the libraries under
+# the toolkit that the sanitizer build's own wxGTK is built against
+# (scripts/build-wx-fuzz.sh).
+test_packages=(
+    googletest libgtest-dev libgtk-3-dev libx11-dev libxtst-dev
+    xvfb xauth xfonts-base x11-utils xdotool
+    zip python3-jsonschema binutils-mingw-w64-i686
+    desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
+    man-db lintian imagemagick librsvg2-bin
+    clang-format-14
+    clang-14 libclang-rt-14-dev libfuzzer-14-dev llvm-14
+    libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
+)
+if [ "${1:-}" = --tests ]; then
+    shift
+    packages+=("${test_packages[@]}")
+fi
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,8 +1,11 @@
 #!/bin/bash
-# Sets up, builds and runs every test: first the Linux program's, in a normal
-# build and in one with the sanitizers, and every fuzz target over its seeds and regressions;
-# then the Windows program's under Wine. Each test that needs a display gets
-# a private virtual X server of its own, so no display is needed here.
+# Sets up, builds and runs every test: the format check; the Linux program's
+# tests in a normal build, then in one with the sanitizers, which also
+# replays every fuzz target over its seeds and committed regressions; then
+# the Windows program's under Wine. Each test that needs a display gets a
+# private virtual X server of its own, so no display is needed here.
+# FOLIOBOX_JOBS sets how many compile jobs and tests run at a time (every
+# core unless it says otherwise).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,36 +19,43 @@ stage() {
     return "$status"
 }
 
+# Everything that any stage needs, installed once here: the builds below
+# are told not to set up again.
+setup() {
+    bash scripts/setup.sh --tests
+    bash scripts/setup-windows.sh
+}
+stage "Setup" setup
+stage "Format" bash scripts/check-format.sh
+
 # On CI (CI=true) compiler warnings stop the build, and a test installs the
 # Debian package on the machine (when CI runs as root) and removes it again.
-stage "Linux build" bash scripts/build.sh -DBUILD_TESTING=ON ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON} \
-    ${CI:+-DFOLIOBOX_TEST_PACKAGE_INSTALL=ON}
+stage "Linux build" bash scripts/build.sh --no-setup -DBUILD_TESTING=ON \
+    ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON} ${CI:+-DFOLIOBOX_TEST_PACKAGE_INSTALL=ON}
 build=${FOLIOBOX_BUILD_DIR:-build}
-ctest_options=(--output-on-failure --parallel "$(nproc)" --timeout 600)
+ctest_options=(--output-on-failure --parallel "${FOLIOBOX_JOBS:-$(nproc)}" --timeout 600)
 stage "Linux tests" ctest --test-dir "$build" "${ctest_options[@]}"
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (with Clang: GCC 12 warns falsely about the standard library under them),
-# then every fuzz target over its seeds and committed regressions, so that
-# they keep building and running; timed random runs are for people
-# (scripts/fuzz.sh TARGET SECONDS), as a random find would fail a change that
+# (with Clang: GCC 12 warns falsely about the standard library under them)
+# against a toolkit built with AddressSanitizer, and in the same build the
+# fuzz targets, each run over its seeds and committed regressions so that
+# they keep building and running. Timed random runs are for people
+# (scripts/fuzz.sh TARGET SECONDS): a random find would fail a change that
 # didn't cause it.
 sanitize=${FOLIOBOX_SANITIZE_BUILD_DIR:-build-sanitize}
-stage "Sanitizer build" env FOLIOBOX_BUILD_DIR="$sanitize" bash scripts/build.sh -DBUILD_TESTING=ON \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DFOLIOBOX_SANITIZE=address,undefined \
+stage "Sanitizer build" bash scripts/build-sanitize.sh --no-setup \
     ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON}
 # Each test runs in a process of its own there; running them all again in one
 # process is the normal build's check.
 stage "Sanitizer tests" ctest --test-dir "$sanitize" "${ctest_options[@]}" \
     --exclude-regex '^AllTestsInOneProcess$'
-stage "Fuzz targets" bash scripts/fuzz.sh all "${FOLIOBOX_FUZZ_SECONDS:-replay}"
+stage "Fuzz replay" bash scripts/fuzz.sh --built all replay
 
-# Windows: the same sources cross-built as foliobox.exe and its test program,
-# and every test run under Wine, one Wine prefix for each test at a time.
+# Windows: the same sources cross-built as foliobox.exe and its test program
+# (with the toolkit and the Wine prefixes it needs), and every test run under
+# Wine, one Wine prefix for each test at a time.
 windows=${FOLIOBOX_WINDOWS_BUILD_DIR:-build-windows}
-stage "Windows setup" bash scripts/setup-windows.sh
-stage "wxMSW toolkit" bash scripts/build-wxmsw.sh
-stage "Wine prefixes" bash tests/prepare-wine.sh "$windows/wine" "$(nproc)"
-stage "Windows build" bash scripts/build-windows.sh -DBUILD_TESTING=ON \
+stage "Windows build" bash scripts/build-windows.sh --no-setup -DBUILD_TESTING=ON \
     ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON}
 stage "Windows tests" ctest --test-dir "$windows" "${ctest_options[@]}"
