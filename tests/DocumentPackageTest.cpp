@@ -8,6 +8,10 @@
 
 #include <wx/filesys.h>
 #include <wx/html/htmlwin.h>
+#include <wx/mimetype.h>
+#include <wx/utils.h>
+
+#include <memory>
 
 namespace
 {
@@ -124,14 +128,56 @@ TEST_F(DocumentPackageTest, EveryDecodersPicturesAndTextsInTheirCharsetOpenByLin
     EXPECT_TRUE(m_log->Messages().empty()) << m_log->Messages().front().text;
 }
 
-// Debian's file-type database takes .htm for application/xhtml+xml, which
-// the view would show as source text; the package's own types decide.
-TEST_F(DocumentPackageTest, HtmPagesShowAsPagesWhateverTheSystemTypesSay)
+namespace
 {
-    const wxString systemType = wxFileSystemHandler::GetMimeTypeFromExt("page.htm");
-    if (systemType != "application/xhtml+xml")
-        GTEST_SKIP() << "the system types .htm as " << systemType
-                     << ", so the pages' own types are not put to the test here";
+// For the length of a test, the toolkit's file-type database is one of the
+// test's own, read from an empty set of desktop folders and then told that
+// .htm is XHTML, as Debian's database says on some machines; the process's
+// own database comes back afterwards.
+class XhtmlSystemTypes
+{
+public:
+    explicit XhtmlSystemTypes(const wxString& folder)
+    {
+        // Without desktop entries no type has a command to open it, so the
+        // one given here wins whichever order the system lists the types in.
+        const char* const variables[] = {"XDG_DATA_HOME", "XDG_DATA_DIRS"};
+        wxString values[2];
+        bool had[2];
+        for (int i = 0; i < 2; ++i)
+        {
+            had[i] = wxGetEnv(variables[i], &values[i]);
+            wxSetEnv(variables[i], folder);
+        }
+        m_previous = wxTheMimeTypesManager;
+        wxTheMimeTypesManager = &m_types;
+        std::unique_ptr<wxFileType> xhtml(m_types.Associate(
+            wxFileTypeInfo("application/xhtml+xml", "true", "", "XHTML page", "htm", wxNullPtr)));
+        for (int i = 0; i < 2; ++i)
+        {
+            if (had[i])
+                wxSetEnv(variables[i], values[i]);
+            else
+                wxUnsetEnv(variables[i]);
+        }
+    }
+    ~XhtmlSystemTypes() { wxTheMimeTypesManager = m_previous; }
+
+private:
+    wxMimeTypesManager m_types;
+    wxMimeTypesManager* m_previous = nullptr;
+};
+}
+
+// Debian's file-type database may take .htm for application/xhtml+xml,
+// which the view would show as source text; the package's own types decide.
+TEST_F(DocumentPackageTest, HtmPagesShowAsPagesWhateverTheSystemTypesSayOnLinux)
+{
+    if (Platform::current != Platform::Kind::Linux)
+        GTEST_SKIP() << "the toolkit's file types on Windows are the registry's, which a "
+                        "test would change for the whole Wine prefix";
+    XhtmlSystemTypes types(m_folder);
+    ASSERT_EQ(wxFileSystemHandler::GetMimeTypeFromExt("page.htm"), "application/xhtml+xml");
     WritePackage(LinkedPackage());
     StartViewer();
 
