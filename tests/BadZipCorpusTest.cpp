@@ -13,6 +13,7 @@
 
 #include <wx/filefn.h>
 #include <wx/html/htmlwin.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cctype>
@@ -148,7 +149,7 @@ TEST_P(BadZipCorpusTest, NothingCrashesHangsOrGoesUnreported)
 
 INSTANTIATE_TEST_SUITE_P(Corpus, BadZipCorpusTest, ::testing::ValuesIn(CorpusFiles()), CaseName);
 // A clone without the shared corpus has no cases here or below;
-// BadZipCorpus.IsPresent says so.
+// BadZipCorpus.IsPresent says so, and fails on CI.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BadZipCorpusTest);
 
 TEST_P(KnownCorpusEntryTest, OpensOrIsRefusedWithItsReason)
@@ -181,7 +182,15 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(KnownCorpusEntryTest);
 TEST(BadZipCorpus, IsPresent)
 {
     if (!std::filesystem::is_directory(corpusFolder))
+    {
+        // On CI the corpus is part of the set-up, and its absence a fault of
+        // it rather than a reason for hundreds of cases not to run.
+        wxString ci;
+        if (wxGetEnv("CI", &ci) && ci == "true")
+            FAIL() << "no corpus of damaged ZIP files at " << corpusFolder
+                   << ", and CI=true: its tests must run on CI";
         GTEST_SKIP() << "no corpus of damaged ZIP files at " << corpusFolder
                      << "; its tests don't run";
+    }
     EXPECT_FALSE(CorpusFiles().empty()) << "no .zip files in " << corpusFolder;
 }
