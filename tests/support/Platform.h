@@ -42,12 +42,12 @@ void ClickSideButton(bool back);
 // reader (positive) or towards them.
 void TurnWheel(int notches);
 
-// The most memory that the test process has held, in MiB: the peak resident
-// set size on Linux since the last ResetPeakMemory, the peak working set on
-// Windows since the process began.
+// The most memory that the test process has held since the last
+// ResetPeakMemory, in MiB: the peak resident set size on Linux; on Windows
+// the process's peak working set when it rose since then, and otherwise the
+// highest working set sampled every millisecond since then.
 double PeakMemoryMiB();
-// Starts the peak again from what the process holds now, where the platform
-// can (Linux); each test does, so that tests run in one process are measured
-// each on its own.
+// Starts the peak again from what the process holds now; each test does, so
+// that tests run in one process are measured each on its own.
 void ResetPeakMemory();
 }

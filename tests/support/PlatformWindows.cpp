@@ -1,10 +1,14 @@
 // The tests' platform answers on Windows: the toolkit's own hit test for where
-// a tool is, WM_CLOSE for the close button, the process's peak working set.
+// a tool is, WM_CLOSE for the close button, the process's working set for
+// memory.
 
 #include "support/Platform.h"
 
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
+
+#include <algorithm>
+#include <atomic>
 
 // psapi.h needs the types of windows.h before it.
 // clang-format off
@@ -14,6 +18,34 @@
 
 namespace
 {
+PROCESS_MEMORY_COUNTERS MemoryCounters()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters;
+}
+
+// Windows keeps one peak working set for the process's whole life, and
+// nothing starts it again. So a test's own peak is that figure when the
+// test raised it, and otherwise the highest working set that a thread of
+// the tests' own sees, sampling it every millisecond from the test's start.
+std::atomic<SIZE_T> sampledHighest{0};
+SIZE_T processPeakAtStart = 0;
+
+DWORD WINAPI SampleWorkingSet(LPVOID)
+{
+    for (;;)
+    {
+        const SIZE_T now = MemoryCounters().WorkingSetSize;
+        SIZE_T highest = sampledHighest.load();
+        while (now > highest && !sampledHighest.compare_exchange_weak(highest, now))
+        {
+        }
+        Sleep(1);
+    }
+}
+
 struct CloseRequest
 {
     DWORD pid;
@@ -98,13 +130,20 @@ void Platform::TurnWheel(int notches)
 
 double Platform::PeakMemoryMiB()
 {
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PeakWorkingSetSize / (1024.0 * 1024.0);
+    const PROCESS_MEMORY_COUNTERS counters = MemoryCounters();
+    const SIZE_T peak = counters.PeakWorkingSetSize > processPeakAtStart
+                            ? counters.PeakWorkingSetSize
+                            : std::max(sampledHighest.load(), counters.WorkingSetSize);
+    return peak / (1024.0 * 1024.0);
 }
 
 void Platform::ResetPeakMemory()
 {
-    // Windows keeps one peak for the process's whole life.
+    // The sampling thread starts with the first test and runs until the
+    // process ends.
+    static const HANDLE sampler = CreateThread(nullptr, 0, SampleWorkingSet, nullptr, 0, nullptr);
+    (void)sampler;
+    const PROCESS_MEMORY_COUNTERS counters = MemoryCounters();
+    processPeakAtStart = counters.PeakWorkingSetSize;
+    sampledHighest = counters.WorkingSetSize;
 }
