@@ -1,8 +1,10 @@
 #!/bin/sh
-# Draws the sample document's pictures with ImageMagick and the DejaVu fonts
-# (Debian packages imagemagick and fonts-dejavu-core).
+# Draws the sample document's PNG, JPEG and GIF pictures with ImageMagick and
+# the DejaVu fonts (Debian packages imagemagick and fonts-dejavu-core); its
+# SVG emblem, images/emblem.svg, is written by hand.
 # The pictures are kept in the repository so that building the document needs
-# only zip; run this script from anywhere to draw them again after a change.
+# neither: the build packs them with the project's own foliobox-pack. Run this
+# script from anywhere to draw them again after a change.
 set -eu
 cd "$(dirname "$0")"
 
