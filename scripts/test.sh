@@ -16,6 +16,10 @@ stage() {
     return "$status"
 }
 
+# The rooms of src/ depend one way, and only src/platform asks which
+# platform it is built for: a quick check before anything is built.
+stage "Rooms" bash scripts/check-rooms.sh
+
 # On CI (CI=true) compiler warnings stop the build, and a test installs the
 # Debian package on the machine (when CI runs as root) and removes it again.
 stage "Linux build" bash scripts/build.sh -DBUILD_TESTING=ON ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON} \
