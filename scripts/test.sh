@@ -28,6 +28,10 @@ setup() {
 stage "Setup" setup
 stage "Format" bash scripts/check-format.sh
 
+# The rooms of src/ depend one way, and only src/platform asks which
+# platform it is built for: a quick check before anything is built.
+stage "Rooms" bash scripts/check-rooms.sh
+
 # On CI (CI=true) compiler warnings stop the build, and a test installs the
 # Debian package on the machine (when CI runs as root) and removes it again.
 stage "Linux build" bash scripts/build.sh --no-setup -DBUILD_TESTING=ON \

@@ -4,8 +4,8 @@
 
 #include "frame/CommandIds.h"
 #include "frame/FindBar.h"
-#include "frame/PageLocations.h"
 #include "frame/PageView.h"
+#include "package/PageLocations.h"
 #include "resources/ResourceLibrary.h"
 
 #include <wx/menu.h>

@@ -4,6 +4,7 @@
 
 #include "package/CharsetDeclaration.h"
 #include "package/StartTags.h"
+#include "platform/Platform.h"
 
 #include <wx/buffer.h>
 #include <wx/strconv.h>
@@ -12,13 +13,6 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
-
-#ifdef __WINDOWS__
-#include <wx/intl.h>
-#else
-#include <langinfo.h>
-#include <locale.h>
-#endif
 
 namespace
 {
@@ -171,19 +165,7 @@ PageCharset::PageCharset(const wxString& systemEncoding) : m_systemEncoding(syst
 
 wxString PageCharset::SystemEncoding()
 {
-#ifdef __WINDOWS__
-    return wxLocale::GetSystemEncodingName();
-#else
-    // A locale object of its own, rather than the toolkit's look-up: that
-    // sets the process's locale for a moment, under the feet of any other
-    // thread that reads it.
-    locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-    if (!locale)
-        return "ANSI_X3.4-1968";
-    const wxString name = nl_langinfo_l(CODESET, locale);
-    freelocale(locale);
-    return name;
-#endif
+    return Platform::SystemEncodingName();
 }
 
 const PageCharset& PageCharset::ForSystem()

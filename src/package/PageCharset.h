@@ -18,9 +18,10 @@ public:
     // "ANSI_X3.4-1968" in the C and POSIX locales.
     explicit PageCharset(const wxString& systemEncoding);
 
-    // The system's default encoding, from the locale that the environment
-    // names (whatever locale the process itself runs in). A locale that isn't
-    // installed gives the C locale's.
+    // The system's default encoding, as the platform names it: on Linux from
+    // the locale that the environment names (whatever locale the process
+    // itself runs in; one that isn't installed gives the C locale's), on
+    // Windows the system's code page.
     static wxString SystemEncoding();
 
     // The rules for the system's default encoding, as start-up found it, or

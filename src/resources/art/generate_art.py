@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws Foliobox's pictures and writes them as the files the build takes in.
 
-Writes the splash card (splash.bmp, 403 x 236), the six 32 x 32 toolbar
-images (open, home, back, forward, contents and about .bmp) and the window
-icon foliobox.ico (32 x 32 and 16 x 16, 16 colours).
+Writes the pictures of the program's list, ../pictures.txt, under the file
+names it gives: the splash card (403 x 236), the six 32 x 32 toolbar images
+and the window icon (32 x 32 and 16 x 16, 16 colours).
 
     python3 generate_art.py [output-folder]
 
@@ -1053,16 +1053,51 @@ def check_icon_art(name, art):
                 raise ValueError("%s: unknown colour key %r" % (name, key))
 
 
-PICTURES = [
-    ("splash.bmp", draw_splash),
-    ("open.bmp", draw_open),
-    ("home.bmp", draw_home),
-    ("back.bmp", draw_back),
-    ("forward.bmp", draw_forward),
-    ("contents.bmp", draw_contents),
-    ("about.bmp", draw_about),
-]
+# What each picture of the program's list shows, by the name it is listed
+# under: bitmaps as their drawings, icons as their images, largest first.
+BITMAP_DRAWINGS = {
+    "splash": draw_splash,
+    "open": draw_open,
+    "home": draw_home,
+    "back": draw_back,
+    "forward": draw_forward,
+    "contents": draw_contents,
+    "about": draw_about,
+}
+ICON_IMAGES = {
+    "aaaaaa": [("BOOK_32", BOOK_32), ("BOOK_16", BOOK_16)],
+}
 
+PICTURE_LIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "pictures.txt")
+
+
+def read_picture_list():
+    """The program's list of pictures, as (name, kind, file name) triples."""
+    pictures = []
+    with open(PICTURE_LIST, encoding="ascii") as listed:
+        for line in listed:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split()
+            if len(fields) != 3 or fields[1] not in ("Bitmap", "Icon"):
+                raise ValueError("%s: not NAME Bitmap|Icon FILE: %r" % (PICTURE_LIST, line))
+            pictures.append(tuple(fields))
+    return pictures
+
+
+def picture_bytes(name, kind):
+    """The file of one listed picture; an error for a picture never drawn."""
+    drawings = BITMAP_DRAWINGS if kind == "Bitmap" else ICON_IMAGES
+    if name not in drawings:
+        raise ValueError("pictures.txt lists the %s %r, which this script doesn't draw" % (kind, name))
+    if kind == "Bitmap":
+        canvas = drawings[name]()
+        check_picture(name, canvas)
+        return bmp_bytes(canvas)
+    for art_name, art in drawings[name]:
+        check_icon_art(art_name, art)
+    return ico_bytes([art for _, art in drawings[name]])
 
 def main(argv):
     if len(argv) == 4 and argv[1] == "--desktop-icons":
@@ -1074,15 +1109,14 @@ def main(argv):
         return 2
     out_dir = argv[1] if len(argv) == 2 else os.path.dirname(os.path.abspath(__file__))
     os.makedirs(out_dir, exist_ok=True)
-    for file_name, draw in PICTURES:
-        canvas = draw()
-        check_picture(file_name, canvas)
+    pictures = read_picture_list()
+    unlisted = (set(BITMAP_DRAWINGS) | set(ICON_IMAGES)) - {name for name, _, _ in pictures}
+    if unlisted:
+        raise ValueError("drawn but not in pictures.txt: %s" % ", ".join(sorted(unlisted)))
+    for name, kind, file_name in pictures:
+        data = picture_bytes(name, kind)
         with open(os.path.join(out_dir, file_name), "wb") as out:
-            out.write(bmp_bytes(canvas))
-    check_icon_art("BOOK_32", BOOK_32)
-    check_icon_art("BOOK_16", BOOK_16)
-    with open(os.path.join(out_dir, "foliobox.ico"), "wb") as out:
-        out.write(ico_bytes([BOOK_32, BOOK_16]))
+            out.write(data)
     return 0
 
 

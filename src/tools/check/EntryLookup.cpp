@@ -2,7 +2,7 @@
 
 #include "check/EntryLookup.h"
 
-#include "frame/PageLocations.h"
+#include "package/PageLocations.h"
 
 #include <wx/filename.h>
 

@@ -5,11 +5,11 @@
 #include "check/EntryName.h"
 #include "check/PageQueue.h"
 #include "check/ReasonLog.h"
-#include "frame/PageLocations.h"
 #include "package/EntryStream.h"
 #include "package/EntryType.h"
 #include "package/LinkTargets.h"
 #include "package/PageCharset.h"
+#include "package/PageLocations.h"
 #include "package/ViewMarkup.h"
 #include "pictures/SvgImageHandler.h"
 

@@ -5,6 +5,7 @@
 #include "check/EntryName.h"
 #include "check/ReasonLog.h"
 #include "package/PackageFSHandler.h"
+#include "platform/Platform.h"
 
 #include <wx/datetime.h>
 #include <wx/filename.h>
@@ -40,31 +41,6 @@ wxString LastReason()
 wxString Reason(const std::error_code& error)
 {
     return wxString::FromUTF8(error.message());
-}
-
-// A path's bytes as UTF-8, with each byte that isn't part of a UTF-8
-// character shown as \xNN, so that a name that isn't UTF-8 is still seen.
-wxString Shown(const fs::path& path, bool& isUtf8)
-{
-#ifdef __WINDOWS__
-    isUtf8 = true;
-    return wxString(path.wstring());
-#else
-    const std::string bytes = path.native();
-    isUtf8 = wxConvUTF8.ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
-    if (isUtf8)
-        return wxString::FromUTF8(bytes);
-    std::string shown;
-    for (const char c : bytes)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80)
-            shown += c;
-        else
-            shown += wxString::Format("\\x%02X", byte).ToStdString();
-    }
-    return wxString::FromUTF8(shown);
-#endif
 }
 
 // Whether path is folder or lies inside it; both are canonical.
@@ -178,7 +154,7 @@ void PackageWriter::CollectFolder(const fs::path& folder, const wxString& prefix
         if (error)
             break;
         bool isUtf8 = true;
-        const wxString name = prefix + Shown(it->path().filename(), isUtf8);
+        const wxString name = prefix + Platform::ShownPath(it->path().filename(), isUtf8);
         if (!isUtf8)
         {
             m_problems.push_back(name + ": the name isn't UTF-8, which the names of entries are");

@@ -1,0 +1,35 @@
+// What the program does differently on Linux and on Windows. Each platform's
+// answers are in source files of its own, which the build chooses:
+// PlatformLinux.cpp and PlatformLinuxResources.cpp, or PlatformWindows.cpp
+// and PlatformWindowsResources.cpp. The rest of the program asks here.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/iconbndl.h>
+#include <wx/string.h>
+
+#include <filesystem>
+
+namespace Platform
+{
+// The name of the system's 8-bit encoding, as the system spells it
+// ("UTF-8", "ISO-8859-1", "windows-1252").
+wxString SystemEncodingName();
+
+// A file's name as people read it. isUtf8 tells whether its bytes are UTF-8;
+// where they aren't (Linux allows any bytes), each byte that isn't part of a
+// UTF-8 character is shown as \xNN, so that the name is still seen.
+wxString ShownPath(const std::filesystem::path& path, bool& isUtf8);
+
+// The bitmap that the program carries under name, found whatever its case,
+// as Windows finds resources: on Windows one of the executable's bitmap
+// resources, elsewhere one of the pictures that the build embeds. It has
+// light grey (192, 192, 192) as its transparent colour, as the Windows
+// toolkit gives its bitmap resources. A name that isn't there is logged as an
+// error and gives an invalid bitmap.
+wxBitmap ResourceBitmap(const wxString& name);
+
+// Every image of the icon that the program carries under name; an empty
+// bundle, and no message, when there is none.
+wxIconBundle ResourceIcons(const wxString& name);
+}
