@@ -6,6 +6,7 @@
 #include "package/PackageFSHandler.h"
 #include "package/PageCharset.h"
 #include "package/PlainTextFilter.h"
+#include "package/WholeStream.h"
 #include "pictures/PictureDecoders.h"
 
 #include <wx/arrstr.h>
@@ -98,16 +99,6 @@ void WriteOneEntryPackage(const wxString& name, const std::string& content)
     WriteFile(packageFile, bytes);
 }
 
-// The bytes of an entry's stream, read to its end.
-std::string ReadBytes(wxInputStream& stream)
-{
-    std::string bytes;
-    char chunk[64 * 1024];
-    while (stream.Read(chunk, sizeof chunk).LastRead() > 0)
-        bytes.append(chunk, stream.LastRead());
-    return bytes;
-}
-
 // The page text that the view makes of an opened entry: its first filter that
 // can read the entry (the toolkit's for HTML and pictures, then the
 // program's for plain text), else the toolkit's plain text. A page comes
@@ -119,7 +110,8 @@ wxString ReadAsView(wxFSFile& file, bool* preparedInUtf8 = nullptr)
 {
     if (file.GetMimeType().StartsWith("text/html"))
     {
-        const std::string markup = ReadBytes(*file.GetStream());
+        std::string markup;
+        ReadWholeStream(*file.GetStream(), PackageFSHandler::maxEntrySize, markup);
         const wxString text = wxString::FromUTF8(markup);
         if (preparedInUtf8)
             *preparedInUtf8 =

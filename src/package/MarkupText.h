@@ -2,10 +2,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Appends text with "&", "<" and ">" escaped, and '"' too in an attribute's
 // value, which the writers always quote with it.
-void AppendEscaped(std::string& out, const char* text, bool inAttribute);
+void AppendEscaped(std::string& out, std::string_view text, bool inAttribute);
 
 // The text with its ASCII letters in lower case, as CSS and HTML names and
 // keywords compare.

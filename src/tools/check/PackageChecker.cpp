@@ -6,10 +6,10 @@
 #include "check/PageQueue.h"
 #include "check/ReasonLog.h"
 #include "frame/PageLocations.h"
-#include "package/EntryStream.h"
 #include "package/EntryType.h"
 #include "package/LinkTargets.h"
 #include "package/PageCharset.h"
+#include "package/ViewInput.h"
 #include "package/ViewMarkup.h"
 #include "pictures/SvgImageHandler.h"
 
@@ -68,11 +68,6 @@ wxString UnfollowableKind(const wxString& target)
     return wxString();
 }
 
-bool IsUtf8Name(const wxString& charset)
-{
-    return charset.IsSameAs("UTF-8", false) || charset.IsSameAs("UTF8", false);
-}
-
 // How many of an entry's first bytes tell whether it is text.
 constexpr std::size_t sniffedBytes = 4096;
 
@@ -95,27 +90,13 @@ bool IsAscii(const std::string& bytes)
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The encoding that the package reader settles on for a page that declares
-// nothing, in the given locale's encoding.
-wxString UndeclaredEncoding(const wxString& systemEncoding, const std::string& bytes)
+// The character set that the package reader reads a page in, in a locale of
+// the given encoding.
+wxString ReadIn(const wxString& systemEncoding, const std::string& bytes)
 {
-    // Hiding the word that the reader looks for spares it the toolkit's parse
-    // of the whole page in search of a declaration that isn't there, and
-    // changes no byte's validity in any encoding.
-    std::string page = bytes;
-    static const char word[] = "charset";
-    for (std::size_t at = page.find('='); at != std::string::npos; at = page.find('=', at + 1))
-        if (at >= 7 && std::equal(word, word + 7, page.begin() + (at - 7), [](char a, char b) {
-                return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
-            }))
-            page[at] = '_';
-    // The reader keeps a UTF-8 page as it is, and re-encodes one that it
-    // reads in another character set.
-    if (PageCharset(systemEncoding).PageToUtf8(page) == page)
-        return "UTF-8";
-    return systemEncoding.StartsWith("UTF") || systemEncoding.StartsWith("ANSI")
-               ? wxString("Windows-1252")
-               : systemEncoding + " or Windows-1252";
+    CharsetChoice choice;
+    PageCharset(systemEncoding).PageToUtf8(bytes, &choice);
+    return wxString::FromUTF8(choice.charset);
 }
 
 // What a link or a picture source written in page looks for, as one target
@@ -482,19 +463,18 @@ PackageChecker::EntryResult PackageChecker::CheckPage(const Entry& entry,
                                        const wxString& message) {
         result.findings.push_back({entry.name, line, severity, code, message});
     };
-    const std::string bytes = raw.bytes;
     // Prepared as the viewer prepares it, its stylesheets read from what the
     // check read of the package.
-    const std::unique_ptr<wxFSFile> file(
-        PackageFSHandler::Present(std::move(raw), [this](const std::string& name) {
+    const std::optional<ViewInput> input =
+        ViewInputOf(raw.location, raw.bytes, [this](const std::string& name) {
             const auto found = m_texts.find(name);
             return found == m_texts.end() ? std::nullopt
                                           : std::optional<std::string>(found->second);
-        }));
-    const auto* stream = file ? dynamic_cast<const EntryStream*>(file->GetStream()) : nullptr;
-    if (stream && stream->Page())
-        result.scan = ScanOf(*stream->Page());
-    CheckCharset(result.scan, bytes, add);
+        });
+    if (input && input->page)
+        result.scan = ScanOf(*input->page);
+    if (input && input->page)
+        CheckCharset(result.scan, input->page->charset, raw.bytes, add);
     if (!result.scan.hasTitle)
         add(0, Severity::Warning, "no-title",
             "the page has no TITLE; the window will show " +
@@ -506,8 +486,8 @@ PackageChecker::EntryResult PackageChecker::CheckPage(const Entry& entry,
     return result;
 }
 
-void PackageChecker::CheckCharset(const PageScan& scan, const std::string& bytes,
-                                  const AddFinding& add)
+void PackageChecker::CheckCharset(const PageScan& scan, const CharsetChoice& readIn,
+                                  const std::string& bytes, const AddFinding& add)
 {
     // The reader hands every page over in UTF-8, so what it made of the page
     // shows only in the page's own bytes.
@@ -515,16 +495,15 @@ void PackageChecker::CheckCharset(const PageScan& scan, const std::string& bytes
     if (declarations.empty() && IsAscii(bytes))
         return;
     // A byte-order mark decides the character set, whatever the page says.
-    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0 || bytes.rfind("\xFF\xFE", 0) == 0 ||
-        bytes.rfind("\xFE\xFF", 0) == 0)
+    if (readIn.by == CharsetChoice::By::ByteOrderMark)
         return;
 
-    // How the reader reads a page that declares nothing depends on the
-    // locale; these two are the ones that matter.
+    // How the reader reads a page whose declaration it doesn't follow
+    // depends on the locale; these two are the ones that matter.
     wxString inUtf8, inC;
     auto readAs = [&]() {
-        inUtf8 = UndeclaredEncoding("UTF-8", bytes);
-        inC = UndeclaredEncoding("ANSI_X3.4-1968", bytes);
+        inUtf8 = ReadIn("UTF-8", bytes);
+        inC = ReadIn("ANSI_X3.4-1968", bytes);
         return inUtf8.IsSameAs(inC)
                    ? inUtf8
                    : inUtf8 + " under a UTF-8 locale and as " + inC + " under the C locale";
@@ -536,11 +515,7 @@ void PackageChecker::CheckCharset(const PageScan& scan, const std::string& bytes
                      [](const PageCharsetDeclaration& declaration) { return declaration.inHead; });
     if (declared != declarations.end())
     {
-        const std::unique_ptr<wxCSConv> conv =
-            IsUtf8Name(declared->charset) ? nullptr : PageCharset::NewConverter(declared->charset);
-        const wxMBConv& reader = conv ? static_cast<const wxMBConv&>(*conv) : wxConvUTF8;
-        if ((conv && !conv->IsOk()) ||
-            reader.ToWChar(nullptr, 0, bytes.data(), bytes.size()) == wxCONV_FAILED)
+        if (readIn.by != CharsetChoice::By::Declaration)
             add(declared->line, Severity::Warning, "unknown-charset",
                 "the page declares the character set " + Quoted(declared->charset) +
                     ", which the viewer can't read it in; it reads it as " + readAs());
