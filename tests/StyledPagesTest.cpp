@@ -252,9 +252,8 @@ TEST_F(StyledPagesTest, SampleDocumentIsLaidOutAsTheToolkitLaysItOut)
             std::unique_ptr<wxFSFile> raw(
                 wxArchiveFSHandler().OpenFile(fs, "foliobox.bin#zip:" + page));
             ASSERT_TRUE(raw);
-            ASSERT_EQ(
-                ReadWholeStream(*raw->GetStream(), PackageFSHandler::maxEntrySize, bytes),
-                WholeRead::Whole);
+            ASSERT_EQ(ReadWholeStream(*raw->GetStream(), PackageFSHandler::maxEntrySize, bytes),
+                      WholeRead::Whole);
         }
         View()->SetPage(wxString::FromUTF8(PageCharset::ForSystem().PageToUtf8(bytes)));
         const auto direct = Words(View());
