@@ -8,8 +8,8 @@
 
 #include "PeakResident.h"
 #include "check/PackageChecker.h"
-#include "check/ViewerToolkit.h"
 #include "package/WholeStream.h"
+#include "pictures/PictureDecoders.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -161,7 +161,7 @@ void Measure(const wxString& package)
 int main(int argc, char** argv)
 {
     wxInitializer toolkit(argc, argv);
-    SetUpToolkitAsViewer();
+    RegisterPictureDecoders();
     wxLog::EnableLogging(false);
 
     if (argc > 1)

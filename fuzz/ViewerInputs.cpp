@@ -230,14 +230,14 @@ PackageOutcome OpenPackageAsViewer(const std::string& packageBytes)
     ErrorCollector log;
     wxFileSystem fileSystem;
     PackageOutcome outcome;
-    outcome.homePage = OpenAndRead(fileSystem, log, Location("main.htm"));
+    OpenAndRead(fileSystem, log, Location("main.htm"));
     const std::vector<wxString> entries = Catalogue(packageBytes);
     log.Take();
     for (const wxString& entry : entries)
         outcome.catalogue.push_back(OpenAndRead(fileSystem, log, Location(entry)));
     for (std::size_t i = 0; i < std::min(entries.size(), spelledEntries); ++i)
         for (const wxString& spelling : OtherSpellings(entries[i]))
-            outcome.spellings.push_back(OpenAndRead(fileSystem, log, Location(spelling)));
+            OpenAndRead(fileSystem, log, Location(spelling));
     return outcome;
 }
 

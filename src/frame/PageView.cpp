@@ -21,27 +21,18 @@ namespace
 // active before it, except the working-directory error. The view never needs
 // the working directory changed (it reads pages through the file system), so
 // that error only ever comes from the fallback's look at the false drive.
-class WorkingDirectoryErrorFilter : public wxLog
+class WorkingDirectoryErrorFilter : public wxLogChain
 {
 public:
-    WorkingDirectoryErrorFilter() : m_next(wxLog::GetActiveTarget())
-    {
-        wxLog::SetActiveTarget(this);
-    }
-
-    ~WorkingDirectoryErrorFilter() override { wxLog::SetActiveTarget(m_next); }
+    WorkingDirectoryErrorFilter() : wxLogChain(nullptr) {}
 
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override
     {
         if (info.func && std::strcmp(info.func, "wxSetWorkingDirectory") == 0)
             return;
-        if (m_next)
-            m_next->LogRecord(level, msg, info);
+        wxLogChain::DoLogRecord(level, msg, info);
     }
-
-private:
-    wxLog* m_next;
 };
 
 // A link of the page: its words (or pictures), from the first to the last.

@@ -30,13 +30,10 @@ bool ArchiveEnded(wxInputStream& entry)
 
 // Notes whether an error is logged while it exists, and passes everything on
 // to the log target that was active.
-class ErrorWatch : public wxLog
+class ErrorWatch : public wxLogChain
 {
 public:
-    ErrorWatch() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~ErrorWatch() override { wxLog::SetActiveTarget(m_previous); }
-    ErrorWatch(const ErrorWatch&) = delete;
-    ErrorWatch& operator=(const ErrorWatch&) = delete;
+    ErrorWatch() : wxLogChain(nullptr) {}
 
     bool SawError() const { return m_sawError; }
 
@@ -44,12 +41,10 @@ protected:
     void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override
     {
         m_sawError = m_sawError || level <= wxLOG_Error;
-        if (m_previous)
-            m_previous->LogRecord(level, msg, info);
+        wxLogChain::DoLogRecord(level, msg, info);
     }
 
 private:
-    wxLog* m_previous;
     bool m_sawError = false;
 };
 }

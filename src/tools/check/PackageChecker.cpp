@@ -4,7 +4,7 @@
 
 #include "check/EntryName.h"
 #include "check/PageQueue.h"
-#include "check/ReasonLog.h"
+#include "check/ThreadLog.h"
 #include "frame/PageLocations.h"
 #include "package/EntryType.h"
 #include "package/LinkTargets.h"
@@ -193,7 +193,7 @@ bool PackageChecker::ListEntries()
 {
     // The names under which the archive handler finds the entries, in the
     // order in which its catalog lists them.
-    ReasonLog log;
+    ThreadLog log;
     wxFFileInputStream file(m_path);
     wxZipInputStream zip(file);
     std::map<wxString, int> seen;
@@ -222,18 +222,18 @@ bool PackageChecker::ListEntries()
         m_totals.bytes += m_entries.back().size;
     }
     m_totals.entries = m_entries.size();
-    if (log.Empty())
+    if (!log.HasReasons())
         return true;
     if (m_entries.empty())
     {
         Add(m_name, 0, Severity::Error, "not-a-zip",
-            "the viewer can't read this file as a ZIP archive: " + log.Text());
+            "the viewer can't read this file as a ZIP archive: " + log.Reasons());
         return false;
     }
     Add(m_name, 0, Severity::Error, "damaged-archive",
         wxString::Format("the archive's list of entries ends after %zu entries: ",
                          m_entries.size()) +
-            log.Text());
+            log.Reasons());
     return true;
 }
 
@@ -409,12 +409,12 @@ PackageChecker::EntryResult PackageChecker::CheckEntry(const Entry& entry,
 
 bool PackageChecker::ReadRaw(Entry& entry, PackageFSHandler::RawEntry& raw)
 {
-    ReasonLog log;
+    ThreadLog log;
     if (m_reader->ReadRaw(*m_readerFs, Location(entry.name), raw))
         return true;
     entry.kind = Kind::Unreadable;
-    entry.reason =
-        log.Empty() ? wxString("the archive handler can't open it") : ViewerReason(log.Text());
+    entry.reason = log.HasReasons() ? ViewerReason(log.Reasons())
+                                    : wxString("the archive handler can't open it");
     Add(entry.name, 0, Severity::Error, "unreadable-entry",
         "the viewer can't read this entry: " + entry.reason);
     return false;
@@ -434,13 +434,13 @@ PackageChecker::EntryResult PackageChecker::ReadPicture(const Entry& entry,
     EntryResult result;
     std::unique_ptr<wxFSFile> file;
     {
-        ReasonLog log;
+        ThreadLog log;
         file.reset(PackageFSHandler::Present(std::move(raw), EntryReader()));
         if (!file)
         {
             result.kind = Kind::Unreadable;
-            result.reason = log.Empty() ? wxString("the archive handler can't open it")
-                                        : ViewerReason(log.Text());
+            result.reason = log.HasReasons() ? ViewerReason(log.Reasons())
+                                             : wxString("the archive handler can't open it");
             result.findings.push_back({entry.name, 0, Severity::Error, "unreadable-entry",
                                        "the viewer can't read this entry: " + result.reason});
             return result;
@@ -537,12 +537,12 @@ void PackageChecker::CheckCharset(const PageScan& scan, const CharsetChoice& rea
 
 PackageChecker::Decoding PackageChecker::Decode(wxFSFile& file, wxString& reason) const
 {
-    ReasonLog log;
+    ThreadLog log;
     wxImage picture;
     // The view picks the decoder by the content, whatever the name says.
     if (picture.LoadFile(*file.GetStream(), wxBITMAP_TYPE_ANY))
         return Decoding::Decodes;
-    reason = log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
+    reason = log.HasReasons() ? ViewerReason(log.Reasons()) : wxString("no decoder recognises it");
     return Decoding::Fails;
 }
 
@@ -552,7 +552,7 @@ bool PackageChecker::DecodesAsPicture(Entry& entry)
         return entry.decoding == Decoding::Decodes;
     // A page or a text that a page shows as a picture: read again, once, as
     // the view would read it then.
-    ReasonLog log;
+    ThreadLog log;
     std::unique_ptr<wxFSFile> file(m_reader->OpenFile(*m_readerFs, Location(entry.name)));
     if (file)
         entry.decoding = Decode(*file, entry.reason);
@@ -560,7 +560,7 @@ bool PackageChecker::DecodesAsPicture(Entry& entry)
     {
         entry.decoding = Decoding::Fails;
         entry.reason =
-            log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
+            log.HasReasons() ? ViewerReason(log.Reasons()) : wxString("no decoder recognises it");
     }
     return entry.decoding == Decoding::Decodes;
 }
