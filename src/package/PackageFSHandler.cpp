@@ -127,9 +127,8 @@ wxFSFile* PackageFSHandler::Present(RawEntry raw, const EntryReader& readEntry)
     std::optional<ViewInput> input = ViewInputOf(raw.location, std::move(raw.bytes), readEntry);
     if (!input)
         return nullptr;
-    auto* stream = new EntryStream(std::move(input->bytes), raw.location, !input->shownAsText);
-    stream->SetPage(std::move(input->page));
-    return new wxFSFile(stream, raw.location, input->mimeType, raw.anchor, raw.time);
+    return new wxFSFile(new EntryStream(std::move(input->bytes), raw.location, !input->shownAsText),
+                        raw.location, input->mimeType, raw.anchor, raw.time);
 }
 
 std::optional<std::string> PackageFSHandler::ReadEntry(wxFileSystem& fs, const wxString& location)
