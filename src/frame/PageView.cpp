@@ -21,18 +21,30 @@ namespace
 // active before it, except the working-directory error. The view never needs
 // the working directory changed (it reads pages through the file system), so
 // that error only ever comes from the fallback's look at the false drive.
-class WorkingDirectoryErrorFilter : public wxLogChain
+// Not the toolkit's wxLogChain, which flushes the target it passes to when it
+// goes: the errors of a page's load would be shown at once, inside the load,
+// rather than by the viewer's log once the event loop runs.
+class WorkingDirectoryErrorFilter : public wxLog
 {
 public:
-    WorkingDirectoryErrorFilter() : wxLogChain(nullptr) {}
+    WorkingDirectoryErrorFilter() : m_next(wxLog::GetActiveTarget())
+    {
+        wxLog::SetActiveTarget(this);
+    }
+
+    ~WorkingDirectoryErrorFilter() override { wxLog::SetActiveTarget(m_next); }
 
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override
     {
         if (info.func && std::strcmp(info.func, "wxSetWorkingDirectory") == 0)
             return;
-        wxLogChain::DoLogRecord(level, msg, info);
+        if (m_next)
+            m_next->LogRecord(level, msg, info);
     }
+
+private:
+    wxLog* m_next;
 };
 
 // A link of the page: its words (or pictures), from the first to the last.

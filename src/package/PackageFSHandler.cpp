@@ -29,11 +29,17 @@ bool ArchiveEnded(wxInputStream& entry)
 }
 
 // Notes whether an error is logged while it exists, and passes everything on
-// to the log target that was active.
-class ErrorWatch : public wxLogChain
+// to the log target that was active. Not the toolkit's wxLogChain: that one
+// flushes the target it passes to when it goes, so the viewer's log would
+// show the reader's error in a box of its own at once, and the view's error
+// about the same entry in another, rather than both in one dialog.
+class ErrorWatch : public wxLog
 {
 public:
-    ErrorWatch() : wxLogChain(nullptr) {}
+    ErrorWatch() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~ErrorWatch() override { wxLog::SetActiveTarget(m_previous); }
+    ErrorWatch(const ErrorWatch&) = delete;
+    ErrorWatch& operator=(const ErrorWatch&) = delete;
 
     bool SawError() const { return m_sawError; }
 
@@ -41,10 +47,12 @@ protected:
     void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override
     {
         m_sawError = m_sawError || level <= wxLOG_Error;
-        wxLogChain::DoLogRecord(level, msg, info);
+        if (m_previous)
+            m_previous->LogRecord(level, msg, info);
     }
 
 private:
+    wxLog* m_previous;
     bool m_sawError = false;
 };
 }
