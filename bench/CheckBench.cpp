@@ -8,7 +8,8 @@
 
 #include "PeakResident.h"
 #include "check/PackageChecker.h"
-#include "check/ViewerToolkit.h"
+#include "package/WholeStream.h"
+#include "pictures/PictureDecoders.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -91,18 +92,18 @@ void WritePackage(const wxString& path, int pageCount)
     zip.Close();
 }
 
-// The baseline: every entry read once, inflated, in catalogue order.
+// The baseline: every entry read once, inflated and whole as the package
+// reader reads it, in catalogue order.
 std::size_t ReadEveryEntryOnce(const wxString& path)
 {
     wxFFileInputStream file(path);
     wxZipInputStream zip(file);
     std::size_t entries = 0;
-    static char buffer[64 * 1024];
+    std::string bytes;
     while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()})
     {
         ++entries;
-        while (zip.Read(buffer, sizeof buffer).LastRead() > 0)
-            ;
+        ReadWholeStream(zip, PackageFSHandler::maxEntrySize, bytes, zip.GetLength());
     }
     return entries;
 }
@@ -160,7 +161,7 @@ void Measure(const wxString& package)
 int main(int argc, char** argv)
 {
     wxInitializer toolkit(argc, argv);
-    SetUpToolkitAsViewer();
+    RegisterPictureDecoders();
     wxLog::EnableLogging(false);
 
     if (argc > 1)

@@ -4,11 +4,11 @@
 
 #include <utility>
 
-ErrorCollector::ErrorCollector() : m_previous(wxLog::SetActiveTarget(this)) {}
-
-ErrorCollector::~ErrorCollector()
+// A chain without a logger of its own that passes nothing on: the records
+// stop here.
+ErrorCollector::ErrorCollector() : wxLogChain(nullptr)
 {
-    wxLog::SetActiveTarget(m_previous);
+    PassMessages(false);
 }
 
 std::vector<wxString> ErrorCollector::Take()

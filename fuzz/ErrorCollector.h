@@ -8,14 +8,10 @@
 
 #include <vector>
 
-class ErrorCollector : public wxLog
+class ErrorCollector : public wxLogChain
 {
 public:
     ErrorCollector();
-    ~ErrorCollector() override;
-
-    ErrorCollector(const ErrorCollector&) = delete;
-    ErrorCollector& operator=(const ErrorCollector&) = delete;
 
     // The errors logged since construction or the last Take, which clears them.
     std::vector<wxString> Take();
@@ -26,7 +22,6 @@ protected:
     void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override;
 
 private:
-    wxLog* m_previous;
     std::vector<wxString> m_errors;
     std::vector<wxString> m_warnings;
 };

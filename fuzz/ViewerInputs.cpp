@@ -3,6 +3,7 @@
 #include "ViewerInputs.h"
 
 #include "ErrorCollector.h"
+#include "package/EntryStream.h"
 #include "package/PackageFSHandler.h"
 #include "package/PageCharset.h"
 #include "package/PlainTextFilter.h"
@@ -23,7 +24,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
+#include <map>
 #include <memory>
 
 namespace
@@ -98,40 +102,56 @@ void WriteOneEntryPackage(const wxString& name, const std::string& content)
     WriteFile(packageFile, bytes);
 }
 
-// The bytes of an entry's stream, read to its end.
-std::string ReadBytes(wxInputStream& stream)
+// The program's filter for plain text.
+const wxHtmlFilter& PlainText()
 {
-    std::string bytes;
-    char chunk[64 * 1024];
-    while (stream.Read(chunk, sizeof chunk).LastRead() > 0)
-        bytes.append(chunk, stream.LastRead());
-    return bytes;
+    static const PlainTextFilter filter;
+    return filter;
 }
 
-// The page text that the view makes of an opened entry: its first filter that
-// can read the entry (the toolkit's for HTML and pictures, then the
-// program's for plain text), else the toolkit's plain text. A page comes
+// One of the toolkit's filters that it keeps to itself (for HTML and for
+// pictures), made by the name under which the toolkit registers its class.
+const wxHtmlFilter& ToolkitFilter(const char* className)
+{
+    static std::map<std::string, std::unique_ptr<wxHtmlFilter>> filters;
+    std::unique_ptr<wxHtmlFilter>& filter = filters[className];
+    if (!filter)
+        filter.reset(dynamic_cast<wxHtmlFilter*>(wxCreateDynamicObject(className)));
+    if (!filter)
+    {
+        std::fprintf(stderr, "the toolkit has no filter %s\n", className);
+        std::abort();
+    }
+    return *filter;
+}
+
+// The page text that the view makes of an opened entry. A page comes
 // prepared by the program's handler, in UTF-8 that a META at its start
 // declares, which is how the toolkit's HTML filter then reads it; whether it
-// was UTF-8 and said so goes to preparedInUtf8. The toolkit keeps its
-// picture filter to itself too; this is what it gives.
+// was UTF-8 and said so goes to preparedInUtf8.
 wxString ReadAsView(wxFSFile& file, bool* preparedInUtf8 = nullptr)
 {
-    if (file.GetMimeType().StartsWith("text/html"))
+    if (preparedInUtf8 && file.GetMimeType().StartsWith("text/html"))
     {
-        const std::string markup = ReadBytes(*file.GetStream());
-        const wxString text = wxString::FromUTF8(markup);
-        if (preparedInUtf8)
-            *preparedInUtf8 =
-                (markup.empty() || !text.empty()) &&
-                wxHtmlParser::ExtractCharsetInformation(text).IsSameAs("UTF-8", false);
-        return text;
+        const auto* entry = dynamic_cast<const EntryStream*>(file.GetStream());
+        const std::string_view markup = entry ? entry->Content() : std::string_view();
+        const wxString text = wxString::FromUTF8(markup.data(), markup.size());
+        *preparedInUtf8 = entry && (markup.empty() || !text.empty()) &&
+                          wxHtmlParser::ExtractCharsetInformation(text).IsSameAs("UTF-8", false);
     }
-    if (file.GetMimeType().Left(6) == "image/")
-        return "<HTML><BODY><IMG SRC=\"" + file.GetLocation() + "\"></BODY></HTML>";
-    PlainTextFilter text;
-    if (text.CanRead(file))
-        return text.ReadFile(file);
+    // The view's filters in the order in which it tries them: the toolkit's
+    // for HTML and pictures, then the program's for plain text; when the
+    // first that can read the entry gives nothing, its default filter.
+    const wxHtmlFilter* const filters[] = {&ToolkitFilter("wxHtmlFilterHTML"),
+                                           &ToolkitFilter("wxHtmlFilterImage"), &PlainText()};
+    for (const wxHtmlFilter* filter : filters)
+        if (filter->CanRead(file))
+        {
+            const wxString text = filter->ReadFile(file);
+            if (!text.empty())
+                return text;
+            break;
+        }
     return wxHtmlFilterPlainText().ReadFile(file);
 }
 
@@ -238,14 +258,14 @@ PackageOutcome OpenPackageAsViewer(const std::string& packageBytes)
     ErrorCollector log;
     wxFileSystem fileSystem;
     PackageOutcome outcome;
-    outcome.homePage = OpenAndRead(fileSystem, log, Location("main.htm"));
+    OpenAndRead(fileSystem, log, Location("main.htm"));
     const std::vector<wxString> entries = Catalogue(packageBytes);
     log.Take();
     for (const wxString& entry : entries)
         outcome.catalogue.push_back(OpenAndRead(fileSystem, log, Location(entry)));
     for (std::size_t i = 0; i < std::min(entries.size(), spelledEntries); ++i)
         for (const wxString& spelling : OtherSpellings(entries[i]))
-            outcome.spellings.push_back(OpenAndRead(fileSystem, log, Location(spelling)));
+            OpenAndRead(fileSystem, log, Location(spelling));
     return outcome;
 }
 

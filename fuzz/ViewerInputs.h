@@ -35,16 +35,16 @@ void RegisterDocumentReaders();
 // What opening a package gave.
 struct PackageOutcome
 {
-    EntryOutcome homePage;
     // Every entry that the package lists, by its name.
     std::vector<EntryOutcome> catalogue;
-    // Other spellings of a few of those names, as links may write them.
-    std::vector<EntryOutcome> spellings;
 };
 
 // The bytes as the document package: the home page, every entry of its
 // catalogue, and for a few of them the other spellings a link may use, each
 // opened and read through the program's file system as the view reads a page.
+// The home page and the other spellings are read only for what reading them
+// may break (a crash, a sanitizer's report); whether they open depends on
+// the package and is no finding.
 PackageOutcome OpenPackageAsViewer(const std::string& packageBytes);
 
 // What showing one page gave.

@@ -309,9 +309,7 @@ TEST_P(PictureHeadersTest, CraftedHeaderDeclaringTooManyPixelsIsRefused)
     EXPECT_EQ(size->frames, c.frames);
 
     LogCapture log;
-    wxLog* previous = wxLog::SetActiveTarget(&log);
     EXPECT_FALSE(PictureSizeLimit::Allows(c.bytes, "foliobox.bin#zip:big"));
-    wxLog::SetActiveTarget(previous);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_TRUE(log.Errors()[0].StartsWith("Can't show foliobox.bin#zip:big: ")) << log.Errors()[0];
 }
@@ -322,12 +320,10 @@ INSTANTIATE_TEST_SUITE_P(EachFormat, PictureHeadersTest, ::testing::ValuesIn(Cra
 TEST_F(PictureSizeLimitTest, MessageNamesThePictureAndItsSize)
 {
     LogCapture log;
-    wxLog* previous = wxLog::SetActiveTarget(&log);
     EXPECT_FALSE(PictureSizeLimit::Allows(PngHeader(12000, 12000), "foliobox.bin#zip:big.png"));
     EXPECT_FALSE(PictureSizeLimit::Allows(GifScreen("GIF89a", 5000, 5000) + GifFrame(5000, 5000) +
                                               GifFrame(5000, 5000) + ";",
                                           "foliobox.bin#zip:anim.gif"));
-    wxLog::SetActiveTarget(previous);
     ASSERT_EQ(log.Errors().size(), 2u);
     EXPECT_EQ(log.Errors()[0], "Can't show foliobox.bin#zip:big.png: the picture is 12000 x 12000 "
                                "pixels, more than the limit of 32 megapixels.");
@@ -483,9 +479,7 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
     {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        wxLog* previous = wxLog::SetActiveTarget(&log);
         EXPECT_FALSE(PictureSizeLimit::Allows(c.bytes, "foliobox.bin#zip:x"));
-        wxLog::SetActiveTarget(previous);
         ASSERT_EQ(log.Errors().size(), 1u);
         EXPECT_EQ(log.Errors()[0], wxString("Can't show foliobox.bin#zip:x: ") + c.reason + ".");
     }

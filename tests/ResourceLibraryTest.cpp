@@ -84,9 +84,6 @@ bool SamePixels(const wxImage& a, const wxImage& b)
 class ResourceLibraryTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_previous = wxLog::SetActiveTarget(&m_log); }
-    void TearDown() override { wxLog::SetActiveTarget(m_previous); }
-
     wxImage Picture(const char* name)
     {
         wxBitmap bitmap = ResourceLibrary::GetBitmap(name);
@@ -95,7 +92,6 @@ protected:
     }
 
     LogCapture m_log;
-    wxLog* m_previous = nullptr;
 };
 }
 

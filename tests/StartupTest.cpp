@@ -221,6 +221,23 @@ TEST_F(StartupTest, MissingPackageOpensAnEmptyWindowAndReportsTheHomePage)
               "Unable to open requested HTML document: foliobox.bin#zip:main.htm");
 }
 
+// The ZIP reader's error and the view's about the same page reach the reader
+// together, in the toolkit's log dialog, once the event loop runs: nothing
+// on the way shows the first in a box of its own while the page loads.
+TEST_F(StartupTest, ErrorsAboutTheHomePageAreShownTogether)
+{
+    WriteFile("foliobox.bin", "not a ZIP archive");
+    wxLog* previous = wxLog::SetActiveTarget(new wxLogGui);
+    StartViewer();
+    RunEventLoopUntil([this] { return !m_dialogs.Dialogs().empty(); });
+    RunEventLoopFor(300);
+    delete wxLog::SetActiveTarget(previous);
+
+    ASSERT_EQ(m_dialogs.Dialogs().size(), 1u);
+    EXPECT_EQ(m_dialogs.Dialogs()[0].kind, "wxDialog");
+    EXPECT_EQ(m_dialogs.Dialogs()[0].caption, "Foliobox Error");
+}
+
 TEST_F(StartupTest, MissingPackageErrorIsShownCaptionedWithTheProgramsName)
 {
     // The toolkit's own log target, which shows errors in a message box once

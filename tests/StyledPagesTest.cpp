@@ -8,7 +8,9 @@
 
 #include "frame/CommandIds.h"
 #include "package/InlinePictureFSHandler.h"
+#include "package/PackageFSHandler.h"
 #include "package/PageCharset.h"
+#include "package/WholeStream.h"
 #include "support/PageCells.h"
 #include "support/Platform.h"
 #include "support/ViewerTest.h"
@@ -250,9 +252,8 @@ TEST_F(StyledPagesTest, SampleDocumentIsLaidOutAsTheToolkitLaysItOut)
             std::unique_ptr<wxFSFile> raw(
                 wxArchiveFSHandler().OpenFile(fs, "foliobox.bin#zip:" + page));
             ASSERT_TRUE(raw);
-            char chunk[4096];
-            while (raw->GetStream()->Read(chunk, sizeof chunk).LastRead() > 0)
-                bytes.append(chunk, raw->GetStream()->LastRead());
+            ASSERT_EQ(ReadWholeStream(*raw->GetStream(), PackageFSHandler::maxEntrySize, bytes),
+                      WholeRead::Whole);
         }
         View()->SetPage(wxString::FromUTF8(PageCharset::ForSystem().PageToUtf8(bytes)));
         const auto direct = Words(View());

@@ -17,14 +17,11 @@ namespace
 const std::string xpmStart = "/* XPM */\nstatic const char *picture[] = {\n";
 const std::string twoColours = "\"2 1 2 1\",\n\"/ c #FF0000\",\n\"* c #0000FF\",\n";
 
-wxImage Decoded(const std::string& bytes, LogCapture& log)
+wxImage Decoded(const std::string& bytes)
 {
     RegisterPictureDecoders();
-    wxLog* previous = wxLog::SetActiveTarget(&log);
     wxMemoryInputStream in(bytes.data(), bytes.size());
-    wxImage image(in, wxBITMAP_TYPE_ANY);
-    wxLog::SetActiveTarget(previous);
-    return image;
+    return wxImage(in, wxBITMAP_TYPE_ANY);
 }
 }
 
@@ -52,7 +49,7 @@ TEST(XpmImageHandlerTest, ReadsThePictureOutsideCommentsAndOpenEnds)
     {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        const wxImage image = Decoded(c.bytes, log);
+        const wxImage image = Decoded(c.bytes);
         ASSERT_TRUE(image.IsOk());
         EXPECT_TRUE(log.Errors().empty());
         EXPECT_EQ(image.GetSize(), wxSize(2, 1));
@@ -64,7 +61,7 @@ TEST(XpmImageHandlerTest, ReadsThePictureOutsideCommentsAndOpenEnds)
 TEST(XpmImageHandlerTest, PictureCutShortIsRefusedByTheDecoder)
 {
     LogCapture log;
-    const wxImage image = Decoded(xpmStart + twoColours + "\"/*", log);
+    const wxImage image = Decoded(xpmStart + twoColours + "\"/*");
     EXPECT_FALSE(image.IsOk());
     ASSERT_FALSE(log.Errors().empty());
     EXPECT_EQ(log.Errors()[0], "XPM: truncated image data at line 3!");

@@ -21,6 +21,9 @@ namespace
 // active before it, except the working-directory error. The view never needs
 // the working directory changed (it reads pages through the file system), so
 // that error only ever comes from the fallback's look at the false drive.
+// Not the toolkit's wxLogChain, which flushes the target it passes to when it
+// goes: the errors of a page's load would be shown at once, inside the load,
+// rather than by the viewer's log once the event loop runs.
 class WorkingDirectoryErrorFilter : public wxLog
 {
 public:

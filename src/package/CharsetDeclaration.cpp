@@ -3,6 +3,7 @@
 #include "package/CharsetDeclaration.h"
 
 #include "package/HtmlTree.h"
+#include "package/StartTags.h"
 
 #include <cctype>
 #include <vector>
@@ -27,16 +28,6 @@ std::string Latin1ToUtf8(std::string_view bytes)
     return utf8;
 }
 
-bool SameLetters(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 }
 
 std::string CharsetOfContentType(std::string_view contentType)
@@ -73,7 +64,7 @@ std::string CharsetDeclaredIn(std::string_view head)
                 return charset;
             const char* httpEquiv = HtmlTree::Attribute(*node, "http-equiv");
             const char* content = HtmlTree::Attribute(*node, "content");
-            if (httpEquiv && content && SameLetters(httpEquiv, "content-type"))
+            if (httpEquiv && content && StartTags::SameLetters(httpEquiv, "CONTENT-TYPE"))
             {
                 const std::string charset = CharsetOfContentType(content);
                 if (!charset.empty())

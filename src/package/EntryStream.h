@@ -5,11 +5,8 @@
 #include <wx/mstream.h>
 #include <wx/string.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
-
-struct ViewMarkup;
 
 namespace EntryStreamDetail
 {
@@ -33,13 +30,7 @@ public:
     const wxString& Location() const { return m_location; }
     bool Measured() const { return m_measured; }
 
-    // For a page: its links, pictures, anchors and the rest of what was
-    // noted as it was prepared (without its markup, which is the content).
-    const std::shared_ptr<const ViewMarkup>& Page() const { return m_page; }
-    void SetPage(std::shared_ptr<const ViewMarkup> page) { m_page = std::move(page); }
-
 private:
     wxString m_location;
     bool m_measured;
-    std::shared_ptr<const ViewMarkup> m_page;
 };

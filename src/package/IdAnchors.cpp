@@ -2,6 +2,7 @@
 
 #include "package/IdAnchors.h"
 
+#include "package/MarkupText.h"
 #include "package/StartTags.h"
 
 #include <string_view>
@@ -9,10 +10,6 @@
 
 namespace
 {
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 // The value of the tag's id attribute, as written (without its quotes), or
 // an empty view. attributes is the text of the tag after its name.
@@ -21,18 +18,18 @@ std::string_view IdValue(std::string_view attributes)
     std::size_t i = 0;
     while (i < attributes.size())
     {
-        while (i < attributes.size() && (IsSpace(attributes[i]) || attributes[i] == '/'))
+        while (i < attributes.size() && (IsTagSpace(attributes[i]) || attributes[i] == '/'))
             ++i;
         const std::size_t nameStart = i;
-        while (i < attributes.size() && !IsSpace(attributes[i]) && attributes[i] != '=')
+        while (i < attributes.size() && !IsTagSpace(attributes[i]) && attributes[i] != '=')
             ++i;
         std::string_view name = attributes.substr(nameStart, i - nameStart);
-        while (i < attributes.size() && IsSpace(attributes[i]))
+        while (i < attributes.size() && IsTagSpace(attributes[i]))
             ++i;
         if (i >= attributes.size() || attributes[i] != '=')
             continue;
         ++i;
-        while (i < attributes.size() && IsSpace(attributes[i]))
+        while (i < attributes.size() && IsTagSpace(attributes[i]))
             ++i;
         std::size_t valueStart = i;
         std::size_t valueEnd;
@@ -47,7 +44,7 @@ std::string_view IdValue(std::string_view attributes)
         }
         else
         {
-            while (i < attributes.size() && !IsSpace(attributes[i]))
+            while (i < attributes.size() && !IsTagSpace(attributes[i]))
                 ++i;
             valueEnd = i;
         }

@@ -4,11 +4,11 @@
 
 #include <cctype>
 
-void AppendEscaped(std::string& out, const char* text, bool inAttribute)
+void AppendEscaped(std::string& out, std::string_view text, bool inAttribute)
 {
-    for (const char* c = text; *c; ++c)
+    for (const char c : text)
     {
-        switch (*c)
+        switch (c)
         {
         case '&':
             out += "&amp;";
@@ -23,7 +23,7 @@ void AppendEscaped(std::string& out, const char* text, bool inAttribute)
             out += inAttribute ? "&quot;" : "\"";
             break;
         default:
-            out += *c;
+            out += c;
         }
     }
 }

@@ -3,17 +3,14 @@
 #include "package/PackageFSHandler.h"
 
 #include "package/EntryStream.h"
-#include "package/EntryType.h"
 #include "package/InlinePictureFSHandler.h"
-#include "package/PageCharset.h"
-#include "package/PagePreparation.h"
-#include "pictures/PictureSizeLimit.h"
+#include "package/ViewInput.h"
+#include "package/WholeStream.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/zipstrm.h>
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -21,14 +18,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(PackageFSHandler, wxArchiveFSHandler);
 
 namespace
 {
-constexpr std::size_t chunkSize = 64 * 1024;
 constexpr unsigned maxEntryMiB = PackageFSHandler::maxEntrySize / (1024 * 1024);
-
-void LogTooLarge(const wxString& location)
-{
-    wxLogError("Can't read %s: it is larger than the limit of %u MiB for one entry.", location,
-               maxEntryMiB);
-}
 
 // Whether the archive file ran out while the entry was read: its data went on
 // past the end of the file, as in an archive cut short.
@@ -39,7 +29,10 @@ bool ArchiveEnded(wxInputStream& entry)
 }
 
 // Notes whether an error is logged while it exists, and passes everything on
-// to the log target that was active.
+// to the log target that was active. Not the toolkit's wxLogChain: that one
+// flushes the target it passes to when it goes, so the viewer's log would
+// show the reader's error in a box of its own at once, and the view's error
+// about the same entry in another, rather than both in one dialog.
 class ErrorWatch : public wxLog
 {
 public:
@@ -62,6 +55,12 @@ private:
     wxLog* m_previous;
     bool m_sawError = false;
 };
+}
+
+void PackageFSHandler::LogTooLarge(const wxString& location)
+{
+    wxLogError("Can't read %s: it is larger than the limit of %u MiB for one entry.", location,
+               maxEntryMiB);
 }
 
 wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
@@ -105,22 +104,21 @@ bool PackageFSHandler::ReadRaw(wxFileSystem& fs, const wxString& location, RawEn
         return false;
     }
 
-    raw.bytes.clear();
-    switch (ReadWhole(in, declaredSize, raw.bytes))
+    switch (ReadWholeStream(in, maxEntrySize, raw.bytes, declaredSize))
     {
-    case ReadResult::Whole:
+    case WholeRead::Whole:
         break;
-    case ReadResult::TooLarge:
+    case WholeRead::TooLarge:
         LogTooLarge(entry->GetLocation());
         return false;
-    case ReadResult::Damaged:
+    case WholeRead::Damaged:
         // The ZIP reader has logged what it found (an unsupported method, a
         // bad CRC or length, an inflate error), but it says nothing when the
         // file ends inside the entry's data.
         if (ArchiveEnded(in))
             wxLogError("Can't read %s: the archive ends inside the entry.", entry->GetLocation());
         return false;
-    case ReadResult::LongerThanHeadersSay:
+    case WholeRead::LongerThanDeclared:
         // The reader trusts sizes that follow the data over those it was
         // given first, and lets this pass.
         wxLogError("Can't read %s: it holds more data than its headers say.", entry->GetLocation());
@@ -134,42 +132,11 @@ bool PackageFSHandler::ReadRaw(wxFileSystem& fs, const wxString& location, RawEn
 
 wxFSFile* PackageFSHandler::Present(RawEntry raw, const EntryReader& readEntry)
 {
-    std::string& bytes = raw.bytes;
-    // Every page and text reaches the view in UTF-8. A page says so in a
-    // META element of its own at its very start, where the view's search
-    // finds it first, so that the view decodes the page in one pass; a
-    // character set in the MIME type would have it decode block by block.
-    const wxString entryName = GetRightLocation(raw.location);
-    wxString mimeType = EntryType::Of(entryName);
-    std::shared_ptr<const ViewMarkup> pageNotes;
-    if (mimeType == EntryType::page)
-    {
-        ViewMarkup page = PreparePage(bytes, entryName.utf8_string(), readEntry);
-        if (!page.limitsReached.empty())
-        {
-            wxString limits;
-            for (const std::string& limit : page.limitsReached)
-                limits += (limits.empty() ? "" : "; ") + wxString::FromUTF8(limit);
-            wxLogWarning("%s is shown in part: %s.", raw.location, limits);
-        }
-        bytes = std::move(page.markup);
-        pageNotes = std::make_shared<const ViewMarkup>(std::move(page));
-    }
-    else if (mimeType == EntryType::text)
-    {
-        bytes = PageCharset::ForSystem().TextToUtf8(bytes);
-        mimeType += "; charset=UTF-8";
-    }
-    // Any entry may be a picture of a page, whatever its name. An entry shown
-    // as a picture is measured against the pixel limit here; one shown as
-    // text, whose bytes may begin like a picture's, when a page shows it as
-    // a picture (GuardedImageHandler).
-    const bool shownAsText = mimeType == EntryType::page || mimeType.StartsWith(EntryType::text);
-    if (!shownAsText && !PictureSizeLimit::Allows(bytes, raw.location))
+    std::optional<ViewInput> input = ViewInputOf(raw.location, std::move(raw.bytes), readEntry);
+    if (!input)
         return nullptr;
-    auto* stream = new EntryStream(std::move(bytes), raw.location, !shownAsText);
-    stream->SetPage(std::move(pageNotes));
-    return new wxFSFile(stream, raw.location, mimeType, raw.anchor, raw.time);
+    return new wxFSFile(new EntryStream(std::move(input->bytes), raw.location, !input->shownAsText),
+                        raw.location, input->mimeType, raw.anchor, raw.time);
 }
 
 std::optional<std::string> PackageFSHandler::ReadEntry(wxFileSystem& fs, const wxString& location)
@@ -181,7 +148,8 @@ std::optional<std::string> PackageFSHandler::ReadEntry(wxFileSystem& fs, const w
     if (!file || !file->GetStream())
         return std::nullopt;
     std::string bytes;
-    if (ReadWhole(*file->GetStream(), file->GetStream()->GetLength(), bytes) != ReadResult::Whole)
+    if (ReadWholeStream(*file->GetStream(), maxEntrySize, bytes, file->GetStream()->GetLength()) !=
+        WholeRead::Whole)
         return std::nullopt;
     return bytes;
 }
@@ -232,39 +200,4 @@ std::set<wxString> PackageFSHandler::Catalogue(const wxString& package)
     while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()})
         names.insert(entry->GetName(wxPATH_UNIX));
     return names;
-}
-
-PackageFSHandler::ReadResult
-PackageFSHandler::ReadWhole(wxInputStream& in, wxFileOffset declaredSize, std::string& bytes)
-{
-    // An entry that holds more than its headers say is damaged whatever it
-    // holds, so nothing past the declared size is kept: the rest is only read
-    // on, up to the limit, to tell a damaged entry from one that is too large.
-    const bool sizeKnown = declaredSize != wxInvalidOffset;
-    const std::size_t kept = sizeKnown ? static_cast<std::size_t>(declaredSize) : maxEntrySize;
-    if (sizeKnown)
-        bytes.reserve(kept);
-
-    char chunk[chunkSize];
-    std::size_t total = 0;
-    for (;;)
-    {
-        const std::size_t got = in.Read(chunk, sizeof chunk).LastRead();
-        total += got;
-        if (total > maxEntrySize)
-            return ReadResult::TooLarge;
-        const std::size_t keep = std::min(got, kept - bytes.size());
-        // Without a declared size, grow by doubling, but never past the limit.
-        if (bytes.size() + keep > bytes.capacity())
-            bytes.reserve(
-                std::min(maxEntrySize, std::max(bytes.size() + keep, 2 * bytes.capacity())));
-        bytes.append(chunk, keep);
-        if (got == 0 || !in.IsOk())
-            break;
-    }
-    // The ZIP reader ends an entry with EOF only when its length and CRC
-    // matched; anything else is an error.
-    if (!in.Eof())
-        return ReadResult::Damaged;
-    return total == bytes.size() ? ReadResult::Whole : ReadResult::LongerThanHeadersSay;
 }

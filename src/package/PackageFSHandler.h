@@ -23,6 +23,8 @@ public:
     // real document comes near it; an entry past it is refused, so that a
     // small package can't make the program inflate gigabytes.
     static constexpr std::size_t maxEntrySize = 64 * 1024 * 1024;
+    // Logs that what location names is past maxEntrySize.
+    static void LogTooLarge(const wxString& location);
 
     // Adds the handler to the file system's handlers, once a process: every
     // handler on that list would try a failing entry again and report it
@@ -47,32 +49,18 @@ public:
     bool ReadRaw(wxFileSystem& fs, const wxString& location, RawEntry& raw);
 
     // The second half of OpenFile: the file that the view gets for an entry
-    // that ReadRaw read, typed, pages prepared for the view (their
-    // stylesheets read with readEntry) and texts in UTF-8. Gives no file,
-    // after logging why, for a picture past the pixel limit. Pages and texts
-    // are never refused, and log only a warning of what of a page was cut, so
-    // that this may run on any thread that has a log target of its own.
+    // that ReadRaw read, as ViewInputOf makes it (a page's stylesheets read
+    // with readEntry). Gives no file, after logging why, for a picture past
+    // the pixel limit; may run on any thread that has a log target of its own.
     static wxFSFile* Present(RawEntry raw, const EntryReader& readEntry);
 
 private:
-    enum class ReadResult
-    {
-        Whole,
-        TooLarge,
-        Damaged, // as the ZIP reader found
-        LongerThanHeadersSay,
-    };
-
     // Whether the package's catalogue lists the entry that location names.
     bool Holds(const wxString& location);
     // The bytes of another entry of the package, read whole, or nothing.
     std::optional<std::string> ReadEntry(wxFileSystem& fs, const wxString& location);
     // The names of a package's entries, as its central directory lists them.
     static std::set<wxString> Catalogue(const wxString& package);
-
-    // Reads the entry's stream to its end into bytes. declaredSize, when
-    // known, is the size that the entry's headers give.
-    static ReadResult ReadWhole(wxInputStream& in, wxFileOffset declaredSize, std::string& bytes);
 
     // The catalogues read by Holds, by package.
     std::map<wxString, std::set<wxString>> m_catalogues;

@@ -187,58 +187,86 @@ std::unique_ptr<wxCSConv> PageCharset::NewConverter(const wxString& charset)
     return std::make_unique<wxCSConv>(charset);
 }
 
-std::string PageCharset::PageToUtf8(const std::string& page) const
+std::string PageCharset::PageToUtf8(const std::string& page, CharsetChoice* choice) const
 {
     if (StartsWith(page, "\xEF\xBB\xBF") || StartsWith(page, "\xFF\xFE") ||
         StartsWith(page, "\xFE\xFF"))
-        return TextToUtf8(page);
+        return TextToUtf8(page, choice);
 
+    CharsetChoice chosen;
     // The view looks for the declaration in the page read as ISO-8859-1, up
     // to BODY; this is the same search, given only the head.
     const std::string_view head = Head(page);
+    std::string utf8;
     if (MentionsCharset(head))
     {
         const wxString declared = CharsetDeclaredIn(head);
-        std::string utf8;
         if (!declared.empty() && DecodeToUtf8(declared, page, utf8))
-            return utf8;
+            chosen = {CharsetChoice::By::Declaration, declared.utf8_string()};
     }
-    return UndeclaredToUtf8(page);
+    if (chosen.by != CharsetChoice::By::Declaration)
+        utf8 = UndeclaredToUtf8(page, chosen);
+    if (choice)
+        *choice = std::move(chosen);
+    return utf8;
 }
 
-std::string PageCharset::TextToUtf8(const std::string& text) const
+std::string PageCharset::TextToUtf8(const std::string& text, CharsetChoice* choice) const
 {
+    CharsetChoice chosen{CharsetChoice::By::ByteOrderMark, ""};
+    std::string utf8;
     if (StartsWith(text, "\xFF\xFE"))
-        return Utf16ToUtf8(text, false);
-    if (StartsWith(text, "\xFE\xFF"))
-        return Utf16ToUtf8(text, true);
-    if (StartsWith(text, "\xEF\xBB\xBF"))
     {
-        const std::string rest = text.substr(3);
-        return IsUtf8(rest) ? rest : UndeclaredToUtf8(rest);
+        chosen.charset = "UTF-16LE";
+        utf8 = Utf16ToUtf8(text, false);
     }
-    return UndeclaredToUtf8(text);
+    else if (StartsWith(text, "\xFE\xFF"))
+    {
+        chosen.charset = "UTF-16BE";
+        utf8 = Utf16ToUtf8(text, true);
+    }
+    else if (StartsWith(text, "\xEF\xBB\xBF") && IsUtf8(text.substr(3)))
+    {
+        chosen.charset = "UTF-8";
+        utf8 = text.substr(3);
+    }
+    else
+        utf8 = UndeclaredToUtf8(StartsWith(text, "\xEF\xBB\xBF") ? text.substr(3) : text, chosen);
+    if (choice)
+        *choice = std::move(chosen);
+    return utf8;
 }
 
-std::string PageCharset::UndeclaredToUtf8(const std::string& bytes) const
+std::string PageCharset::UndeclaredToUtf8(const std::string& bytes, CharsetChoice& choice) const
 {
+    choice.by = CharsetChoice::By::Undeclared;
     switch (m_kind)
     {
     case Kind::Utf8:
         if (IsUtf8(bytes))
+        {
+            choice.charset = "UTF-8";
             return bytes;
+        }
         break;
     case Kind::Utf8OrEightBit:
         if (IsUtf8(bytes))
+        {
+            choice.charset = "UTF-8";
             return bytes;
+        }
         [[fallthrough]];
     case Kind::EightBit:
     {
         std::string utf8;
         if (DecodeToUtf8(m_systemEncoding, bytes, utf8))
+        {
+            choice.charset = m_systemEncoding.utf8_string();
             return utf8;
+        }
         break;
     }
     }
+    choice.charset = "Windows-1252";
     return Windows1252ToUtf8(bytes);
 }

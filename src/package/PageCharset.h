@@ -4,6 +4,8 @@
 // declares its character set.
 #pragma once
 
+#include "package/ViewMarkup.h"
+
 #include <wx/strconv.h>
 #include <wx/string.h>
 
@@ -33,12 +35,13 @@ public:
     // A page's text in UTF-8, without a byte-order mark. A byte-order mark
     // decides its character set; otherwise the page's own declaration (a META
     // element before BODY) does, when the toolkit can read the bytes in it;
-    // otherwise it is read as a text that declares nothing.
-    std::string PageToUtf8(const std::string& page) const;
+    // otherwise it is read as a text that declares nothing. choice, when
+    // given, gets the character set that it was read in.
+    std::string PageToUtf8(const std::string& page, CharsetChoice* choice = nullptr) const;
 
     // A plain-text entry's text in UTF-8: its byte-order mark decides, or it
     // is read as a text that declares nothing.
-    std::string TextToUtf8(const std::string& text) const;
+    std::string TextToUtf8(const std::string& text, CharsetChoice* choice = nullptr) const;
 
     // The toolkit's converter for charset, made under a lock that every
     // thread shares: making one looks up and fills the toolkit's tables of
@@ -58,7 +61,7 @@ private:
 
     // A text without a declaration: in the system's default encoding where
     // the bytes fit it, else in Windows-1252.
-    std::string UndeclaredToUtf8(const std::string& bytes) const;
+    std::string UndeclaredToUtf8(const std::string& bytes, CharsetChoice& choice) const;
 
     wxString m_systemEncoding;
     Kind m_kind;

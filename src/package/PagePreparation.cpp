@@ -11,6 +11,7 @@
 #include "package/ViewMarkupWriter.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
@@ -92,7 +93,8 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
 {
     UseBlockTag();
     const PageCharset& charset = PageCharset::ForSystem();
-    const HtmlTree tree(charset.PageToUtf8(bytes));
+    CharsetChoice readIn;
+    const HtmlTree tree(charset.PageToUtf8(bytes, &readIn));
     const PageLimits limits;
     auto loadStylesheet =
         [&](const std::string& url,
@@ -109,6 +111,7 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
                             limits.depth);
     ViewMarkup page = ViewMarkupWriter(tree, styles, limits, viewWidth).Write();
     NoteMarkup(tree, page);
+    page.charset = std::move(readIn);
     if (tree.Cut())
         page.limitsReached.push_back(
             "its markup is nested too deeply to read in time; only its first part is shown");

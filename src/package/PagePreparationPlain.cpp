@@ -30,8 +30,7 @@ std::string CharsetDeclaredIn(std::string_view head)
 ViewMarkup PreparePage(const std::string& bytes, const std::string&, const EntryReader&)
 {
     ViewMarkup page;
-    page.markup =
-        utf8Declaration +
-        AddIdAnchors(ReplaceBadCharacterReferences(PageCharset::ForSystem().PageToUtf8(bytes)));
+    page.markup = utf8Declaration + AddIdAnchors(ReplaceBadCharacterReferences(
+                                        PageCharset::ForSystem().PageToUtf8(bytes, &page.charset)));
     return page;
 }

@@ -3,10 +3,11 @@
 #include "package/PlainTextFilter.h"
 
 #include "package/PackageFSHandler.h"
+#include "package/ViewInput.h"
+#include "package/WholeStream.h"
 
 #include <wx/filesys.h>
 #include <wx/html/htmlwin.h>
-#include <wx/log.h>
 #include <wx/strconv.h>
 
 #include <string>
@@ -16,22 +17,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(PlainTextFilter, wxHtmlFilter);
 namespace
 {
 const wxString charsetParameter = "; charset=";
-
-// Reads the stream to its end, or false past the bound on one entry: a text
-// from outside the package, through a "file:" link, has no other bound.
-bool ReadBounded(wxInputStream& in, std::string& bytes)
-{
-    char chunk[64 * 1024];
-    for (;;)
-    {
-        const std::size_t got = in.Read(chunk, sizeof chunk).LastRead();
-        bytes.append(chunk, got);
-        if (bytes.size() > PackageFSHandler::maxEntrySize)
-            return false;
-        if (got == 0 || !in.IsOk())
-            return true;
-    }
-}
 }
 
 void PlainTextFilter::Register()
@@ -53,35 +38,16 @@ wxString PlainTextFilter::ReadFile(const wxFSFile& file) const
     wxInputStream* in = file.GetStream();
     if (!in)
         return wxString();
+    // A text from outside the package, through a "file:" link, has no other
+    // bound than this one; one that fails part way is shown as far as it was
+    // read.
     std::string bytes;
-    if (!ReadBounded(*in, bytes))
+    if (ReadWholeStream(*in, PackageFSHandler::maxEntrySize, bytes) == WholeRead::TooLarge)
     {
-        wxLogError("Can't read %s: it is larger than the limit of %u MiB for one entry.",
-                   file.GetLocation(),
-                   static_cast<unsigned>(PackageFSHandler::maxEntrySize / (1024 * 1024)));
+        PackageFSHandler::LogTooLarge(file.GetLocation());
         return wxString();
     }
-
-    std::string page = "<HTML><BODY><PRE>\n";
-    page.reserve(bytes.size() + bytes.size() / 8 + 64);
-    for (char c : bytes)
-    {
-        switch (c)
-        {
-        case '&':
-            page += "&amp;";
-            break;
-        case '<':
-            page += "&lt;";
-            break;
-        case '>':
-            page += "&gt;";
-            break;
-        default:
-            page += c;
-        }
-    }
-    page += "\n</PRE></BODY></HTML>";
+    const std::string page = TextPage(bytes);
 
     // Without a character set in its MIME type, a text is ISO-8859-1, as
     // for the toolkit's own reader.

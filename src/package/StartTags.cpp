@@ -2,12 +2,10 @@
 
 #include "package/StartTags.h"
 
+#include "package/MarkupText.h"
+
 namespace
 {
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 char Upper(char c)
 {
@@ -27,7 +25,7 @@ std::size_t CommentEnd(std::string_view page, std::size_t start)
     for (std::size_t i = start + 4; i < page.size(); ++i)
     {
         const char c = page[i];
-        if (IsSpace(c) && dashes >= 2)
+        if (IsTagSpace(c) && dashes >= 2)
             continue;
         if (c == '>' && dashes >= 2)
             return i + 1;
@@ -73,7 +71,7 @@ bool StartTags::Next()
         if (end == std::string_view::npos)
             break;
         std::size_t nameEnd = pos + 1;
-        while (nameEnd < end && !IsSpace(m_page[nameEnd]) && m_page[nameEnd] != '/')
+        while (nameEnd < end && !IsTagSpace(m_page[nameEnd]) && m_page[nameEnd] != '/')
             ++nameEnd;
         m_start = pos;
         m_end = end;

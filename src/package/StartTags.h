@@ -19,7 +19,6 @@ public:
     // Where the tag's "<" and its ">" are.
     std::size_t Start() const { return m_start; }
     std::size_t End() const { return m_end; }
-    std::string_view Name() const { return m_name; }
     // The text of the tag after its name, up to its ">".
     std::string_view Attributes() const { return m_attributes; }
 

@@ -40,6 +40,20 @@ struct CharsetDeclaration
     bool inHead; // before BODY, where it counts
 };
 
+// How the character set that a page or a text was read in was chosen, and
+// which it was.
+struct CharsetChoice
+{
+    enum class By
+    {
+        ByteOrderMark,
+        Declaration, // the page's own, before BODY
+        Undeclared,  // the system's default encoding, UTF-8 or Windows-1252
+    };
+    By by = By::Undeclared;
+    std::string charset;
+};
+
 struct ViewMarkup
 {
     std::string markup;
@@ -49,6 +63,7 @@ struct ViewMarkup
     bool hasTitle = false;
     unsigned inlinePictures = 0; // inline SVG elements
     std::vector<CharsetDeclaration> charsetDeclarations;
+    CharsetChoice charset; // that the page was read in
     // The first line of each kind of markup that the view doesn't show as
     // its author meant; 0 where the page has none.
     unsigned scriptLine = 0;

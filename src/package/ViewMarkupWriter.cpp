@@ -29,11 +29,6 @@ constexpr std::size_t maxLabels = 2000;
 constexpr int maxIndent = 240;
 constexpr int maxSpacing = 64;
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 std::string Hex(std::uint32_t rgb)
 {
     char text[8];
@@ -301,7 +296,7 @@ void ViewMarkupWriter::WriteHead()
                     title += Child(*node, i)->v.text.text;
             std::string collapsed;
             for (char c : title)
-                if (!IsSpace(c))
+                if (!IsHtmlSpace(c))
                     collapsed += c;
                 else if (!collapsed.empty() && collapsed.back() != ' ')
                     collapsed += ' ';
@@ -981,7 +976,7 @@ void ViewMarkupWriter::WriteText(const GumboNode& node)
     // which spares it the work.
     std::string collapsed;
     for (const char* c = text; *c; ++c)
-        if (!IsSpace(*c))
+        if (!IsHtmlSpace(*c))
             collapsed += *c;
         else if (collapsed.empty() || collapsed.back() != ' ')
             collapsed += ' ';

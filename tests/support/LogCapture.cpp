@@ -14,6 +14,13 @@ std::vector<wxString> TextsAt(const std::vector<LogCapture::Message>& messages, 
 }
 }
 
+// A chain without a logger of its own that passes nothing on: the records
+// stop here.
+LogCapture::LogCapture() : wxLogChain(nullptr)
+{
+    PassMessages(false);
+}
+
 std::vector<wxString> LogCapture::Errors() const
 {
     return TextsAt(m_messages, wxLOG_Error);

@@ -1,14 +1,18 @@
-// A log target of the tests' own: keeps every message that the program and
-// the toolkit log, instead of showing them in dialogs.
+// A log target of the tests' own: while it lives, it keeps every message
+// that the program and the toolkit log, in place of the target that was
+// active (which would show them in dialogs), and hands that target back when
+// it goes.
 #pragma once
 
 #include <wx/log.h>
 
 #include <vector>
 
-class LogCapture : public wxLog
+class LogCapture : public wxLogChain
 {
 public:
+    LogCapture();
+
     struct Message
     {
         wxLogLevel level;

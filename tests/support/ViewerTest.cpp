@@ -46,7 +46,6 @@ void ViewerTest::SetUp()
     ASSERT_TRUE(wxSetWorkingDirectory(m_folder));
 
     m_log = new LogCapture;
-    m_previousLog = wxLog::SetActiveTarget(m_log);
 }
 
 void ViewerTest::TearDown()
@@ -55,7 +54,6 @@ void ViewerTest::TearDown()
         window->Destroy();
     RunEventLoopUntil([] { return wxTopLevelWindows.empty(); });
 
-    wxLog::SetActiveTarget(m_previousLog);
     delete m_log;
     wxSetWorkingDirectory(m_previousFolder);
     wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);

@@ -62,5 +62,4 @@ private:
     wxPoint LinkOnScreen(const wxString& href) const;
 
     wxString m_previousFolder;
-    wxLog* m_previousLog = nullptr;
 };

@@ -4,12 +4,18 @@
 
 #include "ToolRun.h"
 #include "check/PackageChecker.h"
+#include "package/PackageFSHandler.h"
+#include "package/WholeStream.h"
 #include "support/CraftedPictures.h"
 #include "support/TestPackage.h"
 #include "support/ZipPatch.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/filename.h>
+#include <wx/filesys.h>
+
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -321,6 +327,67 @@ TEST(CheckFindings, WhatTheViewerFollowsIsClean)
          {"notes.txt", "plain <text>\tand\r\n\x1b[1mlayout\x1b[0m"}},
         {}));
     EXPECT_TRUE(findings.empty()) << Describe(findings);
+}
+
+// The character set in which a finding says the viewer reads a page is the
+// one its text reaches the view in, and a page read in the character set it
+// declares has no finding about it.
+TEST(CheckFindings, NamesTheCharacterSetThatTheViewerReadsIn)
+{
+    const struct
+    {
+        const char* name;
+        const char* declaration;
+        std::string text;
+        const char* readIn;
+        bool reported;
+    } cases[] = {
+        // 0x80 is the euro sign in Windows-1252, a control in ISO-8859-1.
+        {"undeclaredEightBit", "", "caf\xe9 \x80", "Windows-1252", true},
+        {"undeclaredUtf8", "", "caf\xc3\xa9", "UTF-8", true},
+        {"unknownCharset", "<meta charset=\"no-such-set\">", "caf\xe9 \x80", "Windows-1252", true},
+        {"notInItsCharset", "<meta charset=\"utf-8\">", "caf\xe9 \x80", "Windows-1252", true},
+        {"inItsCharset", "<meta charset=\"iso-8859-2\">", "\xb1\xe6", "iso-8859-2", false},
+    };
+    // The viewer's reader, not registered: the file systems of the check's
+    // threads must not find it.
+    PackageFSHandler reader;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string package = PackageBytes(
+            {{"help.htm", std::string("<html><head>") + c.declaration +
+                              "<title>t</title></head><body><p>" + c.text + "</p></body></html>"}},
+            {});
+        const std::vector<Finding> findings = CheckBytes(package);
+        const auto about = std::find_if(findings.begin(), findings.end(), [](const Finding& f) {
+            return f.code.EndsWith("-charset");
+        });
+        ASSERT_EQ(about != findings.end(), c.reported) << Describe(findings);
+        if (c.reported)
+        {
+            const wxString said = " reads it as ";
+            const int at = about->message.Find(said);
+            ASSERT_NE(at, wxNOT_FOUND) << about->message;
+            EXPECT_EQ(about->message.Mid(at + said.length()).BeforeFirst(' '), c.readIn)
+                << about->message;
+        }
+
+        // What the viewer's reader hands the view of the page.
+        const std::string path = FreshFolder() + "/foliobox.bin";
+        WriteFile(path, package);
+        wxFileSystem fs;
+        const std::unique_ptr<wxFSFile> file(
+            reader.OpenFile(fs, wxFileSystem::FileNameToURL(wxFileName(path)) + "#zip:help.htm"));
+        ASSERT_TRUE(file);
+        std::string markup;
+        ASSERT_EQ(ReadWholeStream(*file->GetStream(), PackageFSHandler::maxEntrySize, markup),
+                  WholeRead::Whole);
+        const std::string inUtf8 =
+            wxString(c.text.data(), wxCSConv(c.readIn), c.text.size()).utf8_string();
+        ASSERT_FALSE(inUtf8.empty());
+        EXPECT_NE(markup.find(inUtf8), std::string::npos) << markup;
+    }
 }
 
 // Pages are checked on several threads: the findings, their order and the

@@ -4,12 +4,12 @@
 
 #include "check/EntryName.h"
 #include "check/PageQueue.h"
-#include "check/ReasonLog.h"
-#include "package/EntryStream.h"
+#include "check/ThreadLog.h"
 #include "package/EntryType.h"
 #include "package/LinkTargets.h"
 #include "package/PageCharset.h"
 #include "package/PageLocations.h"
+#include "package/ViewInput.h"
 #include "package/ViewMarkup.h"
 #include "pictures/SvgImageHandler.h"
 
@@ -68,11 +68,6 @@ wxString UnfollowableKind(const wxString& target)
     return wxString();
 }
 
-bool IsUtf8Name(const wxString& charset)
-{
-    return charset.IsSameAs("UTF-8", false) || charset.IsSameAs("UTF8", false);
-}
-
 // How many of an entry's first bytes tell whether it is text.
 constexpr std::size_t sniffedBytes = 4096;
 
@@ -95,27 +90,13 @@ bool IsAscii(const std::string& bytes)
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The encoding that the package reader settles on for a page that declares
-// nothing, in the given locale's encoding.
-wxString UndeclaredEncoding(const wxString& systemEncoding, const std::string& bytes)
+// The character set that the package reader reads a page in, in a locale of
+// the given encoding.
+wxString ReadIn(const wxString& systemEncoding, const std::string& bytes)
 {
-    // Hiding the word that the reader looks for spares it the toolkit's parse
-    // of the whole page in search of a declaration that isn't there, and
-    // changes no byte's validity in any encoding.
-    std::string page = bytes;
-    static const char word[] = "charset";
-    for (std::size_t at = page.find('='); at != std::string::npos; at = page.find('=', at + 1))
-        if (at >= 7 && std::equal(word, word + 7, page.begin() + (at - 7), [](char a, char b) {
-                return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
-            }))
-            page[at] = '_';
-    // The reader keeps a UTF-8 page as it is, and re-encodes one that it
-    // reads in another character set.
-    if (PageCharset(systemEncoding).PageToUtf8(page) == page)
-        return "UTF-8";
-    return systemEncoding.StartsWith("UTF") || systemEncoding.StartsWith("ANSI")
-               ? wxString("Windows-1252")
-               : systemEncoding + " or Windows-1252";
+    CharsetChoice choice;
+    PageCharset(systemEncoding).PageToUtf8(bytes, &choice);
+    return wxString::FromUTF8(choice.charset);
 }
 
 // What a link or a picture source written in page looks for, as one target
@@ -212,7 +193,7 @@ bool PackageChecker::ListEntries()
 {
     // The names under which the archive handler finds the entries, in the
     // order in which its catalog lists them.
-    ReasonLog log;
+    ThreadLog log;
     wxFFileInputStream file(m_path);
     wxZipInputStream zip(file);
     std::map<wxString, int> seen;
@@ -241,18 +222,18 @@ bool PackageChecker::ListEntries()
         m_totals.bytes += m_entries.back().size;
     }
     m_totals.entries = m_entries.size();
-    if (log.Empty())
+    if (!log.HasReasons())
         return true;
     if (m_entries.empty())
     {
         Add(m_name, 0, Severity::Error, "not-a-zip",
-            "the viewer can't read this file as a ZIP archive: " + log.Text());
+            "the viewer can't read this file as a ZIP archive: " + log.Reasons());
         return false;
     }
     Add(m_name, 0, Severity::Error, "damaged-archive",
         wxString::Format("the archive's list of entries ends after %zu entries: ",
                          m_entries.size()) +
-            log.Text());
+            log.Reasons());
     return true;
 }
 
@@ -428,12 +409,12 @@ PackageChecker::EntryResult PackageChecker::CheckEntry(const Entry& entry,
 
 bool PackageChecker::ReadRaw(Entry& entry, PackageFSHandler::RawEntry& raw)
 {
-    ReasonLog log;
+    ThreadLog log;
     if (m_reader->ReadRaw(*m_readerFs, Location(entry.name), raw))
         return true;
     entry.kind = Kind::Unreadable;
-    entry.reason =
-        log.Empty() ? wxString("the archive handler can't open it") : ViewerReason(log.Text());
+    entry.reason = log.HasReasons() ? ViewerReason(log.Reasons())
+                                    : wxString("the archive handler can't open it");
     Add(entry.name, 0, Severity::Error, "unreadable-entry",
         "the viewer can't read this entry: " + entry.reason);
     return false;
@@ -453,13 +434,13 @@ PackageChecker::EntryResult PackageChecker::ReadPicture(const Entry& entry,
     EntryResult result;
     std::unique_ptr<wxFSFile> file;
     {
-        ReasonLog log;
+        ThreadLog log;
         file.reset(PackageFSHandler::Present(std::move(raw), EntryReader()));
         if (!file)
         {
             result.kind = Kind::Unreadable;
-            result.reason = log.Empty() ? wxString("the archive handler can't open it")
-                                        : ViewerReason(log.Text());
+            result.reason = log.HasReasons() ? ViewerReason(log.Reasons())
+                                             : wxString("the archive handler can't open it");
             result.findings.push_back({entry.name, 0, Severity::Error, "unreadable-entry",
                                        "the viewer can't read this entry: " + result.reason});
             return result;
@@ -482,19 +463,18 @@ PackageChecker::EntryResult PackageChecker::CheckPage(const Entry& entry,
                                        const wxString& message) {
         result.findings.push_back({entry.name, line, severity, code, message});
     };
-    const std::string bytes = raw.bytes;
     // Prepared as the viewer prepares it, its stylesheets read from what the
     // check read of the package.
-    const std::unique_ptr<wxFSFile> file(
-        PackageFSHandler::Present(std::move(raw), [this](const std::string& name) {
+    const std::optional<ViewInput> input =
+        ViewInputOf(raw.location, raw.bytes, [this](const std::string& name) {
             const auto found = m_texts.find(name);
             return found == m_texts.end() ? std::nullopt
                                           : std::optional<std::string>(found->second);
-        }));
-    const auto* stream = file ? dynamic_cast<const EntryStream*>(file->GetStream()) : nullptr;
-    if (stream && stream->Page())
-        result.scan = ScanOf(*stream->Page());
-    CheckCharset(result.scan, bytes, add);
+        });
+    if (input && input->page)
+        result.scan = ScanOf(*input->page);
+    if (input && input->page)
+        CheckCharset(result.scan, input->page->charset, raw.bytes, add);
     if (!result.scan.hasTitle)
         add(0, Severity::Warning, "no-title",
             "the page has no TITLE; the window will show " +
@@ -506,8 +486,8 @@ PackageChecker::EntryResult PackageChecker::CheckPage(const Entry& entry,
     return result;
 }
 
-void PackageChecker::CheckCharset(const PageScan& scan, const std::string& bytes,
-                                  const AddFinding& add)
+void PackageChecker::CheckCharset(const PageScan& scan, const CharsetChoice& readIn,
+                                  const std::string& bytes, const AddFinding& add)
 {
     // The reader hands every page over in UTF-8, so what it made of the page
     // shows only in the page's own bytes.
@@ -515,16 +495,15 @@ void PackageChecker::CheckCharset(const PageScan& scan, const std::string& bytes
     if (declarations.empty() && IsAscii(bytes))
         return;
     // A byte-order mark decides the character set, whatever the page says.
-    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0 || bytes.rfind("\xFF\xFE", 0) == 0 ||
-        bytes.rfind("\xFE\xFF", 0) == 0)
+    if (readIn.by == CharsetChoice::By::ByteOrderMark)
         return;
 
-    // How the reader reads a page that declares nothing depends on the
-    // locale; these two are the ones that matter.
+    // How the reader reads a page whose declaration it doesn't follow
+    // depends on the locale; these two are the ones that matter.
     wxString inUtf8, inC;
     auto readAs = [&]() {
-        inUtf8 = UndeclaredEncoding("UTF-8", bytes);
-        inC = UndeclaredEncoding("ANSI_X3.4-1968", bytes);
+        inUtf8 = ReadIn("UTF-8", bytes);
+        inC = ReadIn("ANSI_X3.4-1968", bytes);
         return inUtf8.IsSameAs(inC)
                    ? inUtf8
                    : inUtf8 + " under a UTF-8 locale and as " + inC + " under the C locale";
@@ -536,11 +515,7 @@ void PackageChecker::CheckCharset(const PageScan& scan, const std::string& bytes
                      [](const PageCharsetDeclaration& declaration) { return declaration.inHead; });
     if (declared != declarations.end())
     {
-        const std::unique_ptr<wxCSConv> conv =
-            IsUtf8Name(declared->charset) ? nullptr : PageCharset::NewConverter(declared->charset);
-        const wxMBConv& reader = conv ? static_cast<const wxMBConv&>(*conv) : wxConvUTF8;
-        if ((conv && !conv->IsOk()) ||
-            reader.ToWChar(nullptr, 0, bytes.data(), bytes.size()) == wxCONV_FAILED)
+        if (readIn.by != CharsetChoice::By::Declaration)
             add(declared->line, Severity::Warning, "unknown-charset",
                 "the page declares the character set " + Quoted(declared->charset) +
                     ", which the viewer can't read it in; it reads it as " + readAs());
@@ -562,12 +537,12 @@ void PackageChecker::CheckCharset(const PageScan& scan, const std::string& bytes
 
 PackageChecker::Decoding PackageChecker::Decode(wxFSFile& file, wxString& reason) const
 {
-    ReasonLog log;
+    ThreadLog log;
     wxImage picture;
     // The view picks the decoder by the content, whatever the name says.
     if (picture.LoadFile(*file.GetStream(), wxBITMAP_TYPE_ANY))
         return Decoding::Decodes;
-    reason = log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
+    reason = log.HasReasons() ? ViewerReason(log.Reasons()) : wxString("no decoder recognises it");
     return Decoding::Fails;
 }
 
@@ -577,7 +552,7 @@ bool PackageChecker::DecodesAsPicture(Entry& entry)
         return entry.decoding == Decoding::Decodes;
     // A page or a text that a page shows as a picture: read again, once, as
     // the view would read it then.
-    ReasonLog log;
+    ThreadLog log;
     std::unique_ptr<wxFSFile> file(m_reader->OpenFile(*m_readerFs, Location(entry.name)));
     if (file)
         entry.decoding = Decode(*file, entry.reason);
@@ -585,7 +560,7 @@ bool PackageChecker::DecodesAsPicture(Entry& entry)
     {
         entry.decoding = Decoding::Fails;
         entry.reason =
-            log.Empty() ? wxString("no decoder recognises it") : ViewerReason(log.Text());
+            log.HasReasons() ? ViewerReason(log.Reasons()) : wxString("no decoder recognises it");
     }
     return entry.decoding == Decoding::Decodes;
 }

@@ -4,7 +4,16 @@
 
 #include <wx/thread.h>
 
+#include <algorithm>
 #include <utility>
+
+namespace
+{
+bool IsReason(const ThreadLog::Record& record)
+{
+    return record.level <= wxLOG_Warning;
+}
+}
 
 ThreadLog::ThreadLog()
     : m_main(wxThread::IsMain()),
@@ -23,6 +32,20 @@ ThreadLog::~ThreadLog()
 std::vector<ThreadLog::Record> ThreadLog::Take()
 {
     return std::exchange(m_records, {});
+}
+
+wxString ThreadLog::Reasons() const
+{
+    wxString text;
+    for (const Record& record : m_records)
+        if (IsReason(record))
+            text += (text.empty() ? "" : "; ") + record.message;
+    return text;
+}
+
+bool ThreadLog::HasReasons() const
+{
+    return std::any_of(m_records.begin(), m_records.end(), IsReason);
 }
 
 void ThreadLog::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&)

@@ -4,7 +4,7 @@
 #include "check/FindingReport.h"
 #include "check/PackageChecker.h"
 #include "check/ProgressLine.h"
-#include "check/ViewerToolkit.h"
+#include "pictures/PictureDecoders.h"
 
 #include <wx/cmdline.h>
 #include <wx/init.h>
@@ -88,7 +88,8 @@ int main(int argc, char** argv)
     const wxString package =
         arguments.GetParamCount() > 0 ? arguments.GetParam(0) : wxString("foliobox.bin");
 
-    SetUpToolkitAsViewer();
+    // The picture decoders that the viewer registers at start-up, in its order.
+    RegisterPictureDecoders();
     PackageChecker checker(package, package);
     bool checked;
     {

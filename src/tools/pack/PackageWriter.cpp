@@ -3,7 +3,7 @@
 #include "pack/PackageWriter.h"
 
 #include "check/EntryName.h"
-#include "check/ReasonLog.h"
+#include "check/ThreadLog.h"
 #include "package/PackageFSHandler.h"
 #include "platform/Platform.h"
 
@@ -240,7 +240,7 @@ bool PackageWriter::Write(const wxString& output)
     wxDateTime time;
     time.SetFromDOS(entryDosTime);
     // The ZIP writer reports some failures only to the log, at the next entry.
-    ReasonLog log;
+    ThreadLog log;
     wxMemoryOutputStream archive;
     {
         wxZipOutputStream zip(archive, 9);
@@ -266,8 +266,8 @@ bool PackageWriter::Write(const wxString& output)
         if (!zip.Close() && m_problems.empty())
             m_problems.push_back(output + ": the ZIP writer failed to end the archive");
     }
-    if (!log.Empty())
-        m_problems.push_back(output + ": " + log.Text());
+    if (log.HasReasons())
+        m_problems.push_back(output + ": " + log.Reasons());
     if (!m_problems.empty())
         return false;
 

@@ -3,8 +3,8 @@
 
 #include "check/FindingReport.h"
 #include "check/PackageChecker.h"
-#include "check/ViewerToolkit.h"
 #include "pack/PackageWriter.h"
+#include "pictures/PictureDecoders.h"
 
 #include <wx/cmdline.h>
 #include <wx/init.h>
@@ -93,7 +93,8 @@ int main(int argc, char** argv)
         return cannotPack;
     }
 
-    SetUpToolkitAsViewer();
+    // The picture decoders that the viewer registers at start-up, in its order.
+    RegisterPictureDecoders();
     PackageChecker checker(output, output);
     if (!checker.Check())
     {

@@ -1,0 +1,75 @@
+// What the view gets of an entry: pages prepared, texts in UTF-8, pictures
+// measured.
+
+#include "package/ViewInput.h"
+
+#include "package/EntryType.h"
+#include "package/MarkupText.h"
+#include "package/PageCharset.h"
+#include "pictures/PictureSizeLimit.h"
+
+#include <wx/log.h>
+
+#include <utility>
+
+namespace
+{
+// The entry's name in a location of the package, which is written without
+// an anchor.
+wxString EntryName(const wxString& location)
+{
+    const std::size_t zip = location.rfind("#zip:");
+    return zip == wxString::npos ? location.AfterLast(':') : location.Mid(zip + 5);
+}
+}
+
+std::optional<ViewInput> ViewInputOf(const wxString& location, std::string bytes,
+                                     const EntryReader& readEntry)
+{
+    ViewInput input;
+    // Every page and text reaches the view in UTF-8. A page says so in a
+    // META element of its own at its very start, where the view's search
+    // finds it first, so that the view decodes the page in one pass; a
+    // character set in the MIME type would have it decode block by block.
+    const wxString entryName = EntryName(location);
+    input.mimeType = EntryType::Of(entryName);
+    if (input.mimeType == EntryType::page)
+    {
+        ViewMarkup page = PreparePage(bytes, entryName.utf8_string(), readEntry);
+        if (!page.limitsReached.empty())
+        {
+            wxString limits;
+            for (const std::string& limit : page.limitsReached)
+                limits += (limits.empty() ? "" : "; ") + wxString::FromUTF8(limit);
+            wxLogWarning("%s is shown in part: %s.", location, limits);
+        }
+        input.bytes = std::move(page.markup);
+        input.page = std::make_shared<const ViewMarkup>(std::move(page));
+        input.shownAsText = true;
+        return input;
+    }
+    if (input.mimeType == EntryType::text)
+    {
+        input.bytes = PageCharset::ForSystem().TextToUtf8(bytes);
+        input.mimeType += "; charset=UTF-8";
+        input.shownAsText = true;
+        return input;
+    }
+    // Any entry may be a picture of a page, whatever its name. An entry shown
+    // as a picture is measured against the pixel limit here; one shown as
+    // text, whose bytes may begin like a picture's, when a page shows it as
+    // a picture.
+    if (!PictureSizeLimit::Allows(bytes, location))
+        return std::nullopt;
+    input.bytes = std::move(bytes);
+    return input;
+}
+
+std::string TextPage(const std::string& text)
+{
+    std::string page = "<HTML><BODY><PRE>\n";
+    page.reserve(text.size() + text.size() / 8 + 64);
+    AppendEscaped(page, text, false);
+    page += "\n</PRE></BODY></HTML>";
+    return page;
+}
