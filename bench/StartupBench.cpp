@@ -278,6 +278,19 @@ int main(int argc, char** argv)
     std::printf("ratio of the medians: %.3f (of their processor times: %.3f)\n",
                 MedianOf(viewerStarts, &Start::shownMs) / MedianOf(plainStarts, &Start::shownMs),
                 MedianOf(viewerStarts, &Start::cpuMs) / MedianOf(plainStarts, &Start::cpuMs));
+    // Each pair ran back to back, under much the same load: the median of
+    // their ratios follows a load that changes over the run less than the
+    // ratio of the medians does.
+    std::vector<double> pairRatios, pairCpuRatios;
+    for (std::size_t i = 0; i < viewerStarts.size(); ++i)
+    {
+        pairRatios.push_back(viewerStarts[i].shownMs / plainStarts[i].shownMs);
+        pairCpuRatios.push_back(viewerStarts[i].cpuMs / plainStarts[i].cpuMs);
+    }
+    const auto [leastRatio, mostRatio] = std::minmax_element(pairRatios.begin(), pairRatios.end());
+    std::printf(
+        "median of the pairs' ratios: %.3f (%.3f to %.3f; of their processor times: %.3f)\n",
+        Median(pairRatios), *leastRatio, *mostRatio, Median(pairCpuRatios));
     std::printf("load average before: %s, after: %s\n", loadBefore.c_str(), LoadAverage().c_str());
     XCloseDisplay(display);
     return 0;
