@@ -7,9 +7,12 @@
 // on the X server: the time runs from just before the program is started to
 // the last drawing into its main window (found by its title, "Foliobox : "
 // and the page's TITLE, which both take from the page the same way) before
-// the window stays unchanged for a while; the program is then ended. The
-// splash picture, which stays for three seconds, isn't waited for: the main
-// window is drawn beneath it. It needs an X server without a window manager:
+// the window stays unchanged for a while; the program is then ended, and its
+// processor time read. Beside the ratio of the medians comes the median of
+// the ratios of the pairs, which a load that changes during the run moves
+// less. The splash picture, which stays for three seconds, isn't waited
+// for: the main window is drawn beneath it. It needs an X server without a
+// window manager:
 // tests/with-xvfb.sh build/bench/foliobox_startup_bench [RUNS [FOLDER PAGE]]
 // FOLDER holds the viewer's foliobox.bin, PAGE is the plain program's copy
 // of its home page; both default to the sample document.
