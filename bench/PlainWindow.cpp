@@ -22,6 +22,7 @@
 namespace
 {
 constexpr int splashTimeoutMs = 3000;
+}
 
 class PlainApp : public wxApp
 {
@@ -118,7 +119,6 @@ bool PlainApp::OnInit()
     frame->Show(true);
     SetTopWindow(frame);
     return true;
-}
 }
 
 wxIMPLEMENT_APP(PlainApp);
