@@ -11,9 +11,11 @@ set -euo pipefail
 # tools, then each library the programs link, one a line.
 packages=(
     build-essential cmake pkg-config ccache dpkg-dev python3
-    libwxgtk3.2-dev
+    libwxgtk3.2-dev libgdk-pixbuf-2.0-dev
     libgumbo-dev
     liblitehtml-dev
+    # the start-up benchmark watches the windows' drawing on the X server
+    libxdamage-dev
 )
 # The tests, their X servers and desktop validators; the format check; Clang
 # with its sanitizers and libFuzzer, and the headers of the libraries under

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/imagbmp.h>
 #include <wx/image.h>
+#include <wx/wfstream.h>
 
 #include <functional>
 
@@ -173,6 +175,18 @@ TEST_F(ResourceLibraryTest, PicturesShowWhatTheirNamesSay)
     wxImage about = Picture("about");
     EXPECT_GT(Count(about, wxRect(0, 0, 32, 10), IsBlue), 20);
     EXPECT_GT(Count(about, wxRect(16, 16, 16, 16), IsGreen), 20);
+}
+
+TEST_F(ResourceLibraryTest, EveryPictureHasThePixelsOfItsFileAsTheToolkitDecodesIt)
+{
+    for (const char* name : {"splash", "open", "home", "back", "forward", "contents", "about"})
+    {
+        SCOPED_TRACE(name);
+        wxFileInputStream file(wxString(FOLIOBOX_ART) + "/" + name + ".bmp");
+        wxImage decoded;
+        ASSERT_TRUE(wxBMPHandler().LoadFile(&decoded, file, false));
+        EXPECT_TRUE(SamePixels(Picture(name), decoded));
+    }
 }
 
 TEST_F(ResourceLibraryTest, NamesAreFoundWhateverTheirCase)

@@ -12,6 +12,8 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
 namespace
 {
 // The colour that the Windows toolkit makes transparent in bitmap resources.
@@ -24,6 +26,25 @@ const EmbeddedResource* FindResource(const wxString& name, EmbeddedResource::Kin
             return resource;
     return nullptr;
 }
+
+// The pictures are decoded by GdkPixbuf, as the toolkit decodes picture files
+// on GTK: it reads a BMP file in one pass over its rows, where the toolkit's
+// own decoder reads its stream three bytes at a time, a few milliseconds for
+// the splash picture on the way to the first thing the reader sees.
+wxBitmap DecodeBitmap(const EmbeddedResource& resource)
+{
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("bmp", nullptr);
+    if (!loader)
+        return wxBitmap();
+    const bool written = gdk_pixbuf_loader_write(loader, resource.data, resource.size, nullptr);
+    const bool closed = gdk_pixbuf_loader_close(loader, nullptr);
+    GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    if (pixbuf)
+        g_object_ref(pixbuf);
+    g_object_unref(loader);
+    // The bitmap takes the pixbuf over.
+    return wxBitmap(pixbuf);
+}
 }
 
 wxBitmap Platform::ResourceBitmap(const wxString& name)
@@ -31,13 +52,9 @@ wxBitmap Platform::ResourceBitmap(const wxString& name)
     wxBitmap bitmap;
     if (const EmbeddedResource* resource = FindResource(name, EmbeddedResource::Kind::Bitmap))
     {
-        wxMemoryInputStream stream(resource->data, resource->size);
-        wxImage image(stream, wxBITMAP_TYPE_BMP);
-        if (image.IsOk())
-        {
-            bitmap = wxBitmap(image);
+        bitmap = DecodeBitmap(*resource);
+        if (bitmap.IsOk())
             bitmap.SetMask(new wxMask(bitmap, resourceMaskColour));
-        }
     }
     if (!bitmap.IsOk())
         wxLogError("Can't load bitmap '%s' from resources! Check .rc file.", name);
