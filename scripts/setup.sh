@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config ccache
-    libwxgtk3.2-dev libgtk-3-dev libx11-dev libxtst-dev libgumbo-dev liblitehtml-dev
+    libwxgtk3.2-dev libgtk-3-dev libx11-dev libxtst-dev libgumbo-dev liblitehtml-dev libgif-dev
     googletest libgtest-dev
     zip python3 python3-jsonschema
     xvfb xauth xfonts-base

@@ -7,7 +7,7 @@
 #include "package/InlinePictureFSHandler.h"
 #include "package/PageCharset.h"
 #include "package/PagePreparation.h"
-#include "pictures/PictureSizeLimit.h"
+#include "pictures/PictureAdmission.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -161,11 +161,12 @@ wxFSFile* PackageFSHandler::Present(RawEntry raw, const EntryReader& readEntry)
         mimeType += "; charset=UTF-8";
     }
     // Any entry may be a picture of a page, whatever its name. An entry shown
-    // as a picture is measured against the pixel limit here; one shown as
-    // text, whose bytes may begin like a picture's, when a page shows it as
-    // a picture (GuardedImageHandler).
+    // as a picture is admitted here, measured against the pixel limit and
+    // for GIF written again by giflib; one shown as text, whose bytes may
+    // begin like a picture's, is measured when a page shows it as a picture
+    // (GuardedImageHandler), and decoded by giflib if it is a GIF.
     const bool shownAsText = mimeType == EntryType::page || mimeType.StartsWith(EntryType::text);
-    if (!shownAsText && !PictureSizeLimit::Allows(bytes, raw.location))
+    if (!shownAsText && !PictureAdmission::Admit(bytes, raw.location))
         return nullptr;
     auto* stream = new EntryStream(std::move(bytes), raw.location, !shownAsText);
     stream->SetPage(std::move(pageNotes));

@@ -3,8 +3,8 @@
 
 #include "pictures/GuardedImageHandler.h"
 
-#include "package/EntryStream.h"
 #include "pictures/PictureSizeLimit.h"
+#include "pictures/PictureSource.h"
 
 wxIMPLEMENT_CLASS(GuardedImageHandler, wxImageHandler);
 
@@ -33,9 +33,10 @@ bool GuardedImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool v
 {
     // A package entry that the view shows as text reaches a decoder only
     // when a page shows it as a picture, and is measured here.
-    const auto* entry = dynamic_cast<const EntryStream*>(&stream);
-    const bool allowed = !entry || entry->Measured() ||
-                         PictureSizeLimit::Allows(entry->Content(), entry->Location());
+    const auto* source = dynamic_cast<const PictureSource*>(&stream);
+    const bool allowed =
+        !source || source->Admitted() ||
+        PictureSizeLimit::Allows(source->PictureBytes(), source->PictureLocation());
     if (allowed && Rewound(stream) && m_decoder->LoadFile(image, stream, verbose, index))
         return true;
     // An image that holds no picture but has its data, so that the toolkit

@@ -2,6 +2,7 @@
 
 #include "pictures/PictureDecoders.h"
 
+#include "pictures/GifImageHandler.h"
 #include "pictures/GuardedImageHandler.h"
 #include "pictures/SvgImageHandler.h"
 #include "pictures/XpmImageHandler.h"
@@ -18,13 +19,19 @@ void RegisterPictureDecoders()
         return;
 
     wxInitAllImageHandlers();
-    // Fresh decoders of the same kinds, in the same order, each guarded; the
-    // toolkit's XPM decoder with a reader of the file's strings of our own.
+    // Fresh decoders of the same kinds, in the same order, each guarded;
+    // giflib in place of the toolkit's GIF decoder, the toolkit's XPM decoder
+    // with a reader of the file's strings of our own, and no IFF, which no
+    // document needs.
     std::vector<wxImageHandler*> decoders;
     for (wxList::compatibility_iterator node = registered.GetFirst(); node; node = node->GetNext())
     {
         auto* handler = static_cast<wxImageHandler*>(node->GetData());
-        if (handler->GetType() == wxBITMAP_TYPE_XPM)
+        if (handler->GetType() == wxBITMAP_TYPE_IFF)
+            continue;
+        if (handler->GetType() == wxBITMAP_TYPE_GIF)
+            decoders.push_back(new GifImageHandler);
+        else if (handler->GetType() == wxBITMAP_TYPE_XPM)
             decoders.push_back(new XpmImageHandler);
         else if (wxObject* fresh = handler->GetClassInfo()->CreateObject())
             decoders.push_back(static_cast<wxImageHandler*>(fresh));

@@ -1,5 +1,6 @@
-// The picture decoders of the program: the toolkit's, with a reader of our
-// own for XPM files, then our own for SVG; each guarded (GuardedImageHandler).
+// The picture decoders of the program: the toolkit's, with giflib's for GIF
+// and a reader of our own for XPM files, then our own for SVG; each guarded
+// (GuardedImageHandler).
 #pragma once
 
 // Registers them, in the order in which a picture's content is tried against
