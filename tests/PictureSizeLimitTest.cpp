@@ -6,6 +6,7 @@
 #include "pictures/PictureDecoders.h"
 #include "pictures/PictureSizeLimit.h"
 #include "pictures/SvgImageHandler.h"
+#include "pictures/guards/Guards.h"
 #include "support/CraftedPictures.h"
 #include "support/LogCapture.h"
 #include "support/TestPackage.h"
@@ -17,6 +18,8 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/palette.h>
+#include <wx/utils.h>
+#include <wx/version.h>
 
 #include <ostream>
 #include <random>
@@ -697,4 +700,20 @@ TEST_F(PictureSizeLimitTest, SvgWithAUrlLeftOpenIsRefused)
     EXPECT_FALSE(wxImage(in, wxBITMAP_TYPE_ANY).IsOk());
 }
 
+}
+
+// The guards of the legacy formats model the faults of one version of the
+// toolkit's decoders; built with another, they must be looked at again.
+TEST(PictureGuardsTest, ModelTheToolkitVersionThatIsBuiltIn)
+{
+    const wxVersionInfo linked = wxGetLibraryVersionInfo();
+    const int modelled[] = {PictureGuards::modelledMajor, PictureGuards::modelledMinor,
+                            PictureGuards::modelledRelease};
+    const int built[] = {wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER};
+    const int running[] = {linked.GetMajor(), linked.GetMinor(), linked.GetMicro()};
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(built[i], modelled[i]) << "built with wxWidgets " << wxVERSION_NUM_DOT_STRING;
+        EXPECT_EQ(running[i], modelled[i]) << "running " << linked.GetVersionString();
+    }
 }

@@ -1,12 +1,14 @@
 // Reading the header of a XPM picture as the toolkit's decoder does.
 // It models the faults of the toolkit's XPM decoder of wxWidgets 3.2.2
 // (src/common/xpmdecod.cpp), as Debian 12 ships it and the Windows program is built from
-// Debian's source; GuardsTest fails on another version, so that this is
+// Debian's source; PictureGuardsTest fails on another version, so that this is
 // looked at again.
 
 #include "pictures/XpmImageHandler.h"
 #include "pictures/guards/GuardBytes.h"
 #include "pictures/guards/Guards.h"
+
+#include <wx/string.h>
 
 #include <set>
 
@@ -61,14 +63,15 @@ std::optional<DeclaredSize> ReadXpm(Bytes b, std::uint64_t enough)
 bool XpmKeyDefinedTwice(const std::vector<std::string_view>& colourLines, unsigned charsPerPixel)
 {
     // The decoder keys its colour table by the line's first characters, up
-    // to a NUL among them; a later definition replaces an earlier one, and
-    // the table then holds fewer colours than the header says.
-    std::set<std::string_view> keys;
+    // to a NUL among them, made a wxString in the C library's encoding, where
+    // bytes that aren't text in it all give the same empty key; a later
+    // definition replaces an earlier one, and the table then holds fewer
+    // colours than the header says.
+    std::set<wxString> keys;
     for (std::string_view line : colourLines)
     {
-        std::string_view key = line.substr(0, charsPerPixel);
-        key = key.substr(0, key.find('\0'));
-        if (!keys.insert(key).second)
+        const std::string key(line.substr(0, charsPerPixel));
+        if (!keys.insert(wxString(key.c_str())).second)
             return true;
     }
     return false;
