@@ -125,9 +125,7 @@ const PackageOutcomeRow packageOutcomes[] = {
 struct PictureOutcomeRow
 {
     const char* file;
-    // Nothing for a picture that shows; empty for bytes that are no picture
-    // and say nothing.
-    const char* refusal;
+    const char* refusal; // nothing for a picture that shows
     int width = 0;
     int height = 0;
 };
@@ -149,10 +147,13 @@ const PictureOutcomeRow pictureOutcomes[] = {
     {"gif-rest-decoded-after-animation-fails",
      "its frame 1 is damaged (giflib: Image is defective"},
     {"gif-settype-invalid-image", "its frame 1 is 6405 x 0 pixels"},
+    // "GIF" without a version is all the toolkit's decoder looks for.
+    {"gif-stamp-without-version", "its frame 1 is damaged (giflib: Wrong record type"},
     // A code table left full without a clear code, as GIF allows.
     {"gif-code-table-full-without-clear", nullptr, 160, 160},
-    // A text entry, converted to UTF-8, is no picture any more.
-    {"gif-in-text-entry-after-conversion", ""},
+    // A text entry, converted to UTF-8, that a page shows as a picture.
+    {"gif-in-text-entry-after-conversion",
+     "GIF: the picture can't be shown: its frame 1 is damaged (giflib: Wrong record type"},
     {"ico-getdata-invalid-image", "it declares a picture of 1 x 0 pixels"},
     {"pcx-line-shorter-than-width", "its lines hold fewer bytes than its width"},
     // Refused by the PCX decoder, then by the TGA decoder, on the same image.
@@ -294,12 +295,7 @@ TEST_P(FuzzRegressionTest, ReadsWithinBoundsAndReportsWhatItRefuses)
         const PictureOutcomeRow* row = Find(pictureOutcomes, regression.file);
         ASSERT_TRUE(row) << "no outcome listed";
         const PictureOutcome picture = DecodePictureAsViewer(input);
-        if (row->refusal && !*row->refusal)
-        {
-            EXPECT_FALSE(picture.shown) << "shown at " << picture.width << " x " << picture.height;
-            EXPECT_TRUE(picture.errors.empty()) << "errors: " << Joined(picture.errors);
-        }
-        else if (row->refusal)
+        if (row->refusal)
         {
             EXPECT_FALSE(picture.shown) << "shown at " << picture.width << " x " << picture.height;
             EXPECT_TRUE(AnyContains(picture.errors, row->refusal))

@@ -55,7 +55,7 @@ bool GifImageHandler::SaveFile(wxImage* image, wxOutputStream& stream, bool verb
 
 bool GifImageHandler::DoCanRead(wxInputStream& stream)
 {
-    char start[4] = {};
+    char start[3] = {};
     return stream.Read(start, sizeof start).LastRead() == sizeof start &&
            GifPicture::Looks(std::string_view(start, sizeof start));
 }

@@ -108,7 +108,8 @@ std::vector<int> RowOrder(int height, bool interlaced)
 
 bool GifPicture::Looks(std::string_view bytes)
 {
-    return bytes.substr(0, 4) == "GIF8";
+    // All that the toolkit's GIF decoder checks, and giflib too.
+    return bytes.substr(0, 3) == "GIF";
 }
 
 std::optional<PictureHeaders::DeclaredSize> GifPicture::Declared(std::string_view bytes,

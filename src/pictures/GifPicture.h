@@ -34,7 +34,7 @@ public:
         int transparent = -1; // the transparent colour index, or -1
     };
 
-    // Whether bytes begin as a GIF does.
+    // Whether bytes begin as a GIF does, for the toolkit's decoder: "GIF".
     static bool Looks(std::string_view bytes);
 
     // The frames' sizes as their descriptors declare them, read without
