@@ -80,6 +80,9 @@ struct PageBounds
 {
     const char* file;
     std::vector<const char*> warnings;
+    // Hostile to the toolkit itself, which the page's preparation shields
+    // it from; the Windows program shows a page's own markup, unprepared.
+    bool hostile = true;
 };
 
 const PageBounds pageBounds[] = {
@@ -101,10 +104,10 @@ const PageBounds pageBounds[] = {
      {"a table row of the page has more than 128 cells",
       "a table of the page has more than 20000 cells"}},
     // Faults of the page's preparation, which it now reads within bounds.
-    {"css-selector-of-thousands-of-parts", {}},
-    {"reference-past-unicode", {}},
-    {"rem-length-in-style-attribute", {}},
-    {"stylesheet-comment-left-open", {}},
+    {"css-selector-of-thousands-of-parts", {}, false},
+    {"reference-past-unicode", {}, false},
+    {"rem-length-in-style-attribute", {}, false},
+    {"stylesheet-comment-left-open", {}, false},
 };
 
 // The packages, and the words of an error that opening them logs.
@@ -128,6 +131,10 @@ struct PictureOutcomeRow
     const char* refusal; // nothing for a picture that shows
     int width = 0;
     int height = 0;
+    // For a picture that the Windows program shows where the Linux one
+    // refuses it, its size there.
+    int windowsWidth = 0;
+    int windowsHeight = 0;
 };
 
 const PictureOutcomeRow pictureOutcomes[] = {
@@ -169,8 +176,10 @@ const PictureOutcomeRow pictureOutcomes[] = {
     {"tga-header-cut-short", "its header is cut short"},
     {"tga-indexed-without-colour-map", "its pixels refer to a colour map that it doesn't hold"},
     {"xpm-64-characters-per-pixel", "its pixels take 3200 characters each"},
-    // Two colour keys that the decoder reads as the same asserts in it.
-    {"xpm-colours-of-one-key", "XPM: the picture defines one of its colours twice."},
+    // Two colour keys that the decoder reads as the same asserts in it: two
+    // bytes that aren't UTF-8 both become an empty key, where the Windows
+    // program reads them in its code page as two.
+    {"xpm-colours-of-one-key", "XPM: the picture defines one of its colours twice.", 0, 0, 1, 3},
     {"xpm-string-copied-onto-itself", "XPM: the picture defines one of its colours twice."},
     {"xpm-unterminated-string", "XPM: incorrect header format!"},
 };
@@ -271,7 +280,7 @@ TEST_P(FuzzRegressionTest, ReadsWithinBoundsAndReportsWhatItRefuses)
     {
         const PageBounds* row = Find(pageBounds, regression.file);
         ASSERT_TRUE(row) << "no outcome listed";
-        const PageBounds* hostile = row->warnings.empty() ? nullptr : row;
+        const PageBounds* hostile = row->hostile ? row : nullptr;
         if (hostile && Platform::current != Platform::Kind::Linux)
             GTEST_SKIP() << "the Windows program shows a page's own markup, without the bounds";
         const PageOutcome page = ParsePageAsViewer(input);
@@ -295,7 +304,13 @@ TEST_P(FuzzRegressionTest, ReadsWithinBoundsAndReportsWhatItRefuses)
         const PictureOutcomeRow* row = Find(pictureOutcomes, regression.file);
         ASSERT_TRUE(row) << "no outcome listed";
         const PictureOutcome picture = DecodePictureAsViewer(input);
-        if (row->refusal)
+        if (row->windowsWidth > 0 && Platform::current != Platform::Kind::Linux)
+        {
+            EXPECT_TRUE(picture.shown) << "errors: " << Joined(picture.errors);
+            EXPECT_EQ(picture.width, row->windowsWidth);
+            EXPECT_EQ(picture.height, row->windowsHeight);
+        }
+        else if (row->refusal)
         {
             EXPECT_FALSE(picture.shown) << "shown at " << picture.width << " x " << picture.height;
             EXPECT_TRUE(AnyContains(picture.errors, row->refusal))
