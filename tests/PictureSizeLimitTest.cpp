@@ -622,6 +622,23 @@ TEST_F(PictureSizeLimitTest, GifWhoseCodeTableStaysFullShows)
     EXPECT_EQ(wrong, 0);
 }
 
+// The toolkit's PNM decoder tests whether bytes are PNM by skipping comment
+// lines, one recursive call each: bytes that no admission measured, such
+// as a text entry that a page shows as a picture, must not reach that test.
+TEST_F(PictureSizeLimitTest, ManyCommentLinesDoNotReachThePnmDecodersOwnTest)
+{
+    std::string commentLines;
+    for (int i = 0; i < 500000; ++i)
+        commentLines += "#\n";
+    for (const std::string& bytes :
+         {commentLines + "the end\n", commentLines + "P6\n1 1\n255\nabc"})
+    {
+        wxLogNull quiet;
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        EXPECT_FALSE(wxImage(in, wxBITMAP_TYPE_ANY).IsOk());
+    }
+}
+
 TEST_F(PictureSizeLimitTest, RealPicturesDeclareTheirOwnSize)
 {
     const wxBitmapType types[] = {wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_PNG,  wxBITMAP_TYPE_JPEG,

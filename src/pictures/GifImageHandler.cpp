@@ -4,26 +4,13 @@
 
 #include "pictures/GifPicture.h"
 #include "pictures/PictureSizeLimit.h"
+#include "pictures/PictureStream.h"
 
 #include <wx/log.h>
 
 #include <string>
 
 wxIMPLEMENT_DYNAMIC_CLASS(GifImageHandler, wxImageHandler);
-
-namespace
-{
-// The stream's bytes, up to the most that one entry of the package holds.
-std::string ReadAll(wxInputStream& stream)
-{
-    constexpr std::size_t most = 64 * 1024 * 1024;
-    std::string bytes;
-    char chunk[64 * 1024];
-    while (bytes.size() <= most && stream.Read(chunk, sizeof chunk).LastRead() > 0)
-        bytes.append(chunk, stream.LastRead());
-    return bytes;
-}
-}
 
 GifImageHandler::GifImageHandler()
 {
@@ -37,7 +24,7 @@ bool GifImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool verbo
 {
     std::string reason;
     const std::optional<GifPicture> picture =
-        GifPicture::Decode(ReadAll(stream), PictureSizeLimit::maxPixels, reason);
+        GifPicture::Decode(PictureStream::ReadAll(stream), PictureSizeLimit::maxPixels, reason);
     if (!picture)
     {
         if (verbose)
@@ -64,6 +51,6 @@ int GifImageHandler::DoGetImageCount(wxInputStream& stream)
 {
     std::string reason;
     const std::optional<GifPicture> picture =
-        GifPicture::Decode(ReadAll(stream), PictureSizeLimit::maxPixels, reason);
+        GifPicture::Decode(PictureStream::ReadAll(stream), PictureSizeLimit::maxPixels, reason);
     return picture ? static_cast<int>(picture->FrameCount()) : 0;
 }
