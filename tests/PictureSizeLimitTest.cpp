@@ -639,6 +639,32 @@ TEST_F(PictureSizeLimitTest, ManyCommentLinesDoNotReachThePnmDecodersOwnTest)
     }
 }
 
+// IFF is no format of the view's: its bytes are no picture.
+TEST_F(PictureSizeLimitTest, IffIsNotDecoded)
+{
+    const std::string body = PictureBytes()
+                                 .Text("ILBM")
+                                 .Text("BMHD")
+                                 .Be32(20)
+                                 .Be16(4)
+                                 .Be16(4)
+                                 .Zeros(16)
+                                 .Text("BODY")
+                                 .Be32(16)
+                                 .Zeros(16)
+                                 .Bytes();
+    const std::string iff = PictureBytes()
+                                .Text("FORM")
+                                .Be32(static_cast<std::uint32_t>(body.size()))
+                                .Text(body)
+                                .Bytes();
+    EXPECT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_IFF), nullptr);
+    EXPECT_FALSE(PictureSizeLimit::Declared(iff));
+    wxLogNull quiet;
+    wxMemoryInputStream in(iff.data(), iff.size());
+    EXPECT_FALSE(wxImage(in, wxBITMAP_TYPE_ANY).IsOk());
+}
+
 TEST_F(PictureSizeLimitTest, RealPicturesDeclareTheirOwnSize)
 {
     const wxBitmapType types[] = {wxBITMAP_TYPE_BMP, wxBITMAP_TYPE_PNG,  wxBITMAP_TYPE_JPEG,
