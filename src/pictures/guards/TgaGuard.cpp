@@ -1,8 +1,8 @@
 // Reading the header of a TGA picture as the toolkit's decoder does.
 // It models the faults of the toolkit's TGA decoder of wxWidgets 3.2.2
-// (src/common/imagtga.cpp), as Debian 12 ships it and the Windows program is built from
-// Debian's source; PictureGuardsTest fails on another version, so that this is
-// looked at again.
+// (src/common/imagtga.cpp), as Debian 12 ships it and the Windows program is
+// built from Debian's source; PictureGuardsTest fails on another version, so
+// that this is looked at again.
 
 #include "pictures/guards/GuardBytes.h"
 #include "pictures/guards/Guards.h"
