@@ -14,10 +14,17 @@
 void RegisterPictureDecoders()
 {
     const wxList& registered = wxImage::GetHandlers();
-    if (!registered.IsEmpty() &&
-        registered.GetFirst()->GetData()->IsKindOf(wxCLASSINFO(GuardedImageHandler)))
+    bool ours = !registered.IsEmpty();
+    for (wxList::compatibility_iterator node = registered.GetFirst(); ours && node;
+         node = node->GetNext())
+        ours = node->GetData()->IsKindOf(wxCLASSINFO(GuardedImageHandler));
+    if (ours)
         return;
 
+    // A decoder added since by someone else (wxInitAllImageHandlers adds the
+    // toolkit's own for every type it lacks, IFF among them) goes with the
+    // rest, and ours are registered again.
+    wxImage::CleanUpHandlers();
     wxInitAllImageHandlers();
     // Fresh decoders of the same kinds, in the same order, each guarded;
     // giflib in place of the toolkit's GIF decoder, the toolkit's XPM decoder

@@ -4,6 +4,7 @@
 #pragma once
 
 // Registers them, in the order in which a picture's content is tried against
-// them. Safe to call again: the decoders registered stay as they are.
+// them. Safe to call again: the decoders registered stay as they are, unless
+// another was added since, which is then removed.
 // Decoding needs no display; only making a bitmap for the screen does.
 void RegisterPictureDecoders();
