@@ -23,8 +23,10 @@ void RegisterPictureDecoders()
 
     // A decoder added since by someone else (wxInitAllImageHandlers adds the
     // toolkit's own for every type it lacks, IFF among them) goes with the
-    // rest, and ours are registered again.
+    // rest, and ours are registered again: the toolkit's standard ones (BMP)
+    // first, as at its start, then all the others.
     wxImage::CleanUpHandlers();
+    wxImage::InitStandardHandlers();
     wxInitAllImageHandlers();
     // Fresh decoders of the same kinds, in the same order, each guarded;
     // giflib in place of the toolkit's GIF decoder, the toolkit's XPM decoder
