@@ -292,33 +292,49 @@ std::string PictureInput(const wxString& name, const std::string& content)
     return InputFor(name, content, pictureNames);
 }
 
-void DecodePictureAsViewer(const std::string& input)
+PictureOutcome DecodePictureAsViewer(const std::string& input)
 {
+    PictureOutcome outcome;
     ErrorCollector log;
     wxFileSystem fileSystem;
     const std::unique_ptr<wxFSFile> file = OpenOneEntry(input, pictureNames, fileSystem);
     if (!file)
-        return;
+    {
+        outcome.errors = log.Take();
+        return outcome;
+    }
     wxInputStream& stream = *file->GetStream();
     // The view plays a picture named *.gif as an animation, and reads it as
     // any other picture, from where the animation decoder stopped, when that
     // decoder refuses it.
     const wxString location = file->GetLocation();
+    wxImage image;
+    bool played = false;
     if (location.Matches("*.gif") || location.Matches("*.GIF"))
     {
         wxGIFDecoder animation;
         if (animation.LoadGIF(stream) == wxGIF_OK)
         {
+            played = true;
             for (unsigned frame = 0; frame < animation.GetFrameCount(); ++frame)
             {
-                wxImage image;
-                if (animation.ConvertToImage(frame, &image))
-                    const wxBitmap shown(image);
+                wxImage shown;
+                if (animation.ConvertToImage(frame, &shown))
+                    const wxBitmap bitmap(shown);
+                if (frame == 0)
+                    image = shown;
             }
-            return;
         }
     }
-    wxImage image(stream, wxBITMAP_TYPE_ANY);
-    if (image.IsOk())
-        const wxBitmap shown(image);
+    if (!played)
+    {
+        image.LoadFile(stream, wxBITMAP_TYPE_ANY);
+        if (image.IsOk())
+            const wxBitmap shown(image);
+    }
+    outcome.shown = image.IsOk();
+    outcome.width = image.IsOk() ? image.GetWidth() : 0;
+    outcome.height = image.IsOk() ? image.GetHeight() : 0;
+    outcome.errors = log.Take();
+    return outcome;
 }

@@ -76,10 +76,21 @@ PageOutcome ParsePageAsViewer(const std::string& input);
 // name; names it doesn't choose from give the first of its names.
 std::string PageInput(const wxString& name, const std::string& content);
 
+// What showing one picture gave.
+struct PictureOutcome
+{
+    // Whether the entry opened and the view decoded a picture of it.
+    bool shown = false;
+    // The picture's size in pixels (an animation's first frame's).
+    int width = 0;
+    int height = 0;
+    std::vector<wxString> errors;
+};
+
 // The bytes as a picture entry of a package (its first byte chooses the
 // entry's name and extension), opened through the program's file system and
 // decoded as the view decodes a picture of a page, GIF animations frame by frame.
-void DecodePictureAsViewer(const std::string& input);
+PictureOutcome DecodePictureAsViewer(const std::string& input);
 
 // The input that DecodePictureAsViewer reads as a picture of this name.
 std::string PictureInput(const wxString& name, const std::string& content);

@@ -18,6 +18,7 @@ else
     bash scripts/setup-windows.sh
 fi
 prefix=$(bash scripts/build-wxmsw.sh)
+giflib=$(bash scripts/build-giflib-windows.sh)
 build=${FOLIOBOX_WINDOWS_BUILD_DIR:-build-windows}
 jobs=${FOLIOBOX_JOBS:-$(nproc)}
 
@@ -29,7 +30,8 @@ fi
 # FOLIOBOX_WXMSW_PREFIX.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
     "${build_type[@]}" -DFOLIOBOX_WXMSW_PREFIX="$prefix" \
-    -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" "$@"
+    -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" \
+    -DGIF_INCLUDE_DIR="$giflib/include" -DGIF_LIBRARY="$giflib/lib/libgif.a" "$@"
 # The build runs foliobox-pack under Wine to pack the sample document, and
 # the tests run under Wine too: one prefix for each program at a time.
 bash tests/prepare-wine.sh "$build/wine" "$jobs"

@@ -14,6 +14,7 @@ packages=(
     libwxgtk3.2-dev libgdk-pixbuf-2.0-dev
     libgumbo-dev
     liblitehtml-dev
+    libgif-dev
     # the start-up benchmark watches the windows' drawing on the X server
     libxdamage-dev
 )

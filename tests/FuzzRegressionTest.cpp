@@ -2,8 +2,10 @@
 // fed through the same path as its fuzz target, so that the fault, were it
 // back, shows in the normal tests: a crash, a toolkit assertion, memory past
 // a bound, a hang past the test's time limit, an entry of a package that
-// can't be read and says nothing about why, or a hostile page that isn't
-// shown, or is shown whole where a bound of the view's markup should cut it.
+// can't be read and says nothing about why, a hostile page that isn't shown,
+// or is shown whole where a bound of the view's markup should cut it, and a
+// picture that isn't refused for the reason its guard gives, or doesn't show
+// at its size. Each input has its outcome in a table below, by file name.
 
 #include "ViewerInputs.h"
 #include "support/Platform.h"
@@ -12,10 +14,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,13 +74,15 @@ std::string ReadWholeFile(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The hostile pages, and the bounds that each goes past, each with the words
-// of its warning; a page of regressions/page that isn't listed goes past
-// none.
+// The pages, and the bounds that each goes past, each with the words of its
+// warning; those with none go past no bound.
 struct PageBounds
 {
     const char* file;
     std::vector<const char*> warnings;
+    // Hostile to the toolkit itself, which the page's preparation shields
+    // it from; the Windows program shows a page's own markup, unprepared.
+    bool hostile = true;
 };
 
 const PageBounds pageBounds[] = {
@@ -96,13 +103,109 @@ const PageBounds pageBounds[] = {
     {"table-of-300-by-300-cells",
      {"a table row of the page has more than 128 cells",
       "a table of the page has more than 20000 cells"}},
+    // Faults of the page's preparation, which it now reads within bounds.
+    {"css-selector-of-thousands-of-parts", {}, false},
+    {"reference-past-unicode", {}, false},
+    {"rem-length-in-style-attribute", {}, false},
+    {"stylesheet-comment-left-open", {}, false},
 };
 
-const PageBounds* HostilePage(const std::string& file)
+// The packages, and the words of an error that opening them logs.
+struct PackageOutcomeRow
 {
-    for (const PageBounds& page : pageBounds)
-        if (file == page.file)
-            return &page;
+    const char* file;
+    const char* error;
+};
+
+const PackageOutcomeRow packageOutcomes[] = {
+    {"listing-repeats-entry.zip", "bad zipfile offset to entry"},
+    {"local-name-longer-than-catalogue.zip",
+     "Can't read foliobox.bin#zip:dir/bar: its headers in the package are damaged."},
+};
+
+// The pictures: the words of the error that refuses each, or, for one that
+// shows, its size.
+struct PictureOutcomeRow
+{
+    const char* file;
+    const char* refusal; // nothing for a picture that shows
+    int width = 0;
+    int height = 0;
+    // For a picture that the Windows program shows where the Linux one
+    // refuses it, its size there.
+    int windowsWidth = 0;
+    int windowsHeight = 0;
+};
+
+const PictureOutcomeRow pictureOutcomes[] = {
+    // The toolkit's ANI decoder allocates a record for each declared step and
+    // frame, and reads a header cut short from memory it never wrote.
+    {"ani-chunk-length-wraps", "its animation header declares 4294967295 steps"},
+    {"ani-frame-index-out-of-range", "its animation header declares 2359296 frames"},
+    {"ani-memory-past-limit", "its animation header is cut short"},
+    // GIF is read by giflib, whose refusals these are; the toolkit's decoder
+    // overran its tables, leaked or crashed on them.
+    {"gif-alphabet-past-table", "its frame 1 is damaged (giflib: Failed to read"},
+    {"gif-damaged-frame-leaks", "its frame 1 is damaged (giflib: Image is defective"},
+    {"gif-data-ends-where-a-block-length-should-be",
+     "its frame 1 is damaged (giflib: Wrong record type"},
+    {"gif-dgif-segv", "its frame 1 is damaged (giflib: Image is defective"},
+    {"gif-frame-cut-short-before-code-size", "its frame 1 is damaged (giflib: Wrong record type"},
+    {"gif-rest-decoded-after-animation-fails",
+     "its frame 1 is damaged (giflib: Image is defective"},
+    {"gif-settype-invalid-image", "its frame 1 is 6405 x 0 pixels"},
+    // "GIF" without a version is all the toolkit's decoder looks for.
+    {"gif-stamp-without-version", "its frame 1 is damaged (giflib: Wrong record type"},
+    // A code table left full without a clear code, as GIF allows.
+    {"gif-code-table-full-without-clear", nullptr, 160, 160},
+    // A text entry, converted to UTF-8, that a page shows as a picture.
+    {"gif-in-text-entry-after-conversion",
+     "GIF: the picture can't be shown: its frame 1 is damaged (giflib: Wrong record type"},
+    {"ico-getdata-invalid-image", "it declares a picture of 1 x 0 pixels"},
+    {"pcx-line-shorter-than-width", "its lines hold fewer bytes than its width"},
+    // Refused by the PCX decoder, then by the TGA decoder, on the same image.
+    {"pcx-refused-then-tga-reads-null-image", "TGA: couldn't allocate memory"},
+    {"pcx-refused-then-tga-reads-null-image-2", "TGA: couldn't allocate memory"},
+    // The toolkit's PNM decoder ends a comment line at a NUL byte too, and
+    // asserts on what it then makes of the header.
+    {"pnm-comment-ended-by-nul", "its header is not plain text"},
+    {"pnm-header-not-plain-text", "its header is not plain text"},
+    {"pnm-largest-value-zero", "its header is not plain text"},
+    {"pnm-of-no-size", "its header is not plain text"},
+    {"svg-url-not-closed", "SVG: the picture is damaged: a url( in it isn't closed."},
+    {"tga-header-cut-short", "its header is cut short"},
+    {"tga-indexed-without-colour-map", "its pixels refer to a colour map that it doesn't hold"},
+    {"xpm-64-characters-per-pixel", "its pixels take 3200 characters each"},
+    // Two colour keys that the decoder reads as the same asserts in it: two
+    // bytes that aren't UTF-8 both become an empty key, where the Windows
+    // program reads them in its code page as two.
+    {"xpm-colours-of-one-key", "XPM: the picture defines one of its colours twice.", 0, 0, 1, 3},
+    {"xpm-string-copied-onto-itself", "XPM: the picture defines one of its colours twice."},
+    {"xpm-unterminated-string", "XPM: incorrect header format!"},
+};
+
+// The files that the tables name for a target.
+std::set<std::string> Listed(const std::string& target)
+{
+    std::set<std::string> files;
+    if (target == "page")
+        for (const PageBounds& page : pageBounds)
+            files.insert(page.file);
+    if (target == "package")
+        for (const PackageOutcomeRow& row : packageOutcomes)
+            files.insert(row.file);
+    if (target == "picture")
+        for (const PictureOutcomeRow& row : pictureOutcomes)
+            files.insert(row.file);
+    return files;
+}
+
+template <typename Row, std::size_t count>
+const Row* Find(const Row (&rows)[count], const std::string& file)
+{
+    for (const Row& row : rows)
+        if (file == row.file)
+            return &row;
     return nullptr;
 }
 
@@ -125,6 +228,32 @@ class FuzzRegressionTest : public ViewerTest, public ::testing::WithParamInterfa
 };
 }
 
+// Each file of the regressions has its row, and each row its file; the
+// folder is the source tree's, whose path the build compiles in, and on CI
+// it must be there.
+TEST(FuzzRegressions, EveryInputHasItsOutcomeAndEveryOutcomeItsInput)
+{
+    if (!std::filesystem::is_directory(regressionsFolder))
+    {
+        const char* ci = std::getenv("CI");
+        if (ci && std::string(ci) == "true")
+            FAIL() << "no regressions folder at " << regressionsFolder;
+        GTEST_SKIP() << "no regressions folder at " << regressionsFolder;
+    }
+    for (const char* target : {"package", "page", "picture"})
+    {
+        std::set<std::string> found;
+        for (const Regression& regression : Regressions())
+            if (regression.target == target)
+                found.insert(regression.file);
+        const std::set<std::string> listed = Listed(target);
+        for (const std::string& file : found)
+            EXPECT_TRUE(listed.count(file)) << target << "/" << file << " has no outcome listed";
+        for (const std::string& file : listed)
+            EXPECT_TRUE(found.count(file)) << target << "/" << file << " is listed but missing";
+    }
+}
+
 TEST_P(FuzzRegressionTest, ReadsWithinBoundsAndReportsWhatItRefuses)
 {
     const Regression& regression = GetParam();
@@ -132,16 +261,26 @@ TEST_P(FuzzRegressionTest, ReadsWithinBoundsAndReportsWhatItRefuses)
         ReadWholeFile(regressionsFolder / regression.target / regression.file);
     if (regression.target == "package")
     {
+        const PackageOutcomeRow* row = Find(packageOutcomes, regression.file);
+        ASSERT_TRUE(row) << "no outcome listed";
+        std::vector<wxString> errors;
         for (const EntryOutcome& entry : OpenPackageAsViewer(input).catalogue)
+        {
             if (Addressable(entry.location))
             {
                 EXPECT_TRUE(entry.opened || !entry.errors.empty())
                     << entry.location << " can't be opened, and nothing says why";
             }
+            errors.insert(errors.end(), entry.errors.begin(), entry.errors.end());
+        }
+        EXPECT_TRUE(AnyContains(errors, row->error))
+            << "no error says \"" << row->error << "\"; errors: " << Joined(errors);
     }
     else if (regression.target == "page")
     {
-        const PageBounds* hostile = HostilePage(regression.file);
+        const PageBounds* row = Find(pageBounds, regression.file);
+        ASSERT_TRUE(row) << "no outcome listed";
+        const PageBounds* hostile = row->hostile ? row : nullptr;
         if (hostile && Platform::current != Platform::Kind::Linux)
             GTEST_SKIP() << "the Windows program shows a page's own markup, without the bounds";
         const PageOutcome page = ParsePageAsViewer(input);
@@ -161,7 +300,29 @@ TEST_P(FuzzRegressionTest, ReadsWithinBoundsAndReportsWhatItRefuses)
         }
     }
     else
-        DecodePictureAsViewer(input);
+    {
+        const PictureOutcomeRow* row = Find(pictureOutcomes, regression.file);
+        ASSERT_TRUE(row) << "no outcome listed";
+        const PictureOutcome picture = DecodePictureAsViewer(input);
+        if (row->windowsWidth > 0 && Platform::current != Platform::Kind::Linux)
+        {
+            EXPECT_TRUE(picture.shown) << "errors: " << Joined(picture.errors);
+            EXPECT_EQ(picture.width, row->windowsWidth);
+            EXPECT_EQ(picture.height, row->windowsHeight);
+        }
+        else if (row->refusal)
+        {
+            EXPECT_FALSE(picture.shown) << "shown at " << picture.width << " x " << picture.height;
+            EXPECT_TRUE(AnyContains(picture.errors, row->refusal))
+                << "no error says \"" << row->refusal << "\"; errors: " << Joined(picture.errors);
+        }
+        else
+        {
+            EXPECT_TRUE(picture.shown) << "errors: " << Joined(picture.errors);
+            EXPECT_EQ(picture.width, row->width);
+            EXPECT_EQ(picture.height, row->height);
+        }
+    }
     EXPECT_LT(Platform::PeakMemoryMiB(), maxPeakMiB * sanitizerMemoryScale);
 }
 

@@ -2,21 +2,28 @@
 // registered decoder: crafted headers that declare far more than their bytes
 // hold, and real pictures that the toolkit encodes.
 
+#include "pictures/PictureAdmission.h"
 #include "pictures/PictureDecoders.h"
 #include "pictures/PictureSizeLimit.h"
 #include "pictures/SvgImageHandler.h"
+#include "pictures/guards/Guards.h"
 #include "support/CraftedPictures.h"
 #include "support/LogCapture.h"
 #include "support/TestPackage.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/gifdecod.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/palette.h>
+#include <wx/utils.h>
+#include <wx/version.h>
 
 #include <ostream>
+#include <random>
+#include <vector>
 
 namespace
 {
@@ -163,23 +170,6 @@ std::vector<HeaderCase> CraftedHeaders()
             .Zeros(9)
             .Bytes();
     };
-    // A frame hidden in the data of the one before: the codes end the picture
-    // in the data's first block, and the decoder reads the blocks after it
-    // as blocks of the file.
-    const std::string hidden = PictureBytes()
-                                   .U8(0x2C)
-                                   .Le32(0)
-                                   .Le16(5000)
-                                   .Le16(5000)
-                                   .U8(0)
-                                   .U8(2)
-                                   .U8(1)
-                                   .U8(0x2C)
-                                   .U8(14)
-                                   .Text(GifFrame(5000, 5000))
-                                   .U8(0)
-                                   .U8(0x3B)
-                                   .Bytes();
     const std::string tiff = PictureBytes()
                                  .Text("II")
                                  .Le16(42)
@@ -226,16 +216,6 @@ std::vector<HeaderCase> CraftedHeaders()
                           .Zeros(128 - 12)
                           .Bytes();
     pcx[65] = 3;
-    const std::string iffBody = PictureBytes()
-                                    .Text("ILBM")
-                                    .Text("BMHD")
-                                    .Be32(20)
-                                    .Be16(12000)
-                                    .Be16(12000)
-                                    .Zeros(16)
-                                    .Text("BODY")
-                                    .Be32(0)
-                                    .Bytes();
     const std::string icon = IconDirectory(1, PngHeader(5000, 5000));
     const std::string aniHeader = PictureBytes().Le32(36).Le32(2).Le32(2).Zeros(20).Le32(1).Bytes();
     const std::string frames = "fram" + AniChunk("icon", icon) + AniChunk("icon", icon);
@@ -262,19 +242,11 @@ std::vector<HeaderCase> CraftedHeaders()
         {"gifFramesTogether",
          GifScreen("GIF89a", 5000, 5000) + GifFrame(5000, 5000) + GifFrame(5000, 5000) + ";", 5000,
          5000, 2},
-        {"gifHiddenFrame", GifScreen("GIF89a", 5000, 5000) + hidden, 5000, 5000, 2},
         {"tiff", tiff, 12000, 12000, 1},
         {"bigTiffBigEndian", bigTiff, 12000, 12000, 1},
         {"pnmWithComments", "# made by hand\nP6\n# 12 by 12 thousand\n12000 12000\n255\n", 12000,
          12000, 1},
         {"pcx", pcx, 12000, 12000, 1},
-        {"iff",
-         PictureBytes()
-             .Text("FORM")
-             .Be32(static_cast<std::uint32_t>(iffBody.size()))
-             .Text(iffBody)
-             .Bytes(),
-         12000, 12000, 1},
         {"icoWithEmbeddedPng", IconDirectory(1, PngHeader(12000, 12000)), 12000, 12000, 1},
         {"curWithBitmap", IconDirectory(2, Dib(30000, 60000)), 30000, 30000, 1},
         {"aniFramesTogether",
@@ -413,17 +385,14 @@ std::string AniHeader(std::uint32_t frames, std::uint32_t steps)
 // wrote, and looks the first step's frame up unchecked; the PNM decoder
 // recurses for each comment line (even in its test of whether the bytes are
 // PNM at all); the BMP, icon, GIF and PNM decoders fill pictures of no width
-// or height that they failed to make; the GIF decoder keeps the memory of a
-// damaged frame; the XPM decoder measures a row again for each pixel, and
-// asserts on pixels of 64 characters.
+// or height that they failed to make; the XPM decoder measures a row again
+// for each pixel, and asserts on pixels of 64 characters.
 TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
 {
     std::string commentLines;
     for (int i = 0; i < 60000; ++i)
         commentLines += "#\n";
     const std::string icon = IconDirectory(1, PngHeader(16, 16));
-    const std::string damagedGifFrame =
-        PictureBytes().U8(0x2C).Le32(0).Le16(4).Le16(4).U8(0).U8(0).Bytes();
 
     const struct
     {
@@ -462,15 +431,6 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
         {"icoOfNoHeight", IconDirectory(1, Dib(16, 1)), "it declares a picture of 16 x 0 pixels"},
         {"gifFrameOfNoHeight", GifScreen("GIF89a", 10, 10) + GifFrame(10, 0) + ";",
          "its frame 1 is 10 x 0 pixels"},
-        {"gifFrameCutShortBeforeItsCodeSize",
-         GifScreen("GIF89a", 4, 4) + PictureBytes().U8(0x2C).Le32(0).Le16(4).Le16(4).U8(0).Bytes(),
-         "its frame 1 is damaged"},
-        {"gifDataCutShortBeforeABlockLength",
-         GifScreen("GIF89a", 4, 4) +
-             PictureBytes().U8(0x2C).Le32(0).Le16(4).Le16(4).U8(0).U8(2).U8(1).U8(0x04).Bytes(),
-         "its frame 1 is damaged"},
-        {"gifDamagedFrame", GifScreen("GIF89a", 4, 4) + GifFrame(4, 4) + damagedGifFrame + ";",
-         "its frame 2 is damaged"},
         {"xpmLongRows",
          "/* XPM */\nstatic char *x[] = {\n\"100000 300 1 1\",\n\"a c #FFFFFF\",\n};\n",
          "its rows are too long for the picture decoder to read in time"},
@@ -483,6 +443,220 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
         ASSERT_EQ(log.Errors().size(), 1u);
         EXPECT_EQ(log.Errors()[0], wxString("Can't show foliobox.bin#zip:x: ") + c.reason + ".");
     }
+}
+
+// What giflib refuses is refused before the view sees it, with giflib's
+// reason; a GIF that it reads reaches the view only as giflib writes it.
+TEST_F(PictureSizeLimitTest, GifThatGiflibRefusesIsRefusedWithItsReason)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"screenCutShort", "GIF89a\x01", "it is not a GIF picture that can be read"},
+        {"frameCutShortBeforeItsCodeSize",
+         GifScreen("GIF89a", 4, 4) + PictureBytes().U8(0x2C).Le32(0).Le16(4).Le16(4).U8(0).Bytes(),
+         "its frame 1 is damaged"},
+        {"dataCutShortBeforeABlockLength",
+         GifScreen("GIF89a", 4, 4) +
+             PictureBytes().U8(0x2C).Le32(0).Le16(4).Le16(4).U8(0).U8(2).U8(1).U8(0x04).Bytes(),
+         "its frame 1 is damaged"},
+        {"frameOfNoHeight", GifScreen("GIF89a", 10, 10) + GifFrame(10, 0) + ";",
+         "its frame 1 is 10 x 0 pixels"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        wxLog* previous = wxLog::SetActiveTarget(&log);
+        std::string bytes = c.bytes;
+        EXPECT_FALSE(PictureAdmission::Admit(bytes, "foliobox.bin#zip:x"));
+        wxLog::SetActiveTarget(previous);
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_TRUE(
+            log.Errors()[0].StartsWith(wxString("Can't show foliobox.bin#zip:x: ") + c.reason))
+            << log.Errors()[0];
+    }
+}
+
+TEST_F(PictureSizeLimitTest, GifReachesTheViewAsGiflibWritesItWithItsFramesAndTiming)
+{
+    // Two frames: the second smaller, placed inside the screen, with its own
+    // colour map; delays, disposals, a transparent index and a loop count;
+    // the first interlaced, and a comment, which isn't kept.
+    std::vector<std::uint8_t> first(6 * 5), second(3 * 2);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        first[i] = static_cast<std::uint8_t>(i % 4);
+    for (std::size_t i = 0; i < second.size(); ++i)
+        second[i] = static_cast<std::uint8_t>(1 - i % 2);
+    // The first frame's rows in the order of its interlacing.
+    std::vector<std::uint8_t> interlaced;
+    for (int row : {0, 4, 2, 1, 3})
+        interlaced.insert(interlaced.end(), first.begin() + row * 6, first.begin() + row * 6 + 6);
+    const std::string gif =
+        PictureBytes()
+            .Text("GIF89a")
+            .Le16(6)
+            .Le16(5)
+            .U8(0x81) // a global map of 4 colours
+            .U8(0)
+            .U8(0)
+            .Text("\x10\x20\x30\x40\x50\x60\x70\x80\x90\xA0\xB0\xC0")
+            .Text(std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x07\x00\x00", 19))
+            .Text(std::string("\x21\xFE\x02hi\x00", 6))
+            .Text(GifControl(1, 25, 2))
+            .U8(0x2C)
+            .Le16(0)
+            .Le16(0)
+            .Le16(6)
+            .Le16(5)
+            .U8(0x40)
+            .Text(GifImageData(interlaced, 2))
+            .Text(GifControl(2, 70, -1))
+            .U8(0x2C)
+            .Le16(2)
+            .Le16(3)
+            .Le16(3)
+            .Le16(2)
+            .U8(0x80) // a local map of 2 colours
+            .Text(std::string("\xFF\x00\x00\x00\xFF\x00", 6))
+            .Text(GifImageData(second, 2))
+            .Text(";")
+            .Bytes();
+    LogCapture log;
+    wxLog* previous = wxLog::SetActiveTarget(&log);
+    std::string shown = gif;
+    const bool admitted = PictureAdmission::Admit(shown, "foliobox.bin#zip:anim.gif");
+    wxLog::SetActiveTarget(previous);
+    ASSERT_TRUE(admitted) << (log.Errors().empty() ? "" : log.Errors()[0]);
+    EXPECT_NE(shown, gif);
+    EXPECT_EQ(shown.substr(0, 6), "GIF89a");
+    EXPECT_NE(shown.find(std::string("NETSCAPE2.0\x03\x01\x07\x00", 15)), std::string::npos);
+    EXPECT_EQ(shown.find("hi"), std::string::npos);
+
+    // As the view's animation decoder reads it.
+    wxMemoryInputStream in(shown.data(), shown.size());
+    wxGIFDecoder animation;
+    ASSERT_EQ(animation.LoadGIF(in), wxGIF_OK);
+    ASSERT_EQ(animation.GetFrameCount(), 2u);
+    EXPECT_EQ(animation.GetAnimationSize(), wxSize(6, 5));
+    EXPECT_EQ(animation.GetFramePosition(0), wxPoint(0, 0));
+    EXPECT_EQ(animation.GetFramePosition(1), wxPoint(2, 3));
+    EXPECT_EQ(animation.GetFrameSize(1), wxSize(3, 2));
+    EXPECT_EQ(animation.GetDelay(0), 250);
+    EXPECT_EQ(animation.GetDelay(1), 700);
+    EXPECT_EQ(animation.GetDisposalMethod(0), wxANIM_DONOTREMOVE);
+    EXPECT_EQ(animation.GetDisposalMethod(1), wxANIM_TOBACKGROUND);
+    EXPECT_EQ(animation.GetTransparentColourIndex(0), 2);
+    EXPECT_EQ(animation.GetTransparentColourIndex(1), -1);
+    wxImage image;
+    ASSERT_TRUE(animation.ConvertToImage(0, &image));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+        {
+            const int colour = first[y * 6 + x];
+            if (colour == 2)
+                continue; // transparent
+            EXPECT_EQ(image.GetRed(x, y), 0x10 + 0x30 * colour) << x << "," << y;
+            EXPECT_EQ(image.GetBlue(x, y), 0x30 + 0x30 * colour) << x << "," << y;
+        }
+    ASSERT_TRUE(animation.ConvertToImage(1, &image));
+    EXPECT_EQ(image.GetRed(0, 0), 0);
+    EXPECT_EQ(image.GetGreen(0, 0), 0xFF);
+    EXPECT_EQ(image.GetRed(1, 0), 0xFF);
+}
+
+// Once its code table holds 4096 codes, an encoder may go on in codes of 12
+// bits without clearing it, as GIF allows; such a GIF87a of a real
+// documentation set was once refused as damaged.
+TEST_F(PictureSizeLimitTest, GifWhoseCodeTableStaysFullShows)
+{
+    constexpr int side = 200;
+    std::vector<std::uint8_t> pixels(side * side);
+    std::mt19937 random(17);
+    for (std::uint8_t& pixel : pixels)
+        pixel = static_cast<std::uint8_t>(random() % 4);
+    const std::string gif = PictureBytes()
+                                .Text("GIF87a")
+                                .Le16(side)
+                                .Le16(side)
+                                .U8(0x81)
+                                .U8(0)
+                                .U8(0)
+                                .Text(std::string("\0\0\0\xFF\0\0\0\xFF\0\0\0\xFF", 12))
+                                .U8(0x2C)
+                                .Le32(0)
+                                .Le16(side)
+                                .Le16(side)
+                                .U8(0)
+                                .Text(GifImageData(pixels, 2, false))
+                                .Text(";")
+                                .Bytes();
+    LogCapture log;
+    wxLog* previous = wxLog::SetActiveTarget(&log);
+    std::string shown = gif;
+    const bool admitted = PictureAdmission::Admit(shown, "foliobox.bin#zip:full.gif");
+    wxLog::SetActiveTarget(previous);
+    ASSERT_TRUE(admitted) << (log.Errors().empty() ? "" : log.Errors()[0]);
+
+    wxMemoryInputStream in(shown.data(), shown.size());
+    const wxImage image(in, wxBITMAP_TYPE_ANY);
+    ASSERT_TRUE(image.IsOk());
+    ASSERT_EQ(image.GetSize(), wxSize(side, side));
+    int wrong = 0;
+    for (int i = 0; i < side * side; ++i)
+    {
+        const int colour = pixels[i];
+        const unsigned char* rgb = image.GetData() + 3 * i;
+        wrong += rgb[0] != (colour == 1 ? 0xFF : 0) || rgb[1] != (colour == 2 ? 0xFF : 0) ||
+                 rgb[2] != (colour == 3 ? 0xFF : 0);
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The toolkit's PNM decoder tests whether bytes are PNM by skipping comment
+// lines, one recursive call each: bytes that no admission measured, such
+// as a text entry that a page shows as a picture, must not reach that test.
+TEST_F(PictureSizeLimitTest, ManyCommentLinesDoNotReachThePnmDecodersOwnTest)
+{
+    std::string commentLines;
+    for (int i = 0; i < 500000; ++i)
+        commentLines += "#\n";
+    for (const std::string& bytes :
+         {commentLines + "the end\n", commentLines + "P6\n1 1\n255\nabc"})
+    {
+        wxLogNull quiet;
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        EXPECT_FALSE(wxImage(in, wxBITMAP_TYPE_ANY).IsOk());
+    }
+}
+
+// IFF is no format of the view's: its bytes are no picture.
+TEST_F(PictureSizeLimitTest, IffIsNotDecoded)
+{
+    const std::string body = PictureBytes()
+                                 .Text("ILBM")
+                                 .Text("BMHD")
+                                 .Be32(20)
+                                 .Be16(4)
+                                 .Be16(4)
+                                 .Zeros(16)
+                                 .Text("BODY")
+                                 .Be32(16)
+                                 .Zeros(16)
+                                 .Bytes();
+    const std::string iff = PictureBytes()
+                                .Text("FORM")
+                                .Be32(static_cast<std::uint32_t>(body.size()))
+                                .Text(body)
+                                .Bytes();
+    EXPECT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_IFF), nullptr);
+    EXPECT_FALSE(PictureSizeLimit::Declared(iff));
+    wxLogNull quiet;
+    wxMemoryInputStream in(iff.data(), iff.size());
+    EXPECT_FALSE(wxImage(in, wxBITMAP_TYPE_ANY).IsOk());
 }
 
 TEST_F(PictureSizeLimitTest, RealPicturesDeclareTheirOwnSize)
@@ -563,4 +737,20 @@ TEST_F(PictureSizeLimitTest, SvgWithAUrlLeftOpenIsRefused)
     EXPECT_FALSE(wxImage(in, wxBITMAP_TYPE_ANY).IsOk());
 }
 
+}
+
+// The guards of the legacy formats model the faults of one version of the
+// toolkit's decoders; built with another, they must be looked at again.
+TEST(PictureGuardsTest, ModelTheToolkitVersionThatIsBuiltIn)
+{
+    const wxVersionInfo linked = wxGetLibraryVersionInfo();
+    const int modelled[] = {PictureGuards::modelledMajor, PictureGuards::modelledMinor,
+                            PictureGuards::modelledRelease};
+    const int built[] = {wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER};
+    const int running[] = {linked.GetMajor(), linked.GetMinor(), linked.GetMicro()};
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(built[i], modelled[i]) << "built with wxWidgets " << wxVERSION_NUM_DOT_STRING;
+        EXPECT_EQ(running[i], modelled[i]) << "running " << linked.GetVersionString();
+    }
 }

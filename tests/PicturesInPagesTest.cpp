@@ -157,9 +157,8 @@ TEST_F(PicturesInPagesTest, TextThatBeginsLikeAPictureShowsAsTextAndIsMeasuredAs
     EXPECT_TRUE(m_log->Errors().empty()) << m_log->Errors().front();
 }
 
-// The view's animation decoder refuses a GIF without its trailer; the picture
-// shows all the same, decoded again from its start as any picture is, and
-// the toolkit's decoder says that its data ends early.
+// A GIF without its trailer shows, and without a word: the view gets it as
+// giflib writes it again, trailer and all.
 TEST_F(PicturesInPagesTest, GifWithoutItsTrailerShows)
 {
     std::string gif = EncodedPicture("gif", 19, 47, 200, 40, 40);
@@ -172,6 +171,5 @@ TEST_F(PicturesInPagesTest, GifWithoutItsTrailerShows)
 
     EXPECT_EQ(OpenedPage(), homePage);
     EXPECT_TRUE(PageHasCellOfSize(View(), 19, 47));
-    const std::vector<wxString> expected = {"GIF: data stream seems to be truncated."};
-    EXPECT_EQ(m_log->Errors(), expected);
+    EXPECT_EQ(m_log->Errors(), std::vector<wxString>());
 }

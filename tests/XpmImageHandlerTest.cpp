@@ -11,6 +11,7 @@
 #include <wx/mstream.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -65,4 +66,29 @@ TEST(XpmImageHandlerTest, PictureCutShortIsRefusedByTheDecoder)
     EXPECT_FALSE(image.IsOk());
     ASSERT_FALSE(log.Errors().empty());
     EXPECT_EQ(log.Errors()[0], "XPM: truncated image data at line 3!");
+}
+
+// The decoder keys its colours by their first characters, and asserts that
+// it found as many as the header says: a key defined twice is refused first.
+// Keys that differ only past the characters of a pixel are one key too.
+TEST(XpmImageHandlerTest, ColourDefinedTwiceIsRefused)
+{
+    const struct
+    {
+        const char* name;
+        std::string colours;
+    } cases[] = {
+        {"sameKey", "\"2 1 2 1\",\n\"/ c #FF0000\",\n\"/ c #0000FF\",\n"},
+        {"sameFirstCharacters", "\"2 1 2 1\",\n\"/* c #FF0000\",\n\"/- c #0000FF\",\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const wxImage image = Decoded(xpmStart + c.colours + "\"//\"\n};\n", log);
+        EXPECT_FALSE(image.IsOk());
+        const std::vector<wxString> expected = {
+            "XPM: the picture defines one of its colours twice."};
+        EXPECT_EQ(log.Errors(), expected);
+    }
 }

@@ -65,20 +65,6 @@ std::string InlinePictureFSHandler::Add(std::string svg, PictureLabels labels)
     return std::string(protocol) + ":" + std::to_string(number);
 }
 
-std::optional<PictureLabels> InlinePictureFSHandler::Labels(const wxString& location)
-{
-    unsigned long number = 0;
-    if (!location.StartsWith(std::string(protocol) + ":") ||
-        !location.AfterFirst(':').ToULong(&number))
-        return std::nullopt;
-    Store& store = Pictures();
-    const std::lock_guard<std::mutex> guard(store.lock);
-    for (const Picture& picture : store.pictures)
-        if (picture.number == number && !picture.labels.labels.empty())
-            return picture.labels;
-    return std::nullopt;
-}
-
 bool InlinePictureFSHandler::CanOpen(const wxString& location)
 {
     return GetProtocol(location) == protocol;
@@ -90,15 +76,21 @@ wxFSFile* InlinePictureFSHandler::OpenFile(wxFileSystem&, const wxString& locati
     if (!GetRightLocation(location).ToULong(&number))
         return nullptr;
     std::string svg;
+    PictureLabels labels;
     {
         Store& store = Pictures();
         const std::lock_guard<std::mutex> guard(store.lock);
         for (const Picture& picture : store.pictures)
             if (picture.number == number)
+            {
                 svg = picture.svg;
+                labels = picture.labels;
+            }
     }
     if (svg.empty())
         return nullptr;
-    return new wxFSFile(new EntryStream(std::move(svg), location, true), location, "image/svg+xml",
-                        wxString(), wxDateTime());
+    auto* stream = new EntryStream(std::move(svg), location, true);
+    if (!labels.labels.empty())
+        stream->SetLabels(std::move(labels));
+    return new wxFSFile(stream, location, "image/svg+xml", wxString(), wxDateTime());
 }

@@ -6,7 +6,7 @@
 #include "package/EntryType.h"
 #include "package/MarkupText.h"
 #include "package/PageCharset.h"
-#include "pictures/PictureSizeLimit.h"
+#include "pictures/PictureAdmission.h"
 
 #include <wx/log.h>
 
@@ -56,10 +56,11 @@ std::optional<ViewInput> ViewInputOf(const wxString& location, std::string bytes
         return input;
     }
     // Any entry may be a picture of a page, whatever its name. An entry shown
-    // as a picture is measured against the pixel limit here; one shown as
-    // text, whose bytes may begin like a picture's, when a page shows it as
-    // a picture.
-    if (!PictureSizeLimit::Allows(bytes, location))
+    // as a picture is admitted here, measured against the pixel limit and
+    // for GIF written again by giflib; one shown as text, whose bytes may
+    // begin like a picture's, is measured when a page shows it as a picture
+    // (GuardedImageHandler), and decoded by giflib if it is a GIF.
+    if (!PictureAdmission::Admit(bytes, location))
         return std::nullopt;
     input.bytes = std::move(bytes);
     return input;

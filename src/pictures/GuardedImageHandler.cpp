@@ -3,8 +3,11 @@
 
 #include "pictures/GuardedImageHandler.h"
 
-#include "package/EntryStream.h"
 #include "pictures/PictureSizeLimit.h"
+#include "pictures/PictureSource.h"
+#include "pictures/PictureStream.h"
+
+#include <wx/mstream.h>
 
 wxIMPLEMENT_CLASS(GuardedImageHandler, wxImageHandler);
 
@@ -32,11 +35,24 @@ bool Rewound(wxInputStream& stream)
 bool GuardedImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index)
 {
     // A package entry that the view shows as text reaches a decoder only
-    // when a page shows it as a picture, and is measured here.
-    const auto* entry = dynamic_cast<const EntryStream*>(&stream);
-    const bool allowed = !entry || entry->Measured() ||
-                         PictureSizeLimit::Allows(entry->Content(), entry->Location());
-    if (allowed && Rewound(stream) && m_decoder->LoadFile(image, stream, verbose, index))
+    // when a page shows it as a picture, and is measured here; so is a
+    // picture from any other stream, from a copy of its bytes.
+    bool loaded = false;
+    if (const auto* source = dynamic_cast<const PictureSource*>(&stream))
+    {
+        const bool allowed =
+            source->Admitted() ||
+            PictureSizeLimit::Allows(source->PictureBytes(), source->PictureLocation());
+        loaded = allowed && Rewound(stream) && m_decoder->LoadFile(image, stream, verbose, index);
+    }
+    else if (Rewound(stream))
+    {
+        const std::string bytes = PictureStream::ReadAll(stream);
+        wxMemoryInputStream copy(bytes.data(), bytes.size());
+        loaded = PictureSizeLimit::Allows(bytes, "the picture") &&
+                 m_decoder->LoadFile(image, copy, verbose, index);
+    }
+    if (loaded)
         return true;
     // An image that holds no picture but has its data, so that the toolkit
     // can read its load flags before it tries the next decoder.
@@ -51,7 +67,16 @@ bool GuardedImageHandler::SaveFile(wxImage* image, wxOutputStream& stream, bool 
 
 bool GuardedImageHandler::DoCanRead(wxInputStream& stream)
 {
-    return Rewound(stream) && m_decoder->CanRead(stream);
+    if (!Rewound(stream))
+        return false;
+    // The toolkit's PNM test skips comment lines one recursive call each.
+    if (GetType() == wxBITMAP_TYPE_PNM)
+    {
+        if (const auto* source = dynamic_cast<const PictureSource*>(&stream))
+            return PictureHeaders::PnmDecoderTakes(source->PictureBytes());
+        return PictureHeaders::PnmDecoderTakes(PictureStream::ReadAll(stream));
+    }
+    return m_decoder->CanRead(stream);
 }
 
 int GuardedImageHandler::DoGetImageCount(wxInputStream& stream)

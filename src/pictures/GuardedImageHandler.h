@@ -18,8 +18,6 @@ public:
     // Takes the decoder's name, extensions, type and MIME type.
     explicit GuardedImageHandler(wxImageHandler* decoder);
 
-    wxImageHandler& Decoder() const { return *m_decoder; }
-
     bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose = true,
                   int index = -1) override;
     bool SaveFile(wxImage* image, wxOutputStream& stream, bool verbose = true) override;

@@ -3,9 +3,8 @@
 
 #include "pictures/SvgImageHandler.h"
 
-#include "package/EntryStream.h"
-#include "package/InlinePictureFSHandler.h"
 #include "pictures/PictureSizeLimit.h"
+#include "pictures/PictureSource.h"
 
 #include <wx/bmpbndl.h>
 #include <wx/graphics.h>
@@ -316,9 +315,8 @@ bool SvgImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool verbo
     *image = bitmap.ConvertToImage();
     if (!image->IsOk())
         return false;
-    if (const auto* entry = dynamic_cast<const EntryStream*>(&stream))
-        if (const std::optional<PictureLabels> labels =
-                InlinePictureFSHandler::Labels(entry->Location()))
+    if (const auto* source = dynamic_cast<const PictureSource*>(&stream))
+        if (const PictureLabels* labels = source->Labels())
             DrawLabels(*image, *labels);
     return true;
 }

@@ -2,6 +2,9 @@
 
 #include "pictures/XpmImageHandler.h"
 
+#include "pictures/guards/Guards.h"
+
+#include <wx/log.h>
 #include <wx/stream.h>
 #include <wx/xpmdecod.h>
 
@@ -77,6 +80,17 @@ bool XpmImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool WXUNU
     const Lines lines = ReadLines(source, most);
     if (lines.starts.empty())
         return false;
+
+    // Only as many colour lines as there are: the decoder says itself when
+    // some are missing.
+    std::vector<std::string_view> colourLines;
+    for (std::size_t i = 1; i < lines.starts.size() && i <= colours; ++i)
+        colourLines.emplace_back(lines.text.c_str() + lines.starts[i]);
+    if (PictureGuards::XpmKeyDefinedTwice(colourLines, charsPerPixel))
+    {
+        wxLogError("XPM: the picture defines one of its colours twice.");
+        return false;
+    }
 
     std::vector<const char*> data;
     data.reserve(lines.starts.size() + 1);

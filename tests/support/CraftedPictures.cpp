@@ -6,6 +6,8 @@
 #include <wx/zstream.h>
 
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 PictureBytes& PictureBytes::Text(const std::string& text)
@@ -101,4 +103,74 @@ std::string BlackPng(std::uint32_t width, std::uint32_t height)
     AddChunk(png, "IDAT", data);
     AddChunk(png, "IEND", "");
     return png.Bytes();
+}
+
+std::string GifImageData(const std::vector<std::uint8_t>& pixels, int rootBits, bool clearWhenFull)
+{
+    const int clearCode = 1 << rootBits;
+    const int endCode = clearCode + 1;
+    std::string codes;
+    std::uint32_t pending = 0;
+    int pendingBits = 0;
+    int bits = rootBits + 1;
+    int next = endCode + 1;
+    std::map<std::pair<int, std::uint8_t>, int> table;
+    const auto emit = [&](int code) {
+        pending |= std::uint32_t(code) << pendingBits;
+        pendingBits += bits;
+        for (; pendingBits >= 8; pendingBits -= 8, pending >>= 8)
+            codes += static_cast<char>(pending & 0xFF);
+    };
+    emit(clearCode);
+    int prefix = pixels.empty() ? 0 : pixels[0];
+    for (std::size_t i = 1; i < pixels.size(); ++i)
+    {
+        const auto found = table.find({prefix, pixels[i]});
+        if (found != table.end())
+        {
+            prefix = found->second;
+            continue;
+        }
+        emit(prefix);
+        if (next >= (1 << bits) && bits < 12)
+            ++bits;
+        if (next < 4096)
+            table[{prefix, pixels[i]}] = next++;
+        else if (clearWhenFull)
+        {
+            emit(clearCode);
+            table.clear();
+            bits = rootBits + 1;
+            next = endCode + 1;
+        }
+        prefix = pixels[i];
+    }
+    emit(prefix);
+    if (next >= (1 << bits) && bits < 12)
+        ++bits;
+    emit(endCode);
+    if (pendingBits > 0)
+        codes += static_cast<char>(pending & 0xFF);
+
+    PictureBytes data;
+    data.U8(rootBits);
+    for (std::size_t at = 0; at < codes.size(); at += 255)
+    {
+        const std::string block = codes.substr(at, 255);
+        data.U8(static_cast<unsigned>(block.size())).Text(block);
+    }
+    return data.U8(0).Bytes();
+}
+
+std::string GifControl(int disposal, int delay, int transparent)
+{
+    return PictureBytes()
+        .U8(0x21)
+        .U8(0xF9)
+        .U8(4)
+        .U8(disposal << 2 | (transparent >= 0 ? 1 : 0))
+        .Le16(delay)
+        .U8(transparent >= 0 ? transparent : 0)
+        .U8(0)
+        .Bytes();
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Appends numbers in either byte order, and text, to a picture being built.
 class PictureBytes
@@ -29,3 +30,14 @@ private:
 // small: a 12000 x 12000 one takes about 140 KB. It is made a row at a time,
 // so that making it never holds the picture.
 std::string BlackPng(std::uint32_t width, std::uint32_t height);
+
+// A GIF frame's image data: the code size, then pixels compressed as GIF's
+// LZW does, in blocks. With clearWhenFull false, the code table is left full
+// once it holds 4096 codes, and the rest written in codes of 12 bits without
+// a clear code, as some encoders do: GIF allows it, and readers must take it.
+std::string GifImageData(const std::vector<std::uint8_t>& pixels, int rootBits,
+                         bool clearWhenFull = true);
+
+// A graphic control extension: disposal, delay in hundredths of a second,
+// the transparent index or -1.
+std::string GifControl(int disposal, int delay, int transparent);
