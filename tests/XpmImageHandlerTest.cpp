@@ -85,7 +85,7 @@ TEST(XpmImageHandlerTest, ColourDefinedTwiceIsRefused)
     {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        const wxImage image = Decoded(xpmStart + c.colours + "\"//\"\n};\n", log);
+        const wxImage image = Decoded(xpmStart + c.colours + "\"//\"\n};\n");
         EXPECT_FALSE(image.IsOk());
         const std::vector<wxString> expected = {
             "XPM: the picture defines one of its colours twice."};
