@@ -108,6 +108,8 @@ const PageBounds pageBounds[] = {
     {"reference-past-unicode", {}, false},
     {"rem-length-in-style-attribute", {}, false},
     {"stylesheet-comment-left-open", {}, false},
+    {"stylesheet-braces-before-a-long-selector", {}, false},
+    {"stylesheet-page-text-before-the-first-brace", {}, false},
 };
 
 // The packages, and the words of an error that opening them logs.

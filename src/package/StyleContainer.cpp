@@ -3,6 +3,7 @@
 
 #include "package/StyleContainer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -19,6 +20,88 @@ constexpr int defaultFontSize = 16;
 // The longest stretch of a stylesheet up to a "{" (a rule's selectors, an
 // at-rule's prelude, comments before them).
 constexpr std::size_t maxPrelude = 4096;
+
+// The CSS engine splits a selector again for each of its parts, so one of d
+// parts costs about d * d, and it reads a rule's selectors again from every
+// "}" before the rule's "{". The parts of one selector, and that work for a
+// stylesheet, are bounded far above what real sheets need (a few parts a
+// selector, a few thousand selectors a sheet).
+constexpr std::size_t maxSelectorParts = 256;
+constexpr std::size_t maxSelectorWork = 8 * 1024 * 1024;
+
+// The characters that may part a selector as the engine reads it.
+bool PartsSelector(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '>' || c == '+' ||
+           c == '~';
+}
+
+// The text as the engine reads it, without its comments.
+std::string WithoutComments(const std::string& text)
+{
+    std::string bare;
+    bare.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t start = text.find("/*"); start != std::string::npos;
+         start = text.find("/*", from))
+    {
+        bare.append(text, from, start - from);
+        const std::size_t end = text.find("*/", start + 2);
+        from = end == std::string::npos ? text.size() : end + 2;
+    }
+    bare.append(text, from, std::string::npos);
+    return bare;
+}
+
+// The work of reading the selectors that end at each "{" of the text. The
+// engine reads a rule's selectors from the start of the text, from after a
+// "}" or from an at-rule, up to the next "{", and again from after each "}"
+// on the way to it; the selectors split at their commas (not in quotes),
+// each costing the square of its parts, quoted or not, as the engine splits
+// them. Nothing when a selector has too many
+// parts.
+std::optional<std::size_t> SelectorWork(const std::string& bare)
+{
+    std::size_t work = 0;
+    bool atRuleBlock = false;
+    for (std::size_t stretch = 0, brace = bare.find('{'); brace != std::string::npos;
+         stretch = brace + 1, brace = bare.find('{', stretch))
+    {
+        // Where the selectors that end here may start: a "{" inside a
+        // rule's declarations ends none.
+        std::size_t from = std::min(bare.find('}', stretch), bare.find('@', stretch));
+        from = from < brace && bare[from] == '}' ? from + 1 : from;
+        if (stretch == 0 || atRuleBlock)
+            from = stretch;
+        atRuleBlock = bare.find('@', stretch) < brace;
+        if (from > brace)
+            continue;
+        std::size_t readings = 1;
+        std::size_t ruleWork = 0;
+        std::size_t parts = 0;
+        char quote = 0;
+        for (std::size_t at = from; at <= brace; ++at)
+        {
+            const char c = bare[at];
+            readings += c == '}';
+            if (quote)
+                quote = c == quote ? 0 : quote;
+            else if (c == '"' || c == '\'')
+                quote = c;
+            if (at == brace || (!quote && c == ','))
+            {
+                ruleWork += parts * parts;
+                parts = 0;
+            }
+            else if (PartsSelector(c) && ++parts > maxSelectorParts)
+                return std::nullopt;
+        }
+        work += readings * ruleWork;
+        if (work > maxSelectorWork)
+            return std::nullopt;
+    }
+    return work;
+}
 constexpr int viewHeight = 900;
 }
 
@@ -49,6 +132,8 @@ std::optional<std::string> StyleContainer::Parseable(std::string text)
             return std::nullopt;
         stretch = c == '{' || c == '}' ? 0 : stretch + 1;
     }
+    if (!SelectorWork(WithoutComments(text)))
+        return std::nullopt;
     return text;
 }
 

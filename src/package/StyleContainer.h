@@ -33,6 +33,8 @@ public:
     // (no real one comes near) is refused: the parser copies a selector once
     // for every part of it, which costs gigabytes. The stretches that end at
     // a "{" are measured, which hold the selectors whatever else the text is.
+    // So is the work of reading its selectors, which grows with the square
+    // of a selector's parts and with the "}" before a rule (SelectorWork).
     static std::optional<std::string> Parseable(std::string text);
 
     // The text of a stylesheet linked from the page, counted against the

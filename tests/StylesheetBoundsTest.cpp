@@ -1,0 +1,51 @@
+// The stylesheets that the CSS engine would read for too long, or with too
+// much memory, are left out, and real ones are read.
+
+#include "package/StyleContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+struct SheetCase
+{
+    const char* name;
+    std::string text;
+    bool read;
+};
+}
+
+TEST(StylesheetBounds, SheetsTooCostlyToReadAreLeftOut)
+{
+    const SheetCase cases[] = {
+        {"selectors of a real sheet",
+         "div.body h1, div.body h2 > a, ul li + li ~ p { color: red; margin: 0 1em }\n"
+         "@media print { div.sidebar { display: none } }\n" +
+             Repeated("p.note a[href] { text-decoration: none }\n", 2000),
+         true},
+        // 3 KiB, but the engine splits it again for each of its 1200 parts.
+        {"one selector of 1200 parts", Repeated("a>", 1200) + "a { color: red }", false},
+        // The engine reads the selector again from after each "}" before it:
+        // 300 times 200 parts took seconds.
+        {"selector read again after 300 braces",
+         Repeated("}", 300) + Repeated("a>", 200) + "a { color: red }", false},
+        // The text up to the first "{" is a selector too, "}" or not.
+        {"page text before the first brace",
+         Repeated("<td>\n", 1000) + "</td>} blockquote { margin: 0 }", false},
+    };
+    for (const SheetCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StyleContainer::Parseable(c.text).has_value(), c.read);
+    }
+}
