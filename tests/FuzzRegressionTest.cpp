@@ -164,6 +164,9 @@ const PictureOutcomeRow pictureOutcomes[] = {
     {"gif-in-text-entry-after-conversion",
      "GIF: the picture can't be shown: its frame 1 is damaged (giflib: Wrong record type"},
     {"ico-getdata-invalid-image", "it declares a picture of 1 x 0 pixels"},
+    // The decoder looks 4- and 8-bit pixels up in the colour table unchecked.
+    {"ico-colour-table-shorter-than-its-pixels",
+     "its colour table holds 2 colours, fewer than its pixels can name"},
     {"pcx-line-shorter-than-width", "its lines hold fewer bytes than its width"},
     // Refused by the PCX decoder, then by the TGA decoder, on the same image.
     {"pcx-refused-then-tga-reads-null-image", "TGA: couldn't allocate memory"},

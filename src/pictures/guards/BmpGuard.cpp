@@ -19,6 +19,7 @@ std::optional<DeclaredSize> ReadDib(Bytes b, std::uint64_t at, bool inIcon)
     std::int64_t width = 0;
     std::int64_t height = 0;
     std::uint32_t depth = 0;
+    std::int32_t colours = 0;
     if (headerSize == 12)
     {
         if (!Has(b, at, 12))
@@ -38,7 +39,7 @@ std::optional<DeclaredSize> ReadDib(Bytes b, std::uint64_t at, bool inIcon)
         const bool matches = compression == 0 || (compression == 1 && depth == 8) ||
                              (compression == 2 && depth == 4) ||
                              (compression == 3 && (depth == 16 || depth == 32));
-        const auto colours = static_cast<std::int32_t>(Le32(b, at + 32));
+        colours = static_cast<std::int32_t>(Le32(b, at + 32));
         if (!matches || colours < 0 || colours > 256)
             return {};
     }
@@ -53,7 +54,14 @@ std::optional<DeclaredSize> ReadDib(Bytes b, std::uint64_t at, bool inIcon)
     height = height < 0 ? -height : height;
     if (!Creatable(width, height))
         return NoPicture(width, height);
-    return OneFrame(width, height);
+    DeclaredSize size = OneFrame(width, height);
+    // The decoder keeps four places for each colour of the table and looks
+    // every 4- or 8-bit pixel up there unchecked: a table of fewer colours
+    // than a fourth of what such a pixel can name is read past its end.
+    if ((depth == 4 || depth == 8) && colours > 0 && 4 * colours <= (1 << depth) - 1)
+        size.fault = "its colour table holds " + std::to_string(colours) +
+                     " colours, fewer than its pixels can name";
+    return size;
 }
 
 std::optional<DeclaredSize> ReadBmp(Bytes b)
