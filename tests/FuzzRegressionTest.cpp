@@ -178,6 +178,9 @@ const PictureOutcomeRow pictureOutcomes[] = {
     {"pnm-largest-value-zero", "its header is not plain text"},
     {"pnm-of-no-size", "its header is not plain text"},
     {"svg-url-not-closed", "SVG: the picture is damaged: a url( in it isn't closed."},
+    // The rasteriser strokes each dash on its own: these are drawn solid.
+    {"svg-dashes-along-a-long-line", nullptr, 300, 150},
+    {"svg-dashes-in-nested-pictures", nullptr, 2, 150},
     {"tga-header-cut-short", "its header is cut short"},
     {"tga-indexed-without-colour-map", "its pixels refer to a colour map that it doesn't hold"},
     {"xpm-64-characters-per-pixel", "its pixels take 3200 characters each"},

@@ -266,6 +266,19 @@ bool SvgImageHandler::HasOpenUrl(std::string_view document)
     return false;
 }
 
+void SvgImageHandler::DrawDashesSolid(std::string& document)
+{
+    // The rasteriser (nanosvg, as wxWidgets 3.2.2 bundles it) strokes every
+    // dash of a dashed line as a line of its own, without a bound on their
+    // number: a long line of short dashes took minutes and gigabytes. The
+    // name it looks for is changed to one it ignores, in attributes and
+    // style declarations alike, so that dashed lines are drawn solid.
+    const std::string_view name = "stroke-dasharray";
+    for (std::size_t at = document.find(name); at != std::string::npos;
+         at = document.find(name, at + name.size()))
+        document[at + name.size() - 1] = '_';
+}
+
 bool SvgImageHandler::DoCanRead(wxInputStream& stream)
 {
     std::string start(sniffWindow, '\0');
@@ -303,6 +316,7 @@ bool SvgImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool verbo
             wxLogError("SVG: the picture is damaged: a url( in it isn't closed.");
         return false;
     }
+    DrawDashesSolid(document);
     // A document that the rasteriser can make nothing of gives no bundle, and
     // the picture is undecodable as in any other format.
     const wxBitmapBundle bundle = wxBitmapBundle::FromSVG(

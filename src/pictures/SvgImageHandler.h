@@ -7,6 +7,7 @@
 #include <wx/image.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 class SvgImageHandler : public wxImageHandler
@@ -32,6 +33,10 @@ public:
     // without either, 300 x 150 as in a browser. Nothing for bytes that are
     // not SVG.
     static std::optional<wxSize> IntrinsicSize(std::string_view bytes);
+
+    // Dashed lines drawn solid: the rasteriser strokes each dash on its own,
+    // however many a line has.
+    static void DrawDashesSolid(std::string& document);
 
     // Whether the document holds a "url(" that isn't closed by a ")" within
     // its attribute's value, which the rasteriser reads past.
