@@ -1,10 +1,14 @@
-// The stylesheets that the CSS engine would read for too long, or with too
-// much memory, are left out, and real ones are read.
+// Bounds on what the CSS engine and the view are given: stylesheets that the
+// engine would read for too long are left out, and long runs of elements
+// without white space get a place to break a line.
 
+#include "package/PagePreparation.h"
 #include "package/StyleContainer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace
@@ -48,4 +52,20 @@ TEST(StylesheetBounds, SheetsTooCostlyToReadAreLeftOut)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(StyleContainer::Parseable(c.text).has_value(), c.read);
     }
+}
+
+// The view's line breaking grows with the square of the pieces of one word:
+// a long run of elements with no white space between them is given a place
+// to break, and ordinary words are left whole.
+TEST(LineBreakBounds, LongRunsOfElementsWithoutSpaceCanBreak)
+{
+    const auto markup = [](const std::string& body) {
+        return PreparePage("<html><body><p>" + body + "</p></body></html>", "page.htm",
+                           [](const std::string&) { return std::nullopt; })
+            .markup;
+    };
+    const std::string run = markup(Repeated("<b>x</b>x", 1000));
+    EXPECT_GE(std::count(run.begin(), run.end(), ' '), 2000 / 65);
+    const std::string words = markup("caf<b>&eacute;</b>s and <i>t</i>e<b>a</b>s");
+    EXPECT_NE(words.find("caf<b>\xC3\xA9</b>s and <i>t</i>e<b>a</b>s"), std::string::npos) << words;
 }

@@ -24,6 +24,11 @@ const char* const utf8Declaration =
 
 // The text drawn over one inline picture.
 constexpr std::size_t maxLabels = 2000;
+// The view breaks lines between words, and its search for a place to break
+// grows with the square of the pieces of one word: text of many elements
+// with no white space between them ("<b>x</b>x" 8000 times took 4 s). After
+// this many pieces without white space, a space lets the line break.
+constexpr int maxUnbrokenPieces = 64;
 
 // Spacing and indentation are kept within what a page on a screen uses.
 constexpr int maxIndent = 240;
@@ -980,6 +985,13 @@ void ViewMarkupWriter::WriteText(const GumboNode& node)
             collapsed += *c;
         else if (collapsed.empty() || collapsed.back() != ' ')
             collapsed += ' ';
+    if (collapsed.find(' ') != std::string::npos)
+        m_unbrokenPieces = 0;
+    else if (++m_unbrokenPieces > maxUnbrokenPieces)
+    {
+        collapsed.insert(0, 1, ' ');
+        m_unbrokenPieces = 0;
+    }
     AppendEscaped(m_out, collapsed.c_str(), false);
 }
 

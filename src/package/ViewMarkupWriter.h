@@ -54,4 +54,6 @@ private:
     std::size_t m_elements = 0;
     std::set<std::string> m_faces; // the FONT faces written
     bool m_cut = false;
+    // Pieces of text written since the last white space (WriteText).
+    int m_unbrokenPieces = 0;
 };
