@@ -93,6 +93,16 @@ const PageBounds pageBounds[] = {
     // The toolkit's layout doubles with each level of lists or tables.
     {"lists-nested-30-deep", {"the page nests its lists and tables more than 12 deep"}},
     {"tables-nested-30-deep", {"the page nests its lists and tables more than 12 deep"}},
+    // Within the bounds, but each list lays out the lists inside it twice.
+    {"lists-nested-12-deep-around-20000-words", {}},
+    // The view looks for a place to break a line from each piece of a run
+    // without one, and breaks a preformatted line only at its newlines.
+    {"empty-elements-between-two-words", {"a line of the page runs more than 128 tags"}},
+    {"preformatted-line-of-8000-elements", {"a line of the page runs more than 128 tags"}},
+    {"preformatted-fonts-inside-nine-lists",
+     {"a line of the page runs more than 128 tags", "the page names more than 32 fonts",
+      "the page nests its lists and tables more than 12 deep",
+      "the page nests its elements more than 100 deep"}},
     // The parser's work grows with the square of the nesting, and the
     // toolkit's with the depth of its containers.
     // The toolkit looks each new font face up in the system's fonts.

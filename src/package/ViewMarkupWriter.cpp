@@ -9,6 +9,7 @@
 #include "package/MarkupText.h"
 #include "package/PageStyles.h"
 #include "package/SvgMarkup.h"
+#include "package/UnbrokenRun.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,11 +25,12 @@ const char* const utf8Declaration =
 
 // The text drawn over one inline picture.
 constexpr std::size_t maxLabels = 2000;
-// The view breaks lines between words, and its search for a place to break
-// grows with the square of the pieces of one word: text of many elements
-// with no white space between them ("<b>x</b>x" 8000 times took 4 s). After
-// this many pieces without white space, a space lets the line break.
-constexpr int maxUnbrokenPieces = 64;
+// The view lays a list's items out twice, at the narrowest width and at its
+// own, and a list inside it does the same each time: lists inside one
+// another cost twice as much a level (nine, around 1000 short words, took
+// 2.4 s). A table lays its cells out once a width, so a list this many
+// lists in starts a new run inside a table of its own, which looks the same.
+constexpr int maxListRun = 3;
 
 // Spacing and indentation are kept within what a page on a screen uses.
 constexpr int maxIndent = 240;
@@ -39,6 +41,25 @@ std::string Hex(std::uint32_t rgb)
     char text[8];
     std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFF));
     return text;
+}
+
+// Whether markup that begins so starts a line of the view, or ends one.
+bool StartsViewBlock(const std::string& markup)
+{
+    static const char* const blocks[] = {
+        "block", "blockquote", "br", "center", "dd", "div", "dl",  "dt",    "h1", "h2", "h3", "h4",
+        "h5",    "h6",         "hr", "li",     "ol", "p",   "pre", "table", "td", "th", "tr", "ul"};
+    if (markup.size() < 2 || markup[0] != '<')
+        return false;
+    const std::size_t end = markup.find_first_of(" >", 1);
+    const std::string name = markup.substr(1, end == std::string::npos ? end : end - 1);
+    return std::any_of(std::begin(blocks), std::end(blocks),
+                       [&](const char* block) { return name == block; });
+}
+
+int TagsIn(const std::string& markup)
+{
+    return static_cast<int>(std::count(markup.begin(), markup.end(), '<'));
 }
 
 bool IsBlock(const ElementStyle& style)
@@ -241,8 +262,10 @@ struct ViewMarkupWriter::Frame
     std::vector<Item> items;
     std::size_t next = 0;
     std::string close;
-    int depth = 0;   // tags of the view's markup open
-    int nesting = 0; // lists and tables open
+    int depth = 0;           // tags of the view's markup open
+    int nesting = 0;         // lists and tables open
+    int listRun = 0;         // the view's lists open since the innermost table
+    bool breaksLine = false; // its markup starts a line of the view, and its end another
     bool preformatted = false;
     bool flat = false;        // inside a list or table shown flat
     bool plainItems = false;  // a list whose items are shown without bullets
@@ -367,7 +390,10 @@ void ViewMarkupWriter::WriteBody()
         }
         const Item item = top.items[top.next++];
         if (!item.node)
+        {
             m_out += item.markup;
+            m_run.Break();
+        }
         else if (item.node->type == GUMBO_NODE_ELEMENT)
             Enter(*item.node);
         else
@@ -378,6 +404,10 @@ void ViewMarkupWriter::WriteBody()
 void ViewMarkupWriter::Leave()
 {
     m_out += Top().close;
+    if (Top().breaksLine)
+        m_run.Break();
+    else
+        m_run.Add(TagsIn(Top().close));
     m_frames.pop_back();
 }
 
@@ -503,6 +533,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     frame.flat = parent.flat;
     frame.table = parent.table;
     frame.row = parent.row;
+    frame.listRun = parent.listRun;
     frame.reservedLeft = parent.reservedLeft;
     frame.inlineFlow = parent.inlineFlow || parent.inlineItems;
     std::string open, close, anchorInside;
@@ -551,6 +582,9 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         return true;
     };
     bool blockBox = false; // whether the element's spacing goes on a BLOCK
+    bool picture = false;  // a picture of some size, beside which a line can break
+    const char* anchorName = nullptr;
+    const std::size_t linksBefore = m_result.links.size();
     bool ownSpacing = false;
     const Frame* table = frame.table >= 0 ? &m_frames[frame.table] : nullptr;
     switch (tags ? tag : GUMBO_TAG_UNKNOWN)
@@ -566,7 +600,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         if (const char* name = HtmlTree::Attribute(node, "name"))
         {
             AddAttribute(attributes, "name", ViewAnchorName(name));
-            m_result.anchors.insert(name);
+            anchorName = name;
         }
         if (block)
             tagPair("div");
@@ -583,6 +617,10 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         for (const char* name : {"width", "height", "alt", "usemap", "align", "border"})
             CopyAttribute(attributes, node, name);
         open = "<img" + attributes + ">";
+        picture = true;
+        for (const char* name : {"width", "height"})
+            if (const char* size = HtmlTree::Attribute(node, name))
+                picture = picture && std::atoi(size) > 0;
         break;
     }
     case GUMBO_TAG_BR:
@@ -636,6 +674,12 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         ownSpacing = true;
         frame.preformatted = frame.preformatted || tag == GUMBO_TAG_PRE;
         tagPair(ViewTagName(tag));
+        // The view parses a PRE's content again on its own, and finds the
+        // last of its outermost tags by walking them all: inside a FONT of
+        // no attributes, which draws nothing, there is only one (a listing
+        // of 50,000 tags took 3 s).
+        if (tag == GUMBO_TAG_PRE)
+            tagPair("font");
         break;
     case GUMBO_TAG_UL:
     case GUMBO_TAG_OL:
@@ -674,11 +718,21 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         }
         else
         {
+            frame.list = tag != GUMBO_TAG_DL;
+            if (frame.list && frame.listRun == maxListRun)
+            {
+                tagPair("table",
+                        " width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"");
+                tagPair("tr");
+                tagPair("td");
+                frame.listRun = 0;
+            }
+            if (frame.list)
+                ++frame.listRun;
             if (tag == GUMBO_TAG_OL)
                 for (const char* name : {"type", "start"})
                     CopyAttribute(attributes, node, name);
             tagPair(gumbo_normalized_tagname(tag), attributes);
-            frame.list = tag != GUMBO_TAG_DL;
         }
         break;
     }
@@ -725,6 +779,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
             AddAttribute(attributes, "bgcolor", Hex(style->background));
         tagPair("table", attributes);
         frame.table = static_cast<int>(m_frames.size());
+        frame.listRun = 0;
         frame.row = -1;
         break;
     }
@@ -950,6 +1005,24 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     if (style && style->preformatted)
         frame.preformatted = true;
 
+    // Blocks, line breaks and pictures let the view break a line; any
+    // other tag is one more piece of its line's run without a place to
+    // break, which past the bound is written without its tags.
+    frame.breaksLine = picture || StartsViewBlock(blockOpen + open + inlineOpen);
+    if (frame.breaksLine)
+        m_run.Break();
+    else if (!m_run.Admit(TagsIn(open + inlineOpen), parent.preformatted, m_out))
+    {
+        ReachedUnbrokenRun();
+        open.clear();
+        close.clear();
+        inlineOpen.clear();
+        inlineClose.clear();
+        m_result.links.resize(linksBefore);
+        anchorName = nullptr;
+    }
+    if (anchorName)
+        m_result.anchors.insert(anchorName);
     if (id)
         WriteAnchor(id);
     m_out += blockOpen + open + inlineOpen;
@@ -975,6 +1048,7 @@ void ViewMarkupWriter::WriteText(const GumboNode& node)
     if (Top().preformatted)
     {
         AppendEscaped(m_out, text, false);
+        m_run.AfterPreformattedText(text);
         return;
     }
     // The view makes every run of spaces one space itself; so does this,
@@ -985,13 +1059,7 @@ void ViewMarkupWriter::WriteText(const GumboNode& node)
             collapsed += *c;
         else if (collapsed.empty() || collapsed.back() != ' ')
             collapsed += ' ';
-    if (collapsed.find(' ') != std::string::npos)
-        m_unbrokenPieces = 0;
-    else if (++m_unbrokenPieces > maxUnbrokenPieces)
-    {
-        collapsed.insert(0, 1, ' ');
-        m_unbrokenPieces = 0;
-    }
+    m_out += m_run.BeforeText(collapsed);
     AppendEscaped(m_out, collapsed.c_str(), false);
 }
 
@@ -1017,6 +1085,7 @@ void ViewMarkupWriter::WriteInlinePicture(const GumboNode& svg)
     AddAttribute(tag, "src",
                  InlinePictureFSHandler::Add(std::move(document), SvgLabels(svg, maxLabels)));
     m_out += tag + ">";
+    m_run.Add(1);
 }
 
 void ViewMarkupWriter::WriteAnchorsOf(const GumboNode& node)
@@ -1042,6 +1111,11 @@ void ViewMarkupWriter::WriteAnchor(const std::string& name)
 {
     if (name.empty() || name.size() > m_limits.attributeLength)
         return;
+    if (!m_run.Admit(1, !m_frames.empty() && Top().preformatted, m_out))
+    {
+        ReachedUnbrokenRun();
+        return;
+    }
     m_result.anchors.insert(name);
     m_out += "<a name=\"";
     AppendEscaped(m_out, ViewAnchorName(name).c_str(), true);
@@ -1090,6 +1164,12 @@ void ViewMarkupWriter::CopyAttribute(std::string& tag, const GumboNode& node,
 {
     if (const char* value = HtmlTree::Attribute(node, name))
         AddAttribute(tag, name, value);
+}
+
+void ViewMarkupWriter::ReachedUnbrokenRun()
+{
+    Reached("a line of the page runs more than " + std::to_string(UnbrokenRun::maxCells) +
+            " tags with no place to break it; further tags on it are left out");
 }
 
 void ViewMarkupWriter::Reached(const std::string& limit)

@@ -4,6 +4,7 @@
 // its layout linear and small whatever the page holds.
 #pragma once
 
+#include "package/UnbrokenRun.h"
 #include "package/ViewMarkup.h"
 
 #include <gumbo.h>
@@ -41,6 +42,7 @@ private:
     void AddAttribute(std::string& tag, const char* name, const std::string& value) const;
     void CopyAttribute(std::string& tag, const GumboNode& node, const char* name) const;
     void Reached(const std::string& limit);
+    void ReachedUnbrokenRun();
     std::vector<Item> ItemsOf(const GumboNode& node, Frame& frame);
     Frame& Top();
 
@@ -54,6 +56,5 @@ private:
     std::size_t m_elements = 0;
     std::set<std::string> m_faces; // the FONT faces written
     bool m_cut = false;
-    // Pieces of text written since the last white space (WriteText).
-    int m_unbrokenPieces = 0;
+    UnbrokenRun m_run;
 };
