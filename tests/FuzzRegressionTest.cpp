@@ -150,11 +150,15 @@ struct PictureOutcomeRow
 };
 
 const PictureOutcomeRow pictureOutcomes[] = {
-    // The toolkit's ANI decoder allocates a record for each declared step and
-    // frame, and reads a header cut short from memory it never wrote.
-    {"ani-chunk-length-wraps", "its animation header declares 4294967295 steps"},
-    {"ani-frame-index-out-of-range", "its animation header declares 2359296 frames"},
-    {"ani-memory-past-limit", "its animation header is cut short"},
+    // The toolkit's ANI decoder allocated a record for each declared step
+    // and frame, read a header cut short from memory it never wrote, and
+    // looked the first step's frame up unchecked among the icons it counted
+    // its own way. It no longer reads them: the first step's icon, found by
+    // the file's chunks, goes to the ICO decoder on its own.
+    {"ani-chunk-length-wraps", "it holds no icon to show"},
+    {"ani-frame-index-out-of-range", "it holds no icon to show"},
+    {"ani-memory-past-limit", "it holds no icon to show"},
+    {"ani-icon-read-past-its-chunk", nullptr, 25, 3},
     // GIF is read by giflib, whose refusals these are; the toolkit's decoder
     // overran its tables, leaked or crashed on them.
     {"gif-alphabet-past-table", "its frame 1 is damaged (giflib: Failed to read"},

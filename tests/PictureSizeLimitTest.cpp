@@ -216,9 +216,11 @@ std::vector<HeaderCase> CraftedHeaders()
                           .Zeros(128 - 12)
                           .Bytes();
     pcx[65] = 3;
-    const std::string icon = IconDirectory(1, PngHeader(5000, 5000));
+    // The first step's icon is the picture shown; the second is never decoded.
     const std::string aniHeader = PictureBytes().Le32(36).Le32(2).Le32(2).Zeros(20).Le32(1).Bytes();
-    const std::string frames = "fram" + AniChunk("icon", icon) + AniChunk("icon", icon);
+    const std::string frames = "fram" +
+                               AniChunk("icon", IconDirectory(1, PngHeader(12000, 12000))) +
+                               AniChunk("icon", IconDirectory(1, PngHeader(16, 16)));
     const std::string ani = AniChunk("anih", aniHeader) + AniChunk("LIST", frames);
 
     return {
@@ -249,14 +251,14 @@ std::vector<HeaderCase> CraftedHeaders()
         {"pcx", pcx, 12000, 12000, 1},
         {"icoWithEmbeddedPng", IconDirectory(1, PngHeader(12000, 12000)), 12000, 12000, 1},
         {"curWithBitmap", IconDirectory(2, Dib(30000, 60000)), 30000, 30000, 1},
-        {"aniFramesTogether",
+        {"aniFirstStep",
          PictureBytes()
              .Text("RIFF")
              .Le32(static_cast<std::uint32_t>(ani.size() + 4))
              .Text("ACON")
              .Text(ani)
              .Bytes(),
-         5000, 5000, 2},
+         12000, 12000, 1},
         {"tga",
          PictureBytes().U8(0).U8(0).U8(2).Zeros(9).Le16(12000).Le16(12000).U8(24).U8(0).Bytes(),
          12000, 12000, 1},
@@ -379,6 +381,52 @@ std::string AniHeader(std::uint32_t frames, std::uint32_t steps)
                     PictureBytes().Le32(36).Le32(frames).Le32(steps).Zeros(20).Le32(1).Bytes());
 }
 
+// An icon as the toolkit writes one, of one colour.
+std::string IconOf(int width, int height, unsigned char red)
+{
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), red, 0, 0);
+    wxMemoryOutputStream out;
+    wxICOHandler().SaveFile(&image, out, false);
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// An animated cursor shows still, as its first step's icon: the one that
+// the first number of its sequence names, else its first. The toolkit's own
+// decoder crashed on steps without as many icons and no sequence.
+TEST_F(PictureSizeLimitTest, AniShowsTheIconOfItsFirstStep)
+{
+    const std::string icons = AniChunk("LIST", "fram" + AniChunk("icon", IconOf(16, 16, 0x00)) +
+                                                   AniChunk("icon", IconOf(32, 24, 0xFF)));
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        int width;
+        unsigned char red;
+    } cases[] = {
+        {"in order", Ani(AniHeader(2, 2) + icons), 16, 0x00},
+        {"by its sequence",
+         Ani(AniHeader(2, 2) + AniChunk("seq ", PictureBytes().Le32(1).Le32(0).Bytes()) + icons),
+         32, 0xFF},
+        {"more steps than icons", Ani(AniHeader(2, 3) + icons), 16, 0x00},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        wxMemoryInputStream in(c.bytes.data(), c.bytes.size());
+        wxImage image;
+        ASSERT_TRUE(image.LoadFile(in)) << (log.Errors().empty() ? "" : log.Errors()[0]);
+        EXPECT_EQ(image.GetWidth(), c.width);
+        // The icon writer rounds colours to its palette.
+        EXPECT_NEAR(image.GetRed(1, 1), c.red, 8);
+        EXPECT_EQ(image.GetType(), wxBITMAP_TYPE_ANI);
+    }
+}
+
 // Headers on which the toolkit's decoders crash, hang, write or read past
 // their buffers, or leak: the ANI decoder allocates a record for each
 // declared step and frame, reads a header cut short from memory it never
@@ -400,19 +448,10 @@ TEST_F(PictureSizeLimitTest, HeadersThatWouldCrashOrHangTheDecoderAreRefused)
         std::string bytes;
         const char* reason;
     } cases[] = {
-        {"aniSteps", Ani(AniHeader(1, 0xFFFFFFF0u)),
-         "its animation header declares 4294967280 steps, more than the decoder can take"},
-        {"aniFrames", Ani(AniHeader(0xFFFFFFF0u, 1)),
-         "its animation header declares 4294967280 frames, more than the decoder can take"},
-        {"aniHeaderCutShort",
-         Ani(PictureBytes().Text("anih").Le32(36).Le32(36).Le32(1).Le32(1).Bytes()),
-         "its animation header is cut short"},
+        {"aniWithoutIcons", Ani(AniHeader(1, 0xFFFFFFF0u)), "it holds no icon to show"},
         {"aniStepShowsMissingFrame",
          Ani(AniHeader(1, 1) + AniChunk("seq ", PictureBytes().Le32(3).Bytes()) +
              AniChunk("LIST", "fram" + AniChunk("icon", icon))),
-         "its first step shows a frame that it doesn't hold"},
-        {"aniStepsWithoutFrames",
-         Ani(AniHeader(2, 2) + AniChunk("LIST", "fram" + AniChunk("icon", icon))),
          "its first step shows a frame that it doesn't hold"},
         {"pnm", commentLines + "P6\n1 1\n255\nabc",
          "it holds a run of 60000 comment lines, more than the picture decoder can take"},

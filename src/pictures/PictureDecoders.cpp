@@ -2,6 +2,7 @@
 
 #include "pictures/PictureDecoders.h"
 
+#include "pictures/AniImageHandler.h"
 #include "pictures/GifImageHandler.h"
 #include "pictures/GuardedImageHandler.h"
 #include "pictures/SvgImageHandler.h"
@@ -29,7 +30,8 @@ void RegisterPictureDecoders()
     wxImage::InitStandardHandlers();
     wxInitAllImageHandlers();
     // Fresh decoders of the same kinds, in the same order, each guarded;
-    // giflib in place of the toolkit's GIF decoder, the toolkit's XPM decoder
+    // giflib in place of the toolkit's GIF decoder, an ANI's first icon to the
+    // ICO decoder in place of the toolkit's ANI decoder, the toolkit's XPM decoder
     // with a reader of the file's strings of our own, and no IFF, which no
     // document needs.
     std::vector<wxImageHandler*> decoders;
@@ -40,6 +42,8 @@ void RegisterPictureDecoders()
             continue;
         if (handler->GetType() == wxBITMAP_TYPE_GIF)
             decoders.push_back(new GifImageHandler);
+        else if (handler->GetType() == wxBITMAP_TYPE_ANI)
+            decoders.push_back(new AniImageHandler);
         else if (handler->GetType() == wxBITMAP_TYPE_XPM)
             decoders.push_back(new XpmImageHandler);
         else if (wxObject* fresh = handler->GetClassInfo()->CreateObject())

@@ -243,7 +243,7 @@ std::optional<DeclaredSize> Read(wxBitmapType type, std::string_view bytes, std:
     case wxBITMAP_TYPE_CUR:
         return ReadIconsAt(bytes, 0);
     case wxBITMAP_TYPE_ANI:
-        return ReadAni(bytes, enough);
+        return ReadAni(bytes);
     case wxBITMAP_TYPE_TGA:
         return ReadTga(bytes);
     case wxBITMAP_TYPE_XPM:

@@ -1,118 +1,78 @@
-// Reading the header of an ANI picture as the toolkit's decoder does.
-// It models the faults of the toolkit's ANI decoder of wxWidgets 3.2.2
-// (src/common/imagbmp.cpp, src/common/anidecod.cpp), as Debian 12 ships it and
-// the Windows program is built from Debian's source; PictureGuardsTest fails
-// on another version, so that this is looked at again.
+// Finding the icon that an ANI picture shows, by the RIFF file's own chunks.
+// The view shows an animated cursor still, as its first step's icon, which
+// AniImageHandler hands to the ICO decoder on its own: the toolkit's ANI
+// decoder, of wxWidgets 3.2.2, never reads an author's bytes. That decoder
+// reads each icon with the ICO decoder from where the chunk starts and goes
+// on from wherever that decoder stopped, so its count of frames differs
+// from the chunks', and it looks the first step's frame up unchecked.
 
 #include "pictures/guards/GuardBytes.h"
 #include "pictures/guards/Guards.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace PictureGuards
 {
 namespace
 {
-// The decoder allocates a record for each step that the header declares.
-constexpr std::uint64_t maxAnimationSteps = 65536;
-}
+// Where the icons of the picture start, and the frame its first step shows.
+struct AniChunks
+{
+    std::vector<std::uint64_t> icons;
+    std::uint64_t firstStepFrame = 0;
+};
 
-// A RIFF file of chunks; every "icon" chunk is an icon, and the decoder
-// keeps all of them as frames. The picture shown is the first step's frame:
-// the first of a "seq " chunk (the last such chunk counts), else the first
-// frame when there are as many frames as steps.
-std::optional<DeclaredSize> ReadAni(Bytes b, std::uint64_t enough)
+// A RIFF file of chunks, its own type ("ACON") first; a "LIST" chunk holds
+// chunks after its type. Every "icon" chunk is a frame, and the first step shows the frame
+// that the first number of a "seq " chunk names (the last such chunk
+// counts), else the first.
+std::optional<AniChunks> ReadAniChunks(Bytes b)
 {
     if (!StartsWith(b, 0, "RIFF"))
         return {};
-    DeclaredSize all;
-    std::uint64_t steps = 0;
-    std::optional<std::uint32_t> firstStepFrame;
-    std::uint64_t at = 4;
-    Bytes chunk = b.substr(0, 4);
-    while (Has(b, at, 4) && all.pixels <= enough)
+    AniChunks chunks;
+    std::uint64_t at = 12;
+    while (Has(b, at, 8))
     {
-        // Padded to an even length in 32 bits, as the decoder does: the
-        // largest length becomes none.
-        std::uint32_t length = Le32(b, at);
+        const Bytes id = b.substr(at, 4);
+        std::uint64_t length = Le32(b, at + 4);
         length += length % 2;
-        at += 4;
-        if (chunk == "RIFF" || chunk == "LIST")
-        {
-            at += 4; // the list's type; its chunks follow
-        }
-        else if (chunk == "anih")
-        {
-            if (length != 36 || steps > 0)
-                break;
-            // The decoder takes what there is of a header cut short and
-            // reads the rest from memory it never wrote.
-            if (!Has(b, at, 36))
-            {
-                all.fault = "its animation header is cut short";
-                return all;
-            }
-            // The decoder makes a record for each step at once, and room
-            // for each frame.
-            const std::uint64_t frames = Le32(b, at + 4);
-            steps = Le32(b, at + 8);
-            if (steps == 0)
-                break;
-            if (steps > maxAnimationSteps || frames > maxAnimationSteps)
-            {
-                all.fault = "its animation header declares " +
-                            std::to_string(std::max(steps, frames)) + " " +
-                            (steps >= frames ? "steps" : "frames") +
-                            ", more than the decoder can take";
-                return all;
-            }
-            at += 36;
-        }
-        else if (chunk == "rate" || chunk == "seq ")
-        {
-            if (steps == 0)
-                break;
-            if (chunk == "seq " && Has(b, at, 4))
-                firstStepFrame = Le32(b, at);
-            at += 4 * steps;
-        }
-        else if (chunk == "icon")
-        {
-            const std::optional<DeclaredSize> icon = ReadIconsAt(b, at);
-            if (!icon)
-                break;
-            if (!icon->fault.empty())
-            {
-                all.fault = icon->fault;
-                return all;
-            }
-            all.frames += 1;
-            all.pixels += icon->pixels;
-            all.width = std::max(all.width, icon->width);
-            all.height = std::max(all.height, icon->height);
-            at += length;
-        }
+        at += 8;
+        if (id == "RIFF" || id == "LIST")
+            at += 4;
         else
         {
+            if (id == "seq " && Has(b, at, 4))
+                chunks.firstStepFrame = Le32(b, at);
+            else if (id == "icon")
+                chunks.icons.push_back(at);
             at += length;
         }
-        if (!Has(b, at, 4))
-            break;
-        chunk = b.substr(at, 4);
-        at += 4;
     }
-    if (all.frames == 0 && steps == 0)
+    return chunks;
+}
+}
+
+std::optional<std::uint64_t> AniFirstStepIcon(Bytes b)
+{
+    const std::optional<AniChunks> chunks = ReadAniChunks(b);
+    if (!chunks || chunks->firstStepFrame >= chunks->icons.size())
         return {};
-    // The decoder looks the first step's frame up without checking it.
-    if (!firstStepFrame && steps == all.frames)
-        firstStepFrame = 0;
-    if (all.pixels <= enough && (!firstStepFrame || *firstStepFrame >= all.frames))
+    return chunks->icons[chunks->firstStepFrame];
+}
+
+std::optional<DeclaredSize> ReadAni(Bytes b)
+{
+    const std::optional<AniChunks> chunks = ReadAniChunks(b);
+    if (!chunks)
+        return {};
+    if (chunks->firstStepFrame >= chunks->icons.size())
     {
-        all.fault = "its first step shows a frame that it doesn't hold";
-        return all;
+        DeclaredSize none;
+        none.fault = chunks->icons.empty() ? "it holds no icon to show"
+                                           : "its first step shows a frame that it doesn't hold";
+        return none;
     }
-    if (all.frames == 0)
-        return {};
-    return all;
+    return ReadIconsAt(b, chunks->icons[chunks->firstStepFrame]);
 }
 }

@@ -29,7 +29,10 @@ std::optional<DeclaredSize> ReadDib(std::string_view b, std::uint64_t at, bool i
 std::optional<DeclaredSize> ReadPngAt(std::string_view b, std::uint64_t at);
 // An icon directory at base (ICO and CUR, and each frame of an ANI).
 std::optional<DeclaredSize> ReadIconsAt(std::string_view b, std::uint64_t base);
-std::optional<DeclaredSize> ReadAni(std::string_view b, std::uint64_t enough);
+// The icon that an ANI picture shows, the first step's (AniGuard.cpp): its
+// size, and where its icon directory starts.
+std::optional<DeclaredSize> ReadAni(std::string_view b);
+std::optional<std::uint64_t> AniFirstStepIcon(std::string_view b);
 std::optional<DeclaredSize> ReadPcx(std::string_view b);
 std::optional<DeclaredSize> ReadPnm(std::string_view b);
 // Whether the toolkit's PNM decoder would take bytes (see PictureHeaders.h).
