@@ -428,9 +428,9 @@ TEST_F(PictureSizeLimitTest, AniShowsTheIconOfItsFirstStep)
 }
 
 // Headers on which the toolkit's decoders crash, hang, write or read past
-// their buffers, or leak: the ANI decoder allocates a record for each
-// declared step and frame, reads a header cut short from memory it never
-// wrote, and looks the first step's frame up unchecked; the PNM decoder
+// their buffers, or leak: an ANI picture whose first step names no icon
+// that it holds (the toolkit's ANI decoder looked that frame up unchecked,
+// and no longer reads such pictures at all); the PNM decoder
 // recurses for each comment line (even in its test of whether the bytes are
 // PNM at all); the BMP, icon, GIF and PNM decoders fill pictures of no width
 // or height that they failed to make; the XPM decoder measures a row again

@@ -23,9 +23,9 @@ struct AniChunks
 };
 
 // A RIFF file of chunks, its own type ("ACON") first; a "LIST" chunk holds
-// chunks after its type. Every "icon" chunk is a frame, and the first step shows the frame
-// that the first number of a "seq " chunk names (the last such chunk
-// counts), else the first.
+// chunks after its type. Every "icon" chunk is a frame, and the first step
+// shows the frame that the first number of a "seq " chunk names (the last
+// such chunk counts), else the first.
 std::optional<AniChunks> ReadAniChunks(Bytes b)
 {
     if (!StartsWith(b, 0, "RIFF"))
