@@ -132,7 +132,10 @@ bool PackageFSHandler::ReadRaw(wxFileSystem& fs, const wxString& location, RawEn
 
 wxFSFile* PackageFSHandler::Present(RawEntry raw, const EntryReader& readEntry)
 {
-    std::optional<ViewInput> input = ViewInputOf(raw.location, std::move(raw.bytes), readEntry);
+    // The viewer prepares one page at a time, so the page may have the
+    // machine's cores.
+    std::optional<ViewInput> input = ViewInputOf(raw.location, std::move(raw.bytes), readEntry,
+                                                 StyleThreadsForOnePage());
     if (!input)
         return nullptr;
     return new wxFSFile(new EntryStream(std::move(input->bytes), raw.location, !input->shownAsText),

@@ -11,6 +11,7 @@
 #include "package/ViewMarkupWriter.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,11 @@ void NoteMarkup(const HtmlTree& tree, ViewMarkup& page)
 }
 }
 
+unsigned StyleThreadsForOnePage()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1u, PageStyles::maxThreads);
+}
+
 void SetPageViewWidth(int pixels)
 {
     if (pixels > 0)
@@ -89,7 +95,7 @@ void SetPageViewWidth(int pixels)
 }
 
 ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
-                       const EntryReader& readEntry)
+                       const EntryReader& readEntry, unsigned styleThreads)
 {
     UseBlockTag();
     const PageCharset& charset = PageCharset::ForSystem();
@@ -108,7 +114,7 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
         return StyleContainer::Stylesheet{charset.TextToUtf8(*text), *entry};
     };
     const PageStyles styles(tree, entryName, viewWidth, loadStylesheet, limits.elements,
-                            limits.depth);
+                            limits.depth, styleThreads);
     ViewMarkup page = ViewMarkupWriter(tree, styles, limits, viewWidth).Write();
     NoteMarkup(tree, page);
     page.charset = std::move(readIn);

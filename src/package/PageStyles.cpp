@@ -6,14 +6,16 @@
 
 #include "package/HtmlTree.h"
 #include "package/MarkupText.h"
-#include "package/SelectorIndex.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -213,18 +215,59 @@ void ForEachElement(const GumboNode& root, Visit visit)
             pending.push_back(static_cast<const GumboNode*>(children.data[i]));
     }
 }
+// Calls work(first, last) for each range of count elements that starts
+// gives the first element of (each up to the next range's first), the first
+// range on the calling thread and each other on a thread of its own, and
+// returns when all are done. An exception that a range threw is thrown again
+// here; a range whose thread can't be started runs on the calling thread.
+template <typename Work>
+void InRanges(const std::vector<std::size_t>& starts, std::size_t count, const Work& work)
+{
+    std::vector<std::exception_ptr> failures(starts.size());
+    auto run = [&](std::size_t range) {
+        const std::size_t last = range + 1 < starts.size() ? starts[range + 1] : count;
+        try
+        {
+            work(starts[range], last);
+        }
+        catch (...)
+        {
+            failures[range] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(starts.size());
+    std::vector<std::size_t> unstarted;
+    for (std::size_t range = 1; range < starts.size(); ++range)
+        try
+        {
+            threads.emplace_back(run, range);
+        }
+        catch (const std::system_error&)
+        {
+            unstarted.push_back(range);
+        }
+    run(0);
+    for (std::size_t range : unstarted)
+        run(range);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
 }
 
 PageStyles::PageStyles(const HtmlTree& tree, const std::string& pageLocation, int viewWidth,
                        StyleContainer::StylesheetLoader loader, std::size_t maxElements,
-                       int maxDepth)
+                       int maxDepth, unsigned threads)
     : m_viewWidth(viewWidth), m_container(viewWidth, std::move(loader)),
       m_document(std::make_shared<litehtml::document>(&m_container, &UserAgentContext()))
 {
-    Build(tree, maxElements, maxDepth);
+    Build(tree, maxElements, maxDepth, threads);
     if (m_styled.empty())
         return;
-    Apply(UserAgentContext().master_css(), Stylesheets(tree, pageLocation));
+    Apply(UserAgentContext().master_css(), Stylesheets(tree, pageLocation), threads);
 }
 
 PageStyles::~PageStyles()
@@ -241,7 +284,18 @@ const ElementStyle* PageStyles::Of(const GumboNode& element) const
     return found == m_index.end() ? nullptr : &m_styles[found->second];
 }
 
-void PageStyles::Build(const HtmlTree& tree, std::size_t maxElements, int maxDepth)
+std::vector<std::size_t> PageStyles::Ranges(std::size_t count, unsigned threads)
+{
+    const std::size_t ranges =
+        std::clamp<std::size_t>(count / minElementsPerThread, 1, std::max(threads, 1u));
+    std::vector<std::size_t> starts(ranges);
+    for (std::size_t i = 0; i < ranges; ++i)
+        starts[i] = count * i / ranges;
+    return starts;
+}
+
+void PageStyles::Build(const HtmlTree& tree, std::size_t maxElements, int maxDepth,
+                       unsigned threads)
 {
     struct Pending
     {
@@ -264,58 +318,113 @@ void PageStyles::Build(const HtmlTree& tree, std::size_t maxElements, int maxDep
             element.tag == GUMBO_TAG_SCRIPT || element.tag == GUMBO_TAG_TITLE ||
             element.tag_namespace != GUMBO_NAMESPACE_HTML)
             continue;
-
-        litehtml::string_map attributes;
-        for (unsigned i = 0; i < element.attributes.length; ++i)
-        {
-            const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
-            attributes[attribute->name] = attribute->value;
-        }
-        litehtml::element::ptr created =
-            m_document->create_element(TagName(element).c_str(), attributes);
-        if (!created)
-            continue;
-        if (next.parent >= 0)
-            m_styled[next.parent].element->appendChild(created);
         const int index = static_cast<int>(m_styled.size());
-        m_styled.push_back({&node, created, next.parent});
-        m_index.emplace(&node, index);
-
+        m_styled.push_back({&node, nullptr, next.parent});
         for (unsigned i = element.children.length; i-- > 0;)
             pending.push_back(
                 {static_cast<const GumboNode*>(element.children.data[i]), index, next.depth + 1});
     }
+    const std::size_t count = m_styled.size();
+    m_index.reserve(count);
+    for (std::size_t at = 0; at < count; ++at)
+        m_index.emplace(m_styled[at].node, at);
+    InRanges(Ranges(count, threads), count, [this](std::size_t first, std::size_t last) {
+        for (std::size_t at = first; at < last; ++at)
+            Create(at);
+    });
+    // In document order, so that each element's children are in theirs.
+    for (std::size_t at = 1; at < count; ++at)
+        m_styled[m_styled[at].parent].element->appendChild(m_styled[at].element);
 }
 
-void PageStyles::Apply(const litehtml::css& userAgent, const litehtml::css& author)
+void PageStyles::Create(std::size_t at)
 {
-    m_styles.reserve(m_styled.size());
-    const SelectorIndex browser(userAgent, *m_styled.front().element);
-    const SelectorIndex page(author, *m_styled.front().element);
-    std::vector<bool> crowded(m_styled.size());
-    std::vector<AncestorFilter> ancestors(m_styled.size());
-    const ElementStyle root;
-    for (std::size_t at = 0; at < m_styled.size(); ++at)
+    const GumboElement& element = m_styled[at].node->v.element;
+    litehtml::string_map attributes;
+    for (unsigned i = 0; i < element.attributes.length; ++i)
     {
-        const int parent = m_styled[at].parent;
-        if (parent >= 0)
-        {
-            ancestors[at] = ancestors[parent];
-            ancestors[at].AddElement(*m_styled[parent].element);
-            crowded[at] = crowded[parent] || m_styled[parent].element->get_children_count() >
-                                                 SelectorIndex::maxMatchedSiblings;
-        }
-        litehtml::element& element = *m_styled[at].element;
-        // The cascade: the browser's styles, the page's, then the element's
-        // style attribute, each merged by the engine's own rules of
-        // precedence and importance.
-        litehtml::style cascaded;
-        browser.Match(element, crowded[at], ancestors[at], cascaded);
-        page.Match(element, crowded[at], ancestors[at], cascaded);
-        if (const char* attribute = element.get_attr("style"))
-            cascaded.add(attribute, "", &element);
-        m_styles.push_back(Compute(cascaded, parent < 0 ? root : m_styles[parent]));
+        const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+        attributes[attribute->name] = attribute->value;
     }
+    const std::string tag = TagName(element);
+    litehtml::element::ptr created = m_document->create_element(tag.c_str(), attributes);
+    // The engine makes an element of every tag when the container makes
+    // none, as StyleContainer does; a plain one stands in all the same.
+    if (!created)
+    {
+        created = std::make_shared<litehtml::html_tag>(m_document);
+        created->set_tagName(tag.c_str());
+    }
+    m_styled[at].element = std::move(created);
+}
+
+// What styling the elements shares: the stylesheets' indexes, and of each
+// element the filter of its ancestors and whether it or an ancestor is in a
+// long list. Bytes, not a vector<bool>, whose elements threads can't write
+// apart.
+struct PageStyles::Cascade
+{
+    SelectorIndex browser;
+    SelectorIndex page;
+    std::vector<AncestorFilter> ancestors;
+    std::vector<unsigned char> crowded;
+};
+
+void PageStyles::Apply(const litehtml::css& userAgent, const litehtml::css& author,
+                       unsigned threads)
+{
+    const std::size_t count = m_styled.size();
+    const litehtml::element& root = *m_styled.front().element;
+    Cascade cascade{SelectorIndex(userAgent, root), SelectorIndex(author, root),
+                    std::vector<AncestorFilter>(count), std::vector<unsigned char>(count)};
+    m_styles.assign(count, ElementStyle());
+    // An element's style needs its parent's. Those parents that lie before
+    // the range of the element are ancestors of the range's first element
+    // (a subtree's elements are consecutive): they are styled first, in
+    // document order, so that the ranges are then styled side by side.
+    const std::vector<std::size_t> starts = Ranges(count, threads);
+    std::vector<unsigned char> first(count);
+    std::vector<std::size_t> shared;
+    for (std::size_t range = 1; range < starts.size(); ++range)
+        for (int at = m_styled[starts[range]].parent; at >= 0 && !first[at];
+             at = m_styled[at].parent)
+        {
+            first[at] = true;
+            shared.push_back(at);
+        }
+    std::sort(shared.begin(), shared.end());
+    MatchState state;
+    for (std::size_t at : shared)
+        Style(at, cascade, state);
+    InRanges(starts, count, [&](std::size_t begin, std::size_t end) {
+        MatchState own;
+        for (std::size_t at = begin; at < end; ++at)
+            if (!first[at])
+                Style(at, cascade, own);
+    });
+}
+
+void PageStyles::Style(std::size_t at, Cascade& cascade, MatchState& state)
+{
+    const int parent = m_styled[at].parent;
+    if (parent >= 0)
+    {
+        cascade.ancestors[at] = cascade.ancestors[parent];
+        cascade.ancestors[at].AddElement(*m_styled[parent].element);
+        cascade.crowded[at] = cascade.crowded[parent] ||
+                              m_styled[parent].element->get_children_count() >
+                                  SelectorIndex::maxMatchedSiblings;
+    }
+    litehtml::element& element = *m_styled[at].element;
+    // The cascade: the browser's styles, the page's, then the element's
+    // style attribute, each merged by the engine's own rules of precedence
+    // and importance.
+    litehtml::style cascaded;
+    cascade.browser.Match(element, cascade.crowded[at], cascade.ancestors[at], cascaded, state);
+    cascade.page.Match(element, cascade.crowded[at], cascade.ancestors[at], cascaded, state);
+    if (const char* attribute = element.get_attr("style"))
+        cascaded.add(attribute, "", &element);
+    m_styles[at] = Compute(cascaded, parent < 0 ? ElementStyle() : m_styles[parent]);
 }
 
 litehtml::css PageStyles::Stylesheets(const HtmlTree& tree, const std::string& pageLocation)

@@ -4,6 +4,7 @@
 // of each element, the properties that the view can draw.
 #pragma once
 
+#include "package/SelectorIndex.h"
 #include "package/StyleContainer.h"
 
 #include <cstddef>
@@ -65,9 +66,12 @@ public:
     // The styles of the tree's elements, down to maxDepth levels and for the
     // first maxElements elements: an element past those bounds has no style
     // of its own. pageLocation is the page's entry name, which its
-    // stylesheets' locations are relative to.
+    // stylesheets' locations are relative to. Up to threads threads (the
+    // calling one among them) build and style the elements of a large page,
+    // each a range of them; the styles are the same for any number.
     PageStyles(const HtmlTree& tree, const std::string& pageLocation, int viewWidth,
-               StyleContainer::StylesheetLoader loader, std::size_t maxElements, int maxDepth);
+               StyleContainer::StylesheetLoader loader, std::size_t maxElements, int maxDepth,
+               unsigned threads = 1);
     ~PageStyles();
     PageStyles(const PageStyles&) = delete;
     PageStyles& operator=(const PageStyles&) = delete;
@@ -75,16 +79,30 @@ public:
     // The element's style, or null for one that has none.
     const ElementStyle* Of(const GumboNode& element) const;
 
+    // The most threads worth giving one page: past eight, the parser's and
+    // the writer's shares of the time, on one thread, are nearly all of it.
+    static constexpr unsigned maxThreads = 8;
+
 private:
+    // A thread's start costs tens of microseconds; a range of fewer elements
+    // than this is styled in about a millisecond, so it isn't worth one.
+    static constexpr std::size_t minElementsPerThread = 4096;
+
     struct Styled
     {
         const GumboNode* node;
         litehtml::element::ptr element;
         int parent; // index in m_styled, -1 for the root
     };
+    struct Cascade;
 
-    void Build(const HtmlTree& tree, std::size_t maxElements, int maxDepth);
-    void Apply(const litehtml::css& userAgent, const litehtml::css& author);
+    void Build(const HtmlTree& tree, std::size_t maxElements, int maxDepth, unsigned threads);
+    void Create(std::size_t at);
+    void Apply(const litehtml::css& userAgent, const litehtml::css& author, unsigned threads);
+    void Style(std::size_t at, Cascade& cascade, MatchState& state);
+    // The first element of each range that a thread builds or styles, the
+    // first range from 0, for count elements.
+    static std::vector<std::size_t> Ranges(std::size_t count, unsigned threads);
     litehtml::css Stylesheets(const HtmlTree& tree, const std::string& pageLocation);
     ElementStyle Compute(const litehtml::style& cascaded, const ElementStyle& parent) const;
     // A length in pixels, for an element whose font is fontSize pixels;

@@ -3,20 +3,43 @@
 #include "package/SelectorIndex.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace
 {
-// Calls visit with each class of a class attribute.
-template <typename Visit>
-void ForEachClass(const std::string& classes, Visit visit)
+char AsciiLower(char c)
 {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The key with its ASCII letters in lower case, after its mark ('#', '.' or
+// '<'), as the engine compares ids and classes.
+std::string Key(char mark, const char* text, std::size_t length)
+{
+    std::string key(1, mark);
+    key.reserve(length + 1);
+    for (std::size_t i = 0; i < length; ++i)
+        key += AsciiLower(text[i]);
+    return key;
+}
+
+std::string Key(char mark, const std::string& text)
+{
+    return Key(mark, text.data(), text.size());
+}
+
+// Calls visit with the start and length of each class of a class attribute.
+template <typename Visit>
+void ForEachClass(const char* classes, Visit visit)
+{
+    const std::size_t size = std::strlen(classes);
     std::size_t start = 0;
-    while (start < classes.size())
+    while (start < size)
     {
-        const std::size_t end = std::min(classes.find_first_of(" \t\n\r\f", start), classes.size());
+        const std::size_t end = start + std::strcspn(classes + start, " \t\n\r\f");
         if (end > start)
-            visit(classes.substr(start, end - start));
+            visit(classes + start, end - start);
         start = end + 1;
     }
 }
@@ -52,16 +75,16 @@ AncestorFilter NeededAncestors(const litehtml::css_selector& selector)
             break;
         const litehtml::css_element_selector& ancestor = part->m_left->m_right;
         if (!ancestor.m_tag.empty() && ancestor.m_tag != "*")
-            needed.Add("<" + ancestor.m_tag);
+            needed.Add(Key('<', ancestor.m_tag));
         for (const litehtml::css_attribute_selector& condition : ancestor.m_attrs)
         {
             if (condition.condition != litehtml::select_equal)
                 continue;
             if (condition.attribute == "id")
-                needed.Add("#" + condition.val);
+                needed.Add(Key('#', condition.val));
             else if (condition.attribute == "class")
                 for (const std::string& name : condition.class_val)
-                    needed.Add("." + name);
+                    needed.Add(Key('.', name));
         }
     }
     return needed;
@@ -76,11 +99,13 @@ void AncestorFilter::Add(const std::string& key)
 
 void AncestorFilter::AddElement(const litehtml::element& element)
 {
-    Add(std::string("<") + element.get_tagName());
+    const char* tag = element.get_tagName();
+    Add(Key('<', tag, std::strlen(tag)));
     if (const char* id = element.get_attr("id"))
-        Add(std::string("#") + id);
+        Add(Key('#', id, std::strlen(id)));
     if (const char* classes = element.get_attr("class"))
-        ForEachClass(classes, [this](const std::string& name) { Add("." + name); });
+        ForEachClass(classes,
+                     [this](const char* name, std::size_t length) { Add(Key('.', name, length)); });
 }
 
 bool AncestorFilter::Holds(const AncestorFilter& needed) const
@@ -114,33 +139,42 @@ SelectorIndex::SelectorIndex(const litehtml::css& stylesheet, const litehtml::el
                     break;
             }
         if (key && key->attribute == "id")
-            m_byId[key->val].push_back(i);
+            m_byId[Key('#', key->val)].push_back(i);
         else if (key)
-            m_byClass[key->class_val.front()].push_back(i);
+            m_byClass[Key('.', key->class_val.front())].push_back(i);
         else if (!last.m_tag.empty() && last.m_tag != "*")
-            m_byTag[last.m_tag].push_back(i);
+            m_byTag[Key('<', last.m_tag)].push_back(i);
         else
             m_universal.push_back(i);
     }
 }
 
-void SelectorIndex::Add(const std::unordered_map<std::string, std::vector<int>>& index,
-                        const std::string& key, std::vector<int>& candidates) const
+void SelectorIndex::Add(const Index& index, char mark, const char* key, std::size_t length,
+                        MatchState& state)
 {
-    const auto found = index.find(key);
+    if (index.empty())
+        return;
+    state.key.assign(1, mark);
+    for (std::size_t i = 0; i < length; ++i)
+        state.key += AsciiLower(key[i]);
+    const auto found = index.find(state.key);
     if (found != index.end())
-        candidates.insert(candidates.end(), found->second.begin(), found->second.end());
+        state.candidates.insert(state.candidates.end(), found->second.begin(), found->second.end());
 }
 
 void SelectorIndex::Match(litehtml::element& element, bool crowded, const AncestorFilter& ancestors,
-                          litehtml::style& cascaded) const
+                          litehtml::style& cascaded, MatchState& state) const
 {
-    std::vector<int> candidates = m_universal;
-    Add(m_byTag, element.get_tagName(), candidates);
+    std::vector<int>& candidates = state.candidates;
+    candidates.assign(m_universal.begin(), m_universal.end());
+    const char* tag = element.get_tagName();
+    Add(m_byTag, '<', tag, std::strlen(tag), state);
     if (const char* id = element.get_attr("id"))
-        Add(m_byId, id, candidates);
+        Add(m_byId, '#', id, std::strlen(id), state);
     if (const char* classes = element.get_attr("class"))
-        ForEachClass(classes, [&](const std::string& name) { Add(m_byClass, name, candidates); });
+        ForEachClass(classes, [&](const char* name, std::size_t length) {
+            Add(m_byClass, '.', name, length, state);
+        });
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     for (int i : candidates)

@@ -1,7 +1,10 @@
 // A stylesheet's selectors, indexed for matching: each element is tried only
 // against the selectors whose last part could name it (by its id, a class or
 // its tag) and whose ancestors it could have, where the engine's own pass
-// tries every selector on every element. Matching itself is the engine's.
+// tries every selector on every element. Matching itself is the engine's,
+// which compares ids and classes without regard to case: so do the index's
+// keys. The index is read-only once built, so threads may match with it at
+// once, each with a MatchState of its own.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +27,13 @@ struct AncestorFilter
     bool Holds(const AncestorFilter& needed) const;
 };
 
+// What one thread's matching reuses from element to element.
+struct MatchState
+{
+    std::vector<int> candidates;
+    std::string key;
+};
+
 class SelectorIndex
 {
 public:
@@ -41,7 +51,7 @@ public:
     // resting state (no :hover); what ::before and ::after generate isn't
     // shown. crowded: whether the element or an ancestor is in a long list.
     void Match(litehtml::element& element, bool crowded, const AncestorFilter& ancestors,
-               litehtml::style& cascaded) const;
+               litehtml::style& cascaded, MatchState& state) const;
 
 private:
     struct Entry
@@ -52,10 +62,13 @@ private:
         bool structural;
     };
 
-    void Add(const std::unordered_map<std::string, std::vector<int>>& index, const std::string& key,
-             std::vector<int>& candidates) const;
+    using Index = std::unordered_map<std::string, std::vector<int>>;
+    // Adds the selectors filed under the key (its ASCII letters in lower
+    // case) to the state's candidates.
+    static void Add(const Index& index, char mark, const char* key, std::size_t length,
+                    MatchState& state);
 
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, std::vector<int>> m_byId, m_byClass, m_byTag;
+    Index m_byId, m_byClass, m_byTag;
     std::vector<int> m_universal;
 };

@@ -24,7 +24,7 @@ wxString EntryName(const wxString& location)
 }
 
 std::optional<ViewInput> ViewInputOf(const wxString& location, std::string bytes,
-                                     const EntryReader& readEntry)
+                                     const EntryReader& readEntry, unsigned styleThreads)
 {
     ViewInput input;
     // Every page and text reaches the view in UTF-8. A page says so in a
@@ -35,7 +35,7 @@ std::optional<ViewInput> ViewInputOf(const wxString& location, std::string bytes
     input.mimeType = EntryType::Of(entryName);
     if (input.mimeType == EntryType::page)
     {
-        ViewMarkup page = PreparePage(bytes, entryName.utf8_string(), readEntry);
+        ViewMarkup page = PreparePage(bytes, entryName.utf8_string(), readEntry, styleThreads);
         if (!page.limitsReached.empty())
         {
             wxString limits;

@@ -29,9 +29,10 @@ struct ViewInput
 // page's stylesheets are read with readEntry. Nothing, after logging why,
 // for a picture past the pixel limit. Pages and texts are never refused, and
 // log only a warning of what of a page was cut, so that this may run on any
-// thread that has a log target of its own.
+// thread that has a log target of its own. styleThreads: as PreparePage
+// takes them.
 std::optional<ViewInput> ViewInputOf(const wxString& location, std::string bytes,
-                                     const EntryReader& readEntry);
+                                     const EntryReader& readEntry, unsigned styleThreads = 1);
 
 // The page that the view shows of a plain text: one block of monospaced
 // lines, with "&", "<" and ">" shown as they are, in the text's own
