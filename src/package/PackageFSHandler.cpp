@@ -134,8 +134,8 @@ wxFSFile* PackageFSHandler::Present(RawEntry raw, const EntryReader& readEntry)
 {
     // The viewer prepares one page at a time, so the page may have the
     // machine's cores.
-    std::optional<ViewInput> input = ViewInputOf(raw.location, std::move(raw.bytes), readEntry,
-                                                 StyleThreadsForOnePage());
+    std::optional<ViewInput> input =
+        ViewInputOf(raw.location, std::move(raw.bytes), readEntry, StyleThreadsForOnePage());
     if (!input)
         return nullptr;
     return new wxFSFile(new EntryStream(std::move(input->bytes), raw.location, !input->shownAsText),

@@ -411,9 +411,9 @@ void PageStyles::Style(std::size_t at, Cascade& cascade, MatchState& state)
     {
         cascade.ancestors[at] = cascade.ancestors[parent];
         cascade.ancestors[at].AddElement(*m_styled[parent].element);
-        cascade.crowded[at] = cascade.crowded[parent] ||
-                              m_styled[parent].element->get_children_count() >
-                                  SelectorIndex::maxMatchedSiblings;
+        cascade.crowded[at] =
+            cascade.crowded[parent] ||
+            m_styled[parent].element->get_children_count() > SelectorIndex::maxMatchedSiblings;
     }
     litehtml::element& element = *m_styled[at].element;
     // The cascade: the browser's styles, the page's, then the element's
