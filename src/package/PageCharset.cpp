@@ -65,6 +65,13 @@ bool DecodeToUtf8(const wxString& charset, const std::string& bytes, std::string
     const std::unique_ptr<wxCSConv> conv = PageCharset::NewConverter(charset);
     if (!conv->IsOk())
         return false;
+    // Valid UTF-8 is its own UTF-8: the same bytes as the round trip through
+    // wide characters gives, at a small part of its cost.
+    if ((charset.IsSameAs("utf-8", false) || charset.IsSameAs("utf8", false)) && IsUtf8(bytes))
+    {
+        utf8 = bytes;
+        return true;
+    }
     const std::size_t length = conv->ToWChar(nullptr, 0, bytes.data(), bytes.size());
     if (length == wxCONV_FAILED)
         return false;

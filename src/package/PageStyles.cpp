@@ -264,10 +264,15 @@ PageStyles::PageStyles(const HtmlTree& tree, const std::string& pageLocation, in
     : m_viewWidth(viewWidth), m_container(viewWidth, std::move(loader)),
       m_document(std::make_shared<litehtml::document>(&m_container, &UserAgentContext()))
 {
-    Build(tree, maxElements, maxDepth, threads);
+    const litehtml::css& userAgent = UserAgentContext().master_css();
+    const litehtml::css author = Stylesheets(tree, pageLocation);
+    std::vector<std::string> keyed;
+    SelectorIndex::AttributesNamed(userAgent, keyed);
+    SelectorIndex::AttributesNamed(author, keyed);
+    Build(tree, maxElements, maxDepth, keyed, threads);
     if (m_styled.empty())
         return;
-    Apply(UserAgentContext().master_css(), Stylesheets(tree, pageLocation), threads);
+    Apply(userAgent, author, threads);
 }
 
 PageStyles::~PageStyles()
@@ -295,7 +300,7 @@ std::vector<std::size_t> PageStyles::Ranges(std::size_t count, unsigned threads)
 }
 
 void PageStyles::Build(const HtmlTree& tree, std::size_t maxElements, int maxDepth,
-                       unsigned threads)
+                       const std::vector<std::string>& keyed, unsigned threads)
 {
     struct Pending
     {
@@ -328,25 +333,50 @@ void PageStyles::Build(const HtmlTree& tree, std::size_t maxElements, int maxDep
     m_index.reserve(count);
     for (std::size_t at = 0; at < count; ++at)
         m_index.emplace(m_styled[at].node, at);
-    InRanges(Ranges(count, threads), count, [this](std::size_t first, std::size_t last) {
+    std::vector<std::string> own(count);
+    InRanges(Ranges(count, threads), count, [&](std::size_t first, std::size_t last) {
         for (std::size_t at = first; at < last; ++at)
-            Create(at);
+            own[at] = Create(at, keyed);
     });
-    // In document order, so that each element's children are in theirs.
-    for (std::size_t at = 1; at < count; ++at)
-        m_styled[m_styled[at].parent].element->appendChild(m_styled[at].element);
+    // In document order, so that each element's children are in theirs, and
+    // its parent's kind is known before its own.
+    std::unordered_map<std::string, std::uint32_t> kinds;
+    kinds.reserve(count);
+    m_kinds.resize(count);
+    for (std::size_t at = 0; at < count; ++at)
+    {
+        const int parent = m_styled[at].parent;
+        const std::uint32_t parentKind = parent < 0 ? 0 : m_kinds[parent] + 1;
+        std::string kind(reinterpret_cast<const char*>(&parentKind), sizeof parentKind);
+        kind += own[at];
+        std::string().swap(own[at]);
+        m_kinds[at] =
+            kinds.emplace(std::move(kind), static_cast<std::uint32_t>(kinds.size())).first->second;
+        if (parent >= 0)
+            m_styled[parent].element->appendChild(m_styled[at].element);
+    }
 }
 
-void PageStyles::Create(std::size_t at)
+std::string PageStyles::Create(std::size_t at, const std::vector<std::string>& keyed)
 {
     const GumboElement& element = m_styled[at].node->v.element;
+    const std::string tag = TagName(element);
+    std::string kind = tag;
     litehtml::string_map attributes;
     for (unsigned i = 0; i < element.attributes.length; ++i)
     {
         const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
         attributes[attribute->name] = attribute->value;
+        const std::string name = LowerCase(attribute->name);
+        if (name == "id" || name == "class" ||
+            std::find(keyed.begin(), keyed.end(), name) != keyed.end())
+        {
+            kind += '\0';
+            kind += name;
+            kind += '=';
+            kind += attribute->value;
+        }
     }
-    const std::string tag = TagName(element);
     litehtml::element::ptr created = m_document->create_element(tag.c_str(), attributes);
     // The engine makes an element of every tag when the container makes
     // none, as StyleContainer does; a plain one stands in all the same.
@@ -356,7 +386,18 @@ void PageStyles::Create(std::size_t at)
         created->set_tagName(tag.c_str());
     }
     m_styled[at].element = std::move(created);
+    return kind;
 }
+
+// What one thread keeps from element to element: its matching states, and
+// the styles that its stylesheets gave each kind of element whose match
+// depends on nothing else (SelectorIndex::Gather).
+struct PageStyles::Worker
+{
+    MatchState browser;
+    MatchState page;
+    std::unordered_map<std::uint32_t, litehtml::style> byKind;
+};
 
 // What styling the elements shares: the stylesheets' indexes, and of each
 // element the filter of its ancestors and whether it or an ancestor is in a
@@ -393,18 +434,18 @@ void PageStyles::Apply(const litehtml::css& userAgent, const litehtml::css& auth
             shared.push_back(at);
         }
     std::sort(shared.begin(), shared.end());
-    MatchState state;
+    Worker worker;
     for (std::size_t at : shared)
-        Style(at, cascade, state);
+        Style(at, cascade, worker);
     InRanges(starts, count, [&](std::size_t begin, std::size_t end) {
-        MatchState own;
+        Worker own;
         for (std::size_t at = begin; at < end; ++at)
             if (!first[at])
                 Style(at, cascade, own);
     });
 }
 
-void PageStyles::Style(std::size_t at, Cascade& cascade, MatchState& state)
+void PageStyles::Style(std::size_t at, Cascade& cascade, Worker& worker)
 {
     const int parent = m_styled[at].parent;
     if (parent >= 0)
@@ -420,8 +461,20 @@ void PageStyles::Style(std::size_t at, Cascade& cascade, MatchState& state)
     // style attribute, each merged by the engine's own rules of precedence
     // and importance.
     litehtml::style cascaded;
-    cascade.browser.Match(element, cascade.crowded[at], cascade.ancestors[at], cascaded, state);
-    cascade.page.Match(element, cascade.crowded[at], cascade.ancestors[at], cascaded, state);
+    const bool browserAlike = cascade.browser.Gather(element, worker.browser);
+    const bool pageAlike = cascade.page.Gather(element, worker.page);
+    const bool alike = browserAlike && pageAlike;
+    const auto known = alike ? worker.byKind.find(m_kinds[at]) : worker.byKind.end();
+    if (known != worker.byKind.end())
+        cascaded = known->second;
+    else
+    {
+        const bool crowded = cascade.crowded[at];
+        cascade.browser.Match(element, crowded, cascade.ancestors[at], cascaded, worker.browser);
+        cascade.page.Match(element, crowded, cascade.ancestors[at], cascaded, worker.page);
+        if (alike)
+            worker.byKind.emplace(m_kinds[at], cascaded);
+    }
     if (const char* attribute = element.get_attr("style"))
         cascaded.add(attribute, "", &element);
     m_styles[at] = Compute(cascaded, parent < 0 ? ElementStyle() : m_styles[parent]);

@@ -95,11 +95,17 @@ private:
         int parent; // index in m_styled, -1 for the root
     };
     struct Cascade;
+    struct Worker;
 
-    void Build(const HtmlTree& tree, std::size_t maxElements, int maxDepth, unsigned threads);
-    void Create(std::size_t at);
+    // Builds the engine's elements, and gives each element its kind: the
+    // same number for elements alike in their tags and the attributes named
+    // (ids, classes and keyed), and in their ancestors'.
+    void Build(const HtmlTree& tree, std::size_t maxElements, int maxDepth,
+               const std::vector<std::string>& keyed, unsigned threads);
+    // Creates the element at, and returns what makes its kind its own.
+    std::string Create(std::size_t at, const std::vector<std::string>& keyed);
     void Apply(const litehtml::css& userAgent, const litehtml::css& author, unsigned threads);
-    void Style(std::size_t at, Cascade& cascade, MatchState& state);
+    void Style(std::size_t at, Cascade& cascade, Worker& worker);
     // The first element of each range that a thread builds or styles, the
     // first range from 0, for count elements.
     static std::vector<std::size_t> Ranges(std::size_t count, unsigned threads);
@@ -112,7 +118,8 @@ private:
     int m_viewWidth;
     StyleContainer m_container;
     std::shared_ptr<litehtml::document> m_document;
-    std::vector<Styled> m_styled; // in document order, parents first
+    std::vector<Styled> m_styled;       // in document order, parents first
+    std::vector<std::uint32_t> m_kinds; // of each element of m_styled
     std::vector<ElementStyle> m_styles;
     std::unordered_map<const GumboNode*, std::size_t> m_index;
 };

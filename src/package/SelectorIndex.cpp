@@ -63,6 +63,19 @@ bool IsStructural(const litehtml::css_selector& selector)
     return false;
 }
 
+// Whether any part of the selector has a pseudo-class with parentheses
+// other than :lang(), whose content may test anything.
+bool LooksInside(const litehtml::css_selector& selector)
+{
+    for (const litehtml::css_selector* part = &selector; part; part = part->m_left.get())
+        for (const litehtml::css_attribute_selector& condition : part->m_right.m_attrs)
+            if (condition.condition == litehtml::select_pseudo_class &&
+                condition.val.find('(') != std::string::npos &&
+                condition.val.rfind("lang(", 0) != 0)
+                return true;
+    return false;
+}
+
 // The ancestors that a selector needs: the parts left of its last, as long
 // as each stands to the next as an ancestor.
 AncestorFilter NeededAncestors(const litehtml::css_selector& selector)
@@ -123,7 +136,12 @@ SelectorIndex::SelectorIndex(const litehtml::css& stylesheet, const litehtml::el
     for (int i = 0; i < static_cast<int>(selectors.size()); ++i)
     {
         const litehtml::css_selector& selector = *selectors[i];
-        Entry entry{&selector, {}, NeededAncestors(selector), IsStructural(selector)};
+        const bool structural = IsStructural(selector);
+        Entry entry{&selector,
+                    {},
+                    NeededAncestors(selector),
+                    structural,
+                    !structural && !LooksInside(selector)};
         entry.declarations.add(selector.m_style.c_str(), "", &root);
         m_entries.push_back(std::move(entry));
 
@@ -162,8 +180,7 @@ void SelectorIndex::Add(const Index& index, char mark, const char* key, std::siz
         state.candidates.insert(state.candidates.end(), found->second.begin(), found->second.end());
 }
 
-void SelectorIndex::Match(litehtml::element& element, bool crowded, const AncestorFilter& ancestors,
-                          litehtml::style& cascaded, MatchState& state) const
+bool SelectorIndex::Gather(const litehtml::element& element, MatchState& state) const
 {
     std::vector<int>& candidates = state.candidates;
     candidates.assign(m_universal.begin(), m_universal.end());
@@ -177,7 +194,14 @@ void SelectorIndex::Match(litehtml::element& element, bool crowded, const Ancest
         });
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-    for (int i : candidates)
+    return std::all_of(candidates.begin(), candidates.end(),
+                       [this](int i) { return m_entries[i].alike; });
+}
+
+void SelectorIndex::Match(litehtml::element& element, bool crowded, const AncestorFilter& ancestors,
+                          litehtml::style& cascaded, const MatchState& state) const
+{
+    for (int i : state.candidates)
     {
         const Entry& entry = m_entries[i];
         if (!entry.selector->is_media_valid() || (entry.structural && crowded) ||
@@ -189,4 +213,17 @@ void SelectorIndex::Match(litehtml::element& element, bool crowded, const Ancest
             continue;
         cascaded.combine(entry.declarations);
     }
+}
+
+void SelectorIndex::AttributesNamed(const litehtml::css& stylesheet,
+                                    std::vector<std::string>& names)
+{
+    for (const litehtml::css_selector::ptr& selector : stylesheet.selectors())
+        for (const litehtml::css_selector* part = selector.get(); part; part = part->m_left.get())
+            for (const litehtml::css_attribute_selector& condition : part->m_right.m_attrs)
+                if (condition.condition != litehtml::select_pseudo_class &&
+                    condition.condition != litehtml::select_pseudo_element &&
+                    condition.attribute != "id" && condition.attribute != "class" &&
+                    std::find(names.begin(), names.end(), condition.attribute) == names.end())
+                    names.push_back(condition.attribute);
 }

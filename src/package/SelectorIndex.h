@@ -46,12 +46,24 @@ public:
     // document.
     SelectorIndex(const litehtml::css& stylesheet, const litehtml::element& root);
 
+    // Gathers into the state the selectors that could match the element,
+    // and returns whether the element's match depends only on its own and
+    // its ancestors' tags and the attributes that AttributesNamed gives:
+    // whether no such selector looks at siblings or the element's place
+    // among them, nor into a pseudo-class's parentheses (:not(...)). Two
+    // elements alike in those then match alike.
+    bool Gather(const litehtml::element& element, MatchState& state) const;
     // Merges into cascaded, in the stylesheet's order of precedence, the
-    // declarations of every selector that matches the element in the page's
-    // resting state (no :hover); what ::before and ::after generate isn't
-    // shown. crowded: whether the element or an ancestor is in a long list.
+    // declarations of every gathered selector that matches the element in
+    // the page's resting state (no :hover); what ::before and ::after
+    // generate isn't shown. crowded: whether the element or an ancestor is
+    // in a long list.
     void Match(litehtml::element& element, bool crowded, const AncestorFilter& ancestors,
-               litehtml::style& cascaded, MatchState& state) const;
+               litehtml::style& cascaded, const MatchState& state) const;
+
+    // Adds to names the attributes that the stylesheet's selectors test,
+    // other than id and class.
+    static void AttributesNamed(const litehtml::css& stylesheet, std::vector<std::string>& names);
 
 private:
     struct Entry
@@ -60,6 +72,7 @@ private:
         litehtml::style declarations;
         AncestorFilter ancestors;
         bool structural;
+        bool alike; // it matches elements alike in Gather's sense alike
     };
 
     using Index = std::unordered_map<std::string, std::vector<int>>;
