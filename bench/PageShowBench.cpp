@@ -1,8 +1,10 @@
 // Prints how long preparing a page for the view costs (PreparePage: its
 // character set found, parsed, styled with its stylesheets and written in the
-// view's dialect) beside the toolkit's own parse and layout of the prepared
-// page (wxHtmlWindow::SetPage in a real window of 1280 x 900 pixels, its
-// pictures read from beside the page), and the ratio of the two. The pages
+// view's dialect), on one thread and with its styles on as many as the
+// viewer gives a page (StyleThreadsForOnePage), beside the toolkit's own
+// parse and layout of the prepared page (wxHtmlWindow::SetPage in a real
+// window of 1280 x 900 pixels, its pictures read from beside the page), and
+// the ratios of the two. It says so if the two preparations differ by a byte. The pages
 // are the largest real ones of Debian's documentation packages (python3-doc,
 // sqlite3-doc, libgtk-3-doc, nodejs-doc; a missing one is skipped with a
 // line saying so), the pages named on the command line, each as the folder
@@ -100,12 +102,29 @@ struct Page
 
 struct Figures
 {
-    double prepare;
-    double parse; // of prepare: the character set found and the HTML5 parser's tree built
+    double prepare;  // on one thread
+    double parallel; // with the styles on StyleThreadsForOnePage() threads
+    double parse;    // of prepare: the character set found and the HTML5 parser's tree built
     double toolkit;
     std::size_t markupSize;
     std::vector<std::string> limitsReached;
 };
+
+// The markup with the numbers of its inline pictures left out: the viewer
+// numbers them across the pages it prepares.
+std::string WithoutPictureNumbers(std::string markup)
+{
+    const std::string prefix = "foliobox-svg:";
+    for (std::size_t at = markup.find(prefix); at != std::string::npos;
+         at = markup.find(prefix, at + prefix.size()))
+    {
+        std::size_t end = at + prefix.size();
+        while (end < markup.size() && std::isdigit(static_cast<unsigned char>(markup[end])))
+            ++end;
+        markup.erase(at + prefix.size(), end - at - prefix.size());
+    }
+    return markup;
+}
 
 // The best of three, since other work on the machine only ever adds to the
 // time: PreparePage, then the toolkit's parse and layout of what it gave,
@@ -113,20 +132,28 @@ struct Figures
 // counted.
 Figures Measure(BenchView& view, const Page& page)
 {
-    Figures figures{1e9, 1e9, 1e9, 0, {}};
-    ViewMarkup prepared;
+    Figures figures{1e9, 1e9, 1e9, 1e9, 0, {}};
+    ViewMarkup prepared, parallel;
     for (int i = 0; i < 3; ++i)
     {
         prepared = ViewMarkup();
         figures.prepare = std::min(
             figures.prepare,
             Seconds([&] { prepared = PreparePage(page.bytes, page.entry, page.readEntry); }));
+        parallel = ViewMarkup();
+        figures.parallel = std::min(figures.parallel, Seconds([&] {
+                                        parallel =
+                                            PreparePage(page.bytes, page.entry, page.readEntry,
+                                                        StyleThreadsForOnePage());
+                                    }));
         figures.parse = std::min(
             figures.parse,
             Seconds([&] { const HtmlTree tree(PageCharset::ForSystem().PageToUtf8(page.bytes)); }));
     }
     figures.markupSize = prepared.markup.size();
     figures.limitsReached = prepared.limitsReached;
+    if (WithoutPictureNumbers(parallel.markup) != WithoutPictureNumbers(prepared.markup))
+        figures.limitsReached.push_back("PREPARED ON THREADS, ITS MARKUP DIFFERS");
     const wxString markup = wxString::FromUTF8(prepared.markup);
     if (!page.location.empty())
         view.SetPageLocation(page.location);
@@ -148,10 +175,11 @@ double MiB(std::size_t bytes)
 
 void PrintFigures(const std::string& name, std::size_t size, const Figures& figures)
 {
-    std::printf("  %-30s %5.2f MiB  prepare %6.3f s (parse %6.3f s)  toolkit %6.3f s  "
-                "ratio %4.2f  markup %5.2f MiB",
-                name.c_str(), MiB(size), figures.prepare, figures.parse, figures.toolkit,
-                figures.prepare / figures.toolkit, MiB(figures.markupSize));
+    std::printf("  %-26s %5.2f MiB  prepare %6.3f s, threaded %6.3f s (parse %6.3f s)  "
+                "toolkit %6.3f s  ratio %4.2f, threaded %4.2f  markup %5.2f MiB",
+                name.c_str(), MiB(size), figures.prepare, figures.parallel, figures.parse,
+                figures.toolkit, figures.prepare / figures.toolkit,
+                figures.parallel / figures.toolkit, MiB(figures.markupSize));
 }
 
 void PrintLimits(const Figures& figures)
@@ -172,9 +200,9 @@ void PrintGrowth(const std::string& name, std::size_t size, const Figures& figur
                  std::size_t baseSize, const Figures& base)
 {
     PrintFigures(name, size, figures);
-    std::printf("\n      size x%.2f: prepare x%.2f, toolkit x%.2f\n",
+    std::printf("\n      size x%.2f: prepare x%.2f, threaded x%.2f, toolkit x%.2f\n",
                 static_cast<double>(size) / baseSize, figures.prepare / base.prepare,
-                figures.toolkit / base.toolkit);
+                figures.parallel / base.parallel, figures.toolkit / base.toolkit);
     PrintLimits(figures);
 }
 
@@ -319,11 +347,12 @@ int main(int argc, char** argv)
     frame->Show();
     wxTheApp->ProcessIdle();
 
-    std::printf("Preparing a page (PreparePage, with its stylesheets; parse: the part of it\n"
-                "that finds the character set and builds the HTML5 parser's tree) beside the\n"
-                "toolkit's parse and layout of the prepared page (wxHtmlWindow::SetPage, a view\n"
-                "of %d x %d); ratio = prepare / toolkit; best of three:\n",
-                view->GetClientSize().x, view->GetClientSize().y);
+    std::printf("Preparing a page (PreparePage, with its stylesheets: on one thread, and\n"
+                "threaded, its styles on %u threads; parse: the part of it that finds the\n"
+                "character set and builds the HTML5 parser's tree) beside the toolkit's parse\n"
+                "and layout of the prepared page (wxHtmlWindow::SetPage, a view of %d x %d);\n"
+                "ratio = prepare / toolkit; best of three:\n",
+                StyleThreadsForOnePage(), view->GetClientSize().x, view->GetClientSize().y);
 
     std::printf("A generated styled page:\n");
     Figures first{};

@@ -20,6 +20,11 @@ const char* const utf8Declaration =
 
 void SetPageViewWidth(int) {}
 
+unsigned StyleThreadsForOnePage()
+{
+    return 1;
+}
+
 std::string CharsetDeclaredIn(std::string_view head)
 {
     return wxHtmlParser::ExtractCharsetInformation(
@@ -27,7 +32,7 @@ std::string CharsetDeclaredIn(std::string_view head)
         .utf8_string();
 }
 
-ViewMarkup PreparePage(const std::string& bytes, const std::string&, const EntryReader&)
+ViewMarkup PreparePage(const std::string& bytes, const std::string&, const EntryReader&, unsigned)
 {
     ViewMarkup page;
     page.markup = utf8Declaration + AddIdAnchors(ReplaceBadCharacterReferences(

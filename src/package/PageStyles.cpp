@@ -13,9 +13,11 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -258,9 +260,23 @@ void InRanges(const std::vector<std::size_t>& starts, std::size_t count, const W
 }
 }
 
+bool ElementStyle::operator==(const ElementStyle& other) const
+{
+    auto fields = [](const ElementStyle& style) {
+        return std::tie(style.display, style.hidden, style.floating, style.flexRow,
+                        style.preformatted, style.bold, style.italic, style.monospace,
+                        style.underline, style.lineThrough, style.listStyleNone, style.fontSize,
+                        style.colour, style.ownColour, style.background, style.textAlign,
+                        style.marginLeft, style.marginRight, style.marginTop, style.marginBottom,
+                        style.paddingLeft, style.paddingRight, style.paddingTop,
+                        style.paddingBottom, style.width);
+    };
+    return fields(*this) == fields(other);
+}
+
 PageStyles::PageStyles(const HtmlTree& tree, const std::string& pageLocation, int viewWidth,
                        StyleContainer::StylesheetLoader loader, std::size_t maxElements,
-                       int maxDepth, unsigned threads)
+                       int maxDepth, unsigned threads, Matching matching)
     : m_viewWidth(viewWidth), m_container(viewWidth, std::move(loader)),
       m_document(std::make_shared<litehtml::document>(&m_container, &UserAgentContext()))
 {
@@ -272,7 +288,7 @@ PageStyles::PageStyles(const HtmlTree& tree, const std::string& pageLocation, in
     Build(tree, maxElements, maxDepth, keyed, threads);
     if (m_styled.empty())
         return;
-    Apply(userAgent, author, threads);
+    Apply(userAgent, author, threads, matching);
 }
 
 PageStyles::~PageStyles()
@@ -409,15 +425,17 @@ struct PageStyles::Cascade
     SelectorIndex page;
     std::vector<AncestorFilter> ancestors;
     std::vector<unsigned char> crowded;
+    bool everySelector;
 };
 
 void PageStyles::Apply(const litehtml::css& userAgent, const litehtml::css& author,
-                       unsigned threads)
+                       unsigned threads, Matching matching)
 {
     const std::size_t count = m_styled.size();
     const litehtml::element& root = *m_styled.front().element;
     Cascade cascade{SelectorIndex(userAgent, root), SelectorIndex(author, root),
-                    std::vector<AncestorFilter>(count), std::vector<unsigned char>(count)};
+                    std::vector<AncestorFilter>(count), std::vector<unsigned char>(count),
+                    matching == Matching::EverySelector};
     m_styles.assign(count, ElementStyle());
     // An element's style needs its parent's. Those parents that lie before
     // the range of the element are ancestors of the range's first element
@@ -461,9 +479,21 @@ void PageStyles::Style(std::size_t at, Cascade& cascade, Worker& worker)
     // style attribute, each merged by the engine's own rules of precedence
     // and importance.
     litehtml::style cascaded;
-    const bool browserAlike = cascade.browser.Gather(element, worker.browser);
-    const bool pageAlike = cascade.page.Gather(element, worker.page);
-    const bool alike = browserAlike && pageAlike;
+    bool alike = false;
+    if (cascade.everySelector)
+    {
+        cascade.browser.GatherEvery(worker.browser);
+        cascade.page.GatherEvery(worker.page);
+        // A filter that holds every ancestor.
+        std::fill(std::begin(cascade.ancestors[at].bits), std::end(cascade.ancestors[at].bits),
+                  ~std::uint64_t(0));
+    }
+    else
+    {
+        const bool browserAlike = cascade.browser.Gather(element, worker.browser);
+        const bool pageAlike = cascade.page.Gather(element, worker.page);
+        alike = browserAlike && pageAlike;
+    }
     const auto known = alike ? worker.byKind.find(m_kinds[at]) : worker.byKind.end();
     if (known != worker.byKind.end())
         cascaded = known->second;

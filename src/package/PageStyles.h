@@ -58,11 +58,22 @@ struct ElementStyle
     int marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
     int paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     int width = -1; // -1 for auto
+
+    bool operator==(const ElementStyle& other) const;
 };
 
 class PageStyles
 {
 public:
+    // How the elements are matched with the stylesheets' selectors: through
+    // their index (SelectorIndex), or every selector against every element,
+    // as the CSS engine's own pass does, to compare the two.
+    enum class Matching
+    {
+        Indexed,
+        EverySelector,
+    };
+
     // The styles of the tree's elements, down to maxDepth levels and for the
     // first maxElements elements: an element past those bounds has no style
     // of its own. pageLocation is the page's entry name, which its
@@ -71,7 +82,7 @@ public:
     // each a range of them; the styles are the same for any number.
     PageStyles(const HtmlTree& tree, const std::string& pageLocation, int viewWidth,
                StyleContainer::StylesheetLoader loader, std::size_t maxElements, int maxDepth,
-               unsigned threads = 1);
+               unsigned threads = 1, Matching matching = Matching::Indexed);
     ~PageStyles();
     PageStyles(const PageStyles&) = delete;
     PageStyles& operator=(const PageStyles&) = delete;
@@ -104,7 +115,8 @@ private:
                const std::vector<std::string>& keyed, unsigned threads);
     // Creates the element at, and returns what makes its kind its own.
     std::string Create(std::size_t at, const std::vector<std::string>& keyed);
-    void Apply(const litehtml::css& userAgent, const litehtml::css& author, unsigned threads);
+    void Apply(const litehtml::css& userAgent, const litehtml::css& author, unsigned threads,
+               Matching matching);
     void Style(std::size_t at, Cascade& cascade, Worker& worker);
     // The first element of each range that a thread builds or styles, the
     // first range from 0, for count elements.

@@ -198,6 +198,13 @@ bool SelectorIndex::Gather(const litehtml::element& element, MatchState& state) 
                        [this](int i) { return m_entries[i].alike; });
 }
 
+void SelectorIndex::GatherEvery(MatchState& state) const
+{
+    state.candidates.resize(m_entries.size());
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        state.candidates[i] = static_cast<int>(i);
+}
+
 void SelectorIndex::Match(litehtml::element& element, bool crowded, const AncestorFilter& ancestors,
                           litehtml::style& cascaded, const MatchState& state) const
 {

@@ -53,6 +53,9 @@ public:
     // among them, nor into a pseudo-class's parentheses (:not(...)). Two
     // elements alike in those then match alike.
     bool Gather(const litehtml::element& element, MatchState& state) const;
+    // Gathers every selector of the stylesheet, as the engine's own pass
+    // tries them, for comparing the index's matches with the engine's.
+    void GatherEvery(MatchState& state) const;
     // Merges into cascaded, in the stylesheet's order of precedence, the
     // declarations of every gathered selector that matches the element in
     // the page's resting state (no :hover); what ::before and ::after
