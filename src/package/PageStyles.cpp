@@ -90,10 +90,22 @@ ElementStyle::Display DisplayOf(const std::string& display)
     return Display::Inline;
 }
 
+// "smaller" and "larger" step a font by a browser's ratio between two
+// neighbouring sizes of its keyword table, about 1.2.
+constexpr int smallerNumerator = 5, smallerDenominator = 6;
+constexpr int largerNumerator = 6, largerDenominator = 5;
+// An ex is taken as half an em, as CSS allows when a font gives none.
+constexpr float emsPerEx = 0.5f;
+// CSS's pixel is 1/96 inch and its point 1/72.
+constexpr float pixelsPerPoint = 96.0f / 72.0f;
+// Kept within what a screen shows, whatever a page asks for.
+constexpr int smallestFontPx = 1, largestFontPx = 400;
+
 // A font-size value in pixels, for an element whose parent's font is
 // parentSize pixels.
 int FontSize(const std::string& value, int parentSize)
 {
+    // A browser's table of the keywords' sizes, medium being its default.
     static const struct
     {
         const char* name;
@@ -104,9 +116,9 @@ int FontSize(const std::string& value, int parentSize)
         if (value == keyword.name)
             return keyword.pixels;
     if (value == "smaller")
-        return std::max(1, parentSize * 5 / 6);
+        return std::max(smallestFontPx, parentSize * smallerNumerator / smallerDenominator);
     if (value == "larger")
-        return parentSize * 6 / 5;
+        return parentSize * largerNumerator / largerDenominator;
     litehtml::css_length length;
     length.fromString(value, "");
     if (length.is_predefined())
@@ -119,7 +131,7 @@ int FontSize(const std::string& value, int parentSize)
         pixels = number * parentSize;
         break;
     case litehtml::css_units_ex:
-        pixels = number * parentSize / 2;
+        pixels = number * parentSize * emsPerEx;
         break;
     case litehtml::css_units_percentage:
         pixels = number * parentSize / 100;
@@ -128,7 +140,7 @@ int FontSize(const std::string& value, int parentSize)
         pixels = number * 16;
         break;
     case litehtml::css_units_pt:
-        pixels = number * 96 / 72;
+        pixels = number * pixelsPerPoint;
         break;
     case litehtml::css_units_px:
     case litehtml::css_units_none:
@@ -136,8 +148,7 @@ int FontSize(const std::string& value, int parentSize)
     default:
         return parentSize;
     }
-    // Kept within what a screen shows, whatever a page asks for.
-    return std::clamp(static_cast<int>(pixels + 0.5f), 1, 400);
+    return std::clamp(static_cast<int>(pixels + 0.5f), smallestFontPx, largestFontPx);
 }
 
 bool IsMonospaceFamily(const std::string& family)
