@@ -14,9 +14,10 @@
 // shows real windows, so it needs an X server:
 // tests/with-xvfb.sh build/bench/foliobox_page_bench [FOLDER ENTRY]...
 
-#include "package/HtmlTree.h"
-#include "package/PageCharset.h"
-#include "package/PagePreparation.h"
+#include "page/HtmlTree.h"
+#include "page/PageCharset.h"
+#include "page/PagePreparation.h"
+#include "page/ViewMetrics.h"
 #include "pictures/PictureDecoders.h"
 
 #include <wx/app.h>
@@ -43,8 +44,8 @@ namespace fs = std::filesystem;
 
 namespace
 {
-constexpr int viewWidth = 1280;
-constexpr int viewHeight = 900;
+// The view is as large as the page path takes a view to be (ViewMetrics.h).
+constexpr int viewWidth = defaultViewWidth;
 
 // A real page: the folder of its documentation set and its entry's name
 // there, as a package of that folder would name it.
@@ -118,9 +119,11 @@ Figures Measure(BenchView& view, const Page& page)
     for (int i = 0; i < 3; ++i)
     {
         prepared = ViewMarkup();
-        figures.prepare = std::min(
-            figures.prepare,
-            Seconds([&] { prepared = PreparePage(page.bytes, page.entry, page.readEntry); }));
+        figures.prepare = std::min(figures.prepare, Seconds([&] {
+                                       prepared =
+                                           PreparePage(page.bytes, page.entry, page.readEntry,
+                                                       ViewContext{viewWidth});
+                                   }));
         figures.parse = std::min(
             figures.parse,
             Seconds([&] { const HtmlTree tree(PageCharset::ForSystem().PageToUtf8(page.bytes)); }));
@@ -311,7 +314,6 @@ int main(int argc, char** argv)
     // The pictures of a page are decoded as the viewer decodes them.
     RegisterPictureDecoders();
     PageCharset::FindSystemEncoding();
-    SetPageViewWidth(viewWidth);
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     auto* view = new BenchView(frame);

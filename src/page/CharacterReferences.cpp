@@ -1,6 +1,6 @@
 // Numeric character references that name no character, made U+FFFD.
 
-#include "package/CharacterReferences.h"
+#include "page/CharacterReferences.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // Writing an inline SVG element as an SVG document.
 
-#include "package/SvgMarkup.h"
+#include "page/SvgMarkup.h"
 
-#include "package/MarkupText.h"
+#include "page/MarkupText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 // The CSS engine's view of the screen, with fonts measured roughly: styles
 // are computed, never laid out.
 
-#include "package/StyleContainer.h"
+#include "page/StyleContainer.h"
 
 #include <algorithm>
 #include <cstring>

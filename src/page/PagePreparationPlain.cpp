@@ -4,11 +4,11 @@
 // every element that carries an id and bad character references mended, its
 // character set declared only in the http-equiv form.
 
-#include "package/CharacterReferences.h"
-#include "package/CharsetDeclaration.h"
-#include "package/IdAnchors.h"
-#include "package/PageCharset.h"
-#include "package/PagePreparation.h"
+#include "page/CharacterReferences.h"
+#include "page/CharsetDeclaration.h"
+#include "page/IdAnchors.h"
+#include "page/PageCharset.h"
+#include "page/PagePreparation.h"
 
 #include <wx/html/htmlpars.h>
 
@@ -18,8 +18,6 @@ const char* const utf8Declaration =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">";
 }
 
-void SetPageViewWidth(int) {}
-
 std::string CharsetDeclaredIn(std::string_view head)
 {
     return wxHtmlParser::ExtractCharsetInformation(
@@ -27,7 +25,8 @@ std::string CharsetDeclaredIn(std::string_view head)
         .utf8_string();
 }
 
-ViewMarkup PreparePage(const std::string& bytes, const std::string&, const EntryReader&)
+ViewMarkup PreparePage(const std::string& bytes, const std::string&, const EntryReader&,
+                       const ViewContext&)
 {
     ViewMarkup page;
     page.markup = utf8Declaration + AddIdAnchors(ReplaceBadCharacterReferences(

@@ -3,6 +3,8 @@
 // anchors, character-set declarations and the markup the view ignores).
 #pragma once
 
+#include "pictures/PictureLabels.h"
+
 #include <cstddef>
 #include <set>
 #include <string>
@@ -54,6 +56,15 @@ struct CharsetChoice
     std::string charset;
 };
 
+// An SVG picture written inside the page, for the view to open at location,
+// the src of the IMG that the markup shows it with.
+struct InlinePicture
+{
+    std::string location;
+    std::string svg;      // its SVG document
+    PictureLabels labels; // its text, which the picture decoder doesn't draw
+};
+
 struct ViewMarkup
 {
     std::string markup;
@@ -62,6 +73,9 @@ struct ViewMarkup
     std::set<std::string> anchors;  // ids and A names, as written
     bool hasTitle = false;
     unsigned inlinePictures = 0; // inline SVG elements
+    // The inline SVG pictures that the markup shows, for whoever opens its
+    // locations for the view to keep; in the markup's order.
+    std::vector<InlinePicture> inlinePictureDocuments;
     std::vector<CharsetDeclaration> charsetDeclarations;
     CharsetChoice charset; // that the page was read in
     // The first line of each kind of markup that the view doesn't show as

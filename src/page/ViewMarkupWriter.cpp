@@ -1,15 +1,15 @@
 // Writing a page in the view's dialect, in one pass over the parser's tree,
 // without recursion: a deeply nested page costs heap, never stack.
 
-#include "package/ViewMarkupWriter.h"
+#include "page/ViewMarkupWriter.h"
 
-#include "package/HtmlTree.h"
-#include "package/InlinePictureFSHandler.h"
-#include "package/LinkTargets.h"
-#include "package/MarkupText.h"
-#include "package/PageStyles.h"
-#include "package/SvgMarkup.h"
-#include "package/UnbrokenRun.h"
+#include "page/HtmlTree.h"
+#include "page/LinkTargets.h"
+#include "page/MarkupText.h"
+#include "page/PagePreparation.h"
+#include "page/PageStyles.h"
+#include "page/SvgMarkup.h"
+#include "page/UnbrokenRun.h"
 
 #include <algorithm>
 #include <cctype>
@@ -281,9 +281,9 @@ struct ViewMarkupWriter::Frame
 };
 
 ViewMarkupWriter::ViewMarkupWriter(const HtmlTree& tree, const PageStyles& styles,
-                                   const PageLimits& limits, int viewWidth)
-    : m_tree(tree), m_styles(styles), m_limits(limits), m_viewWidth(viewWidth),
-      m_out(m_result.markup)
+                                   const PageLimits& limits, const ViewContext& target)
+    : m_tree(tree), m_styles(styles), m_limits(limits), m_viewWidth(target.viewWidth),
+      m_pictureLocations(target.pictureLocations), m_out(m_result.markup)
 {
 }
 
@@ -1080,10 +1080,11 @@ void ViewMarkupWriter::WriteInlinePicture(const GumboNode& svg)
                 std::to_string(m_limits.inlinePictureBytes / 1024) + " KiB; it is left out");
         return;
     }
-    ++m_result.inlinePictures;
+    std::string location = m_pictureLocations + std::to_string(m_result.inlinePictures++);
     std::string tag = "<img";
-    AddAttribute(tag, "src",
-                 InlinePictureFSHandler::Add(std::move(document), SvgLabels(svg, maxLabels)));
+    AddAttribute(tag, "src", location);
+    m_result.inlinePictureDocuments.push_back(
+        {std::move(location), std::move(document), SvgLabels(svg, maxLabels)});
     m_out += tag + ">";
     m_run.Add(1);
 }

@@ -4,8 +4,8 @@
 // its layout linear and small whatever the page holds.
 #pragma once
 
-#include "package/UnbrokenRun.h"
-#include "package/ViewMarkup.h"
+#include "page/UnbrokenRun.h"
+#include "page/ViewMarkup.h"
 
 #include <gumbo.h>
 #include <set>
@@ -14,12 +14,13 @@
 
 class HtmlTree;
 class PageStyles;
+struct ViewContext;
 
 class ViewMarkupWriter
 {
 public:
     ViewMarkupWriter(const HtmlTree& tree, const PageStyles& styles, const PageLimits& limits,
-                     int viewWidth);
+                     const ViewContext& target);
     ~ViewMarkupWriter();
     ViewMarkupWriter(const ViewMarkupWriter&) = delete;
     ViewMarkupWriter& operator=(const ViewMarkupWriter&) = delete;
@@ -50,6 +51,7 @@ private:
     const PageStyles& m_styles;
     const PageLimits m_limits;
     const int m_viewWidth;
+    const std::string m_pictureLocations; // the start of the inline pictures' locations
     ViewMarkup m_result;
     std::string& m_out;
     std::vector<Frame> m_frames;

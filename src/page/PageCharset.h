@@ -4,7 +4,7 @@
 // declares its character set.
 #pragma once
 
-#include "package/ViewMarkup.h"
+#include "page/ViewMarkup.h"
 
 #include <wx/strconv.h>
 #include <wx/string.h>

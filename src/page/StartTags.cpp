@@ -1,8 +1,8 @@
 // Walking the start tags of a page in one pass.
 
-#include "package/StartTags.h"
+#include "page/StartTags.h"
 
-#include "package/MarkupText.h"
+#include "page/MarkupText.h"
 
 namespace
 {

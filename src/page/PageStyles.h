@@ -4,7 +4,7 @@
 // of each element, the properties that the view can draw.
 #pragma once
 
-#include "package/StyleContainer.h"
+#include "page/StyleContainer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Keeping the view's runs of cells without a place to break short.
 
-#include "package/UnbrokenRun.h"
+#include "page/UnbrokenRun.h"
 
-#include "package/MarkupText.h"
+#include "page/MarkupText.h"
 
 #include <cstring>
 

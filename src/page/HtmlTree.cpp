@@ -1,6 +1,6 @@
 // Parsing a page with gumbo, and freeing its tree without recursion.
 
-#include "package/HtmlTree.h"
+#include "page/HtmlTree.h"
 
 #include <cstddef>
 #include <cstdlib>

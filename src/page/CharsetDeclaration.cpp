@@ -1,9 +1,9 @@
 // Finding a page's declared character set with the HTML5 parser.
 
-#include "package/CharsetDeclaration.h"
+#include "page/CharsetDeclaration.h"
 
-#include "package/HtmlTree.h"
-#include "package/StartTags.h"
+#include "page/HtmlTree.h"
+#include "page/StartTags.h"
 
 #include <cctype>
 #include <vector>

@@ -2,7 +2,7 @@
 // its own.
 #pragma once
 
-#include "package/InlinePictureFSHandler.h"
+#include "pictures/PictureLabels.h"
 
 #include <cstddef>
 #include <gumbo.h>

@@ -1,6 +1,6 @@
 // Escaping text for markup, and folding names.
 
-#include "package/MarkupText.h"
+#include "page/MarkupText.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
 // Writing link targets and anchor names for the view.
 
-#include "package/LinkTargets.h"
+#include "page/LinkTargets.h"
 
 #include <algorithm>
 #include <cctype>

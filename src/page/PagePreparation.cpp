@@ -1,14 +1,14 @@
 // Preparing a page for the view with gumbo and litehtml.
 
-#include "package/PagePreparation.h"
+#include "page/PagePreparation.h"
 
-#include "package/BlockTag.h"
-#include "package/CharsetDeclaration.h"
-#include "package/HtmlTree.h"
-#include "package/LinkTargets.h"
-#include "package/PageCharset.h"
-#include "package/PageStyles.h"
-#include "package/ViewMarkupWriter.h"
+#include "page/BlockTag.h"
+#include "page/CharsetDeclaration.h"
+#include "page/HtmlTree.h"
+#include "page/LinkTargets.h"
+#include "page/PageCharset.h"
+#include "page/PageStyles.h"
+#include "page/ViewMarkupWriter.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,8 +16,6 @@
 
 namespace
 {
-int viewWidth = 1280;
-
 // Notes what of the page the view doesn't show as its author meant, and its
 // character-set declarations, for those who check the page.
 void NoteMarkup(const HtmlTree& tree, ViewMarkup& page)
@@ -82,14 +80,8 @@ void NoteMarkup(const HtmlTree& tree, ViewMarkup& page)
 }
 }
 
-void SetPageViewWidth(int pixels)
-{
-    if (pixels > 0)
-        viewWidth = pixels;
-}
-
 ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
-                       const EntryReader& readEntry)
+                       const EntryReader& readEntry, const ViewContext& target)
 {
     UseBlockTag();
     const PageCharset& charset = PageCharset::ForSystem();
@@ -107,9 +99,9 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
             return std::nullopt;
         return StyleContainer::Stylesheet{charset.TextToUtf8(*text), *entry};
     };
-    const PageStyles styles(tree, entryName, viewWidth, loadStylesheet, limits.elements,
+    const PageStyles styles(tree, entryName, target.viewWidth, loadStylesheet, limits.elements,
                             limits.depth);
-    ViewMarkup page = ViewMarkupWriter(tree, styles, limits, viewWidth).Write();
+    ViewMarkup page = ViewMarkupWriter(tree, styles, limits, target).Write();
     NoteMarkup(tree, page);
     page.charset = std::move(readIn);
     if (tree.Cut())

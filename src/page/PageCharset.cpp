@@ -1,9 +1,9 @@
 // Choosing the character set of a page or a text, and decoding it to UTF-8.
 
-#include "package/PageCharset.h"
+#include "page/PageCharset.h"
 
-#include "package/CharsetDeclaration.h"
-#include "package/StartTags.h"
+#include "page/CharsetDeclaration.h"
+#include "page/StartTags.h"
 #include "platform/Platform.h"
 
 #include <wx/buffer.h>

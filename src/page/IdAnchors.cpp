@@ -1,9 +1,9 @@
 // Finding id attributes in the start tags of a page.
 
-#include "package/IdAnchors.h"
+#include "page/IdAnchors.h"
 
-#include "package/MarkupText.h"
-#include "package/StartTags.h"
+#include "page/MarkupText.h"
+#include "page/StartTags.h"
 
 #include <string_view>
 #include <vector>

@@ -3,7 +3,7 @@
 // block's content in a second one, as BLOCKQUOTE's does, so that every
 // paragraph inside keeps the indentation.
 
-#include "package/BlockTag.h"
+#include "page/BlockTag.h"
 
 #include <wx/html/forcelnk.h>
 #include <wx/html/m_templ.h>

@@ -1,6 +1,6 @@
 // Indexing selectors by their last part and their ancestors.
 
-#include "package/SelectorIndex.h"
+#include "page/SelectorIndex.h"
 
 #include <algorithm>
 #include <functional>

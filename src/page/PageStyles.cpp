@@ -2,11 +2,11 @@
 // the text is the writer's, read from the parser's tree, so the engine never
 // holds an object for each word.
 
-#include "package/PageStyles.h"
+#include "page/PageStyles.h"
 
-#include "package/HtmlTree.h"
-#include "package/MarkupText.h"
-#include "package/SelectorIndex.h"
+#include "page/HtmlTree.h"
+#include "page/MarkupText.h"
+#include "page/SelectorIndex.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,8 @@
 // within bounds.
 #pragma once
 
-#include "package/ViewMarkup.h"
+#include "page/ViewMarkup.h"
+#include "page/ViewMetrics.h"
 
 #include <functional>
 #include <optional>
@@ -13,11 +14,16 @@
 // Gives the bytes of the package's entry of this name, or nothing.
 using EntryReader = std::function<std::optional<std::string>(const std::string& entryName)>;
 
+// What a page is prepared for: the width of the view that shows it, and the
+// start of the locations its inline pictures are given, which the caller
+// makes unique to the page so that no two pages name the same picture.
+struct ViewContext
+{
+    int viewWidth = defaultViewWidth;
+    std::string pictureLocations = "inline-svg:";
+};
+
 // The page entry entryName, whose bytes are these, as the view gets it;
 // its stylesheets are read with readEntry. The markup is in UTF-8 and says so.
 ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
-                       const EntryReader& readEntry);
-
-// The width of the screen that pages are styled for: the view's, once the
-// main window knows it; 1280 pixels until then.
-void SetPageViewWidth(int pixels);
+                       const EntryReader& readEntry, const ViewContext& target);
