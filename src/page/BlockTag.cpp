@@ -8,7 +8,17 @@
 #include <wx/html/forcelnk.h>
 #include <wx/html/m_templ.h>
 
-void UseBlockTag() {}
+const char* const blockTagName = "block";
+
+std::string BlockTagOpening(const std::string& attributes)
+{
+    return std::string("<") + blockTagName + attributes + ">";
+}
+
+std::string BlockTagEnd()
+{
+    return std::string("</") + blockTagName + ">";
+}
 
 namespace
 {

@@ -4,6 +4,14 @@
 // page writer, never from their authors.
 #pragma once
 
-// Makes sure the tag's handler is linked in, from a static library too:
-// every parser of the view's markup knows the tag once it is.
-void UseBlockTag();
+#include <string>
+
+// The tag's name in the view's markup. The tag's handler is registered by the
+// unit that defines it, so that any program that writes the tag, and so
+// links this name, has the handler too, from a static library as well.
+extern const char* const blockTagName;
+
+// The tag's opening with these attributes (written as the writer's
+// AddAttribute writes them), and its end.
+std::string BlockTagOpening(const std::string& attributes = {});
+std::string BlockTagEnd();

@@ -2,7 +2,6 @@
 
 #include "page/PagePreparation.h"
 
-#include "page/BlockTag.h"
 #include "page/CharsetDeclaration.h"
 #include "page/HtmlTree.h"
 #include "page/LinkTargets.h"
@@ -83,7 +82,6 @@ void NoteMarkup(const HtmlTree& tree, ViewMarkup& page)
 ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
                        const EntryReader& readEntry, const ViewContext& target)
 {
-    UseBlockTag();
     const PageCharset& charset = PageCharset::ForSystem();
     CharsetChoice readIn;
     const HtmlTree tree(charset.PageToUtf8(bytes, &readIn));

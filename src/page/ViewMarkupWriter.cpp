@@ -3,6 +3,7 @@
 
 #include "page/ViewMarkupWriter.h"
 
+#include "page/BlockTag.h"
 #include "page/HtmlTree.h"
 #include "page/LinkTargets.h"
 #include "page/MarkupText.h"
@@ -478,11 +479,11 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
         items.push_back({floated, {}});
         items.push_back({nullptr, "</td><td valign=\"top\">"});
     }
-    items.push_back({nullptr, "<block>"});
+    items.push_back({nullptr, BlockTagOpening()});
     for (unsigned i = 0; i < children.length; ++i)
         if (Child(node, i) != floated)
             items.push_back({Child(node, i), {}});
-    items.push_back({nullptr, "</block>"});
+    items.push_back({nullptr, BlockTagEnd()});
     if (side == ElementStyle::Float::Right)
     {
         items.push_back({nullptr, "</td>" + column});
@@ -714,7 +715,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         {
             int left = style ? style->marginLeft + style->paddingLeft : 0;
             left = std::clamp(left, 0, maxIndent);
-            tagPair("block", left > 0 ? " left=\"" + std::to_string(left) + "\"" : "");
+            tagPair(blockTagName, left > 0 ? " left=\"" + std::to_string(left) + "\"" : "");
         }
         else
         {
@@ -761,7 +762,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         else
         {
             tagPair("dd");
-            tagPair("block");
+            tagPair(blockTagName);
         }
         anchorInside = id ? id : "";
         id = nullptr;
@@ -983,8 +984,8 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
                                : "div";
         if (!box.empty())
         {
-            blockOpen = "<block" + box + ">";
-            blockClose = "</block>";
+            blockOpen = BlockTagOpening(box);
+            blockClose = BlockTagEnd();
             ++frame.depth;
         }
         if (name)
