@@ -10,6 +10,7 @@
 #include "page/PagePreparation.h"
 #include "page/PageStyles.h"
 #include "page/SvgMarkup.h"
+#include "page/TagTraits.h"
 #include "page/UnbrokenRun.h"
 
 #include <algorithm>
@@ -44,20 +45,6 @@ std::string Hex(std::uint32_t rgb)
     return text;
 }
 
-// Whether markup that begins so starts a line of the view, or ends one.
-bool StartsViewBlock(const std::string& markup)
-{
-    static const char* const blocks[] = {
-        "block", "blockquote", "br", "center", "dd", "div", "dl",  "dt",    "h1", "h2", "h3", "h4",
-        "h5",    "h6",         "hr", "li",     "ol", "p",   "pre", "table", "td", "th", "tr", "ul"};
-    if (markup.size() < 2 || markup[0] != '<')
-        return false;
-    const std::size_t end = markup.find_first_of(" >", 1);
-    const std::string name = markup.substr(1, end == std::string::npos ? end : end - 1);
-    return std::any_of(std::begin(blocks), std::end(blocks),
-                       [&](const char* block) { return name == block; });
-}
-
 int TagsIn(const std::string& markup)
 {
     return static_cast<int>(std::count(markup.begin(), markup.end(), '<'));
@@ -67,148 +54,6 @@ bool IsBlock(const ElementStyle& style)
 {
     return style.display != ElementStyle::Display::Inline &&
            style.display != ElementStyle::Display::None;
-}
-
-// Elements whose content the view can't show or that a reader doesn't read:
-// scripts, forms' controls, embedded documents and players.
-bool IsNeverShown(GumboTag tag)
-{
-    switch (tag)
-    {
-    case GUMBO_TAG_HEAD:
-    case GUMBO_TAG_SCRIPT:
-    case GUMBO_TAG_STYLE:
-    case GUMBO_TAG_TEMPLATE:
-    case GUMBO_TAG_TITLE:
-    case GUMBO_TAG_LINK:
-    case GUMBO_TAG_META:
-    case GUMBO_TAG_BASE:
-    case GUMBO_TAG_IFRAME:
-    case GUMBO_TAG_OBJECT:
-    case GUMBO_TAG_EMBED:
-    case GUMBO_TAG_VIDEO:
-    case GUMBO_TAG_AUDIO:
-    case GUMBO_TAG_CANVAS:
-    case GUMBO_TAG_INPUT:
-    case GUMBO_TAG_SELECT:
-    case GUMBO_TAG_TEXTAREA:
-    case GUMBO_TAG_BUTTON:
-    case GUMBO_TAG_PARAM:
-    case GUMBO_TAG_SOURCE:
-    case GUMBO_TAG_TRACK:
-    case GUMBO_TAG_COLGROUP:
-    case GUMBO_TAG_COL:
-    case GUMBO_TAG_FRAMESET:
-    case GUMBO_TAG_FRAME:
-    case GUMBO_TAG_NOFRAMES:
-    case GUMBO_TAG_DATALIST:
-    case GUMBO_TAG_RP:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The tags whose font the view sets itself: a style that says the same
-// needs no tag of its own.
-bool SetsOwnSize(GumboTag tag)
-{
-    switch (tag)
-    {
-    case GUMBO_TAG_H1:
-    case GUMBO_TAG_H2:
-    case GUMBO_TAG_H3:
-    case GUMBO_TAG_H4:
-    case GUMBO_TAG_H5:
-    case GUMBO_TAG_H6:
-    case GUMBO_TAG_BIG:
-    case GUMBO_TAG_SMALL:
-    case GUMBO_TAG_SUB:
-    case GUMBO_TAG_SUP:
-    case GUMBO_TAG_FONT:
-        return true;
-    default:
-        return false;
-    }
-}
-
-enum class Font
-{
-    Bold,
-    Italic,
-    Monospace,
-    Underline,
-    LineThrough,
-};
-
-// Whether the view's own rendering of the tag gives its text that font.
-bool TagGives(GumboTag tag, Font font)
-{
-    switch (font)
-    {
-    case Font::Bold:
-        return tag == GUMBO_TAG_B || tag == GUMBO_TAG_STRONG || tag == GUMBO_TAG_TH ||
-               (tag >= GUMBO_TAG_H1 && tag <= GUMBO_TAG_H6);
-    case Font::Italic:
-        return tag == GUMBO_TAG_I || tag == GUMBO_TAG_EM || tag == GUMBO_TAG_CITE ||
-               tag == GUMBO_TAG_VAR || tag == GUMBO_TAG_DFN || tag == GUMBO_TAG_ADDRESS;
-    case Font::Monospace:
-        return tag == GUMBO_TAG_TT || tag == GUMBO_TAG_CODE || tag == GUMBO_TAG_KBD ||
-               tag == GUMBO_TAG_SAMP || tag == GUMBO_TAG_PRE;
-    case Font::Underline:
-        return tag == GUMBO_TAG_U || tag == GUMBO_TAG_INS;
-    case Font::LineThrough:
-        return tag == GUMBO_TAG_S || tag == GUMBO_TAG_STRIKE || tag == GUMBO_TAG_DEL;
-    }
-    return false;
-}
-
-// The view's name for a tag that it knows by another.
-const char* ViewTagName(GumboTag tag)
-{
-    switch (tag)
-    {
-    case GUMBO_TAG_S:
-    case GUMBO_TAG_DEL:
-        return "strike";
-    case GUMBO_TAG_INS:
-        return "u";
-    case GUMBO_TAG_VAR:
-    case GUMBO_TAG_DFN:
-        return "i";
-    case GUMBO_TAG_B:
-    case GUMBO_TAG_STRONG:
-    case GUMBO_TAG_I:
-    case GUMBO_TAG_EM:
-    case GUMBO_TAG_CITE:
-    case GUMBO_TAG_U:
-    case GUMBO_TAG_TT:
-    case GUMBO_TAG_CODE:
-    case GUMBO_TAG_KBD:
-    case GUMBO_TAG_SAMP:
-    case GUMBO_TAG_BIG:
-    case GUMBO_TAG_SMALL:
-    case GUMBO_TAG_SUB:
-    case GUMBO_TAG_SUP:
-    case GUMBO_TAG_STRIKE:
-    case GUMBO_TAG_P:
-    case GUMBO_TAG_H1:
-    case GUMBO_TAG_H2:
-    case GUMBO_TAG_H3:
-    case GUMBO_TAG_H4:
-    case GUMBO_TAG_H5:
-    case GUMBO_TAG_H6:
-    case GUMBO_TAG_PRE:
-    case GUMBO_TAG_BLOCKQUOTE:
-    case GUMBO_TAG_CENTER:
-    case GUMBO_TAG_ADDRESS:
-    case GUMBO_TAG_DIV:
-    case GUMBO_TAG_DL:
-    case GUMBO_TAG_DT:
-        return gumbo_normalized_tagname(tag);
-    default:
-        return nullptr;
-    }
 }
 
 bool IsHtml(const GumboNode& node, GumboTag tag)
@@ -520,7 +365,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     const bool html = element.tag_namespace == GUMBO_NAMESPACE_HTML;
     const GumboTag tag = html ? element.tag : GUMBO_TAG_UNKNOWN;
     const ElementStyle* style = m_styles.Of(node);
-    if ((html && IsNeverShown(tag)) ||
+    if ((html && TagTraits::Has(tag, TagTrait::NeverShown)) ||
         (style && (style->display == ElementStyle::Display::None || style->hidden)))
     {
         WriteAnchorsOf(node);
@@ -664,17 +509,17 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     case GUMBO_TAG_H6:
     case GUMBO_TAG_DIV:
     case GUMBO_TAG_CENTER:
-        blockBox = true;
-        ownSpacing = tag != GUMBO_TAG_DIV && tag != GUMBO_TAG_CENTER;
+        blockBox = TagTraits::Has(tag, TagTrait::BlockBox);
+        ownSpacing = TagTraits::Has(tag, TagTrait::OwnSpacing);
         align(node);
         break;
     case GUMBO_TAG_PRE:
     case GUMBO_TAG_BLOCKQUOTE:
     case GUMBO_TAG_ADDRESS:
-        blockBox = true;
-        ownSpacing = true;
+        blockBox = TagTraits::Has(tag, TagTrait::BlockBox);
+        ownSpacing = TagTraits::Has(tag, TagTrait::OwnSpacing);
         frame.preformatted = frame.preformatted || tag == GUMBO_TAG_PRE;
-        tagPair(ViewTagName(tag));
+        tagPair(TagTraits::ViewName(tag));
         // The view parses a PRE's content again on its own, and finds the
         // last of its outermost tags by walking them all: inside a FONT of
         // no attributes, which draws nothing, there is only one (a listing
@@ -707,8 +552,8 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
                 frame.plainItems = true;
         }
         frame.inlineItems = anyItem && allInline;
-        blockBox = true;
-        ownSpacing = true;
+        blockBox = TagTraits::Has(tag, TagTrait::BlockBox);
+        ownSpacing = TagTraits::Has(tag, TagTrait::OwnSpacing);
         if (frame.inlineItems)
             tagPair("div");
         else if (frame.plainItems)
@@ -889,7 +734,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         close = "\"";
         break;
     default:
-        if (const char* name = tags ? ViewTagName(tag) : nullptr)
+        if (const char* name = tags ? TagTraits::ViewName(tag) : nullptr)
             tagPair(name);
         else if (tags && block)
             blockBox = true;
@@ -905,16 +750,18 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
             inlineClose = "</" + name + ">" + inlineClose;
             ++frame.depth;
         };
-        if (style->bold && !parentStyle->bold && !TagGives(tag, Font::Bold))
+        if (style->bold && !parentStyle->bold && !TagTraits::Has(tag, TagTrait::Bold))
             wrap("b");
-        if (style->italic && !parentStyle->italic && !TagGives(tag, Font::Italic))
+        if (style->italic && !parentStyle->italic && !TagTraits::Has(tag, TagTrait::Italic))
             wrap("i");
-        if (style->monospace && !parentStyle->monospace && !TagGives(tag, Font::Monospace))
+        if (style->monospace && !parentStyle->monospace &&
+            !TagTraits::Has(tag, TagTrait::Monospace))
             wrap("tt");
         if (tag != GUMBO_TAG_A && style->underline && !parentStyle->underline &&
-            !TagGives(tag, Font::Underline))
+            !TagTraits::Has(tag, TagTrait::Underline))
             wrap("u");
-        if (style->lineThrough && !parentStyle->lineThrough && !TagGives(tag, Font::LineThrough))
+        if (style->lineThrough && !parentStyle->lineThrough &&
+            !TagTraits::Has(tag, TagTrait::LineThrough))
             wrap("strike");
         std::string fontAttributes;
         // The view gives links a colour of its own, which only a colour set
@@ -923,7 +770,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
             AddAttribute(fontAttributes, "color", Hex(style->colour));
         const int size = style->fontSize;
         const int parentSize = parentStyle->fontSize;
-        if (!SetsOwnSize(tag) && parentSize > 0 && size > 0)
+        if (!TagTraits::Has(tag, TagTrait::SetsOwnSize) && parentSize > 0 && size > 0)
         {
             const double ratio = static_cast<double>(size) / parentSize;
             const char* step = ratio >= 1.4    ? "+2"
@@ -961,9 +808,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
             if (pixels > 0)
                 box += std::string(" ") + name + "=\"" + std::to_string(pixels) + "\"";
         };
-        const bool list = tag == GUMBO_TAG_UL || tag == GUMBO_TAG_OL || tag == GUMBO_TAG_DL ||
-                          tag == GUMBO_TAG_BLOCKQUOTE;
-        if (!list)
+        if (!TagTraits::Has(tag, TagTrait::OwnIndent))
         {
             side("left", left, maxIndent);
             side("right", right, maxIndent);
@@ -977,11 +822,9 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
             box += " bgcolor=\"" + Hex(style->background) + "\"";
         // The element's own tag where the view knows it, a DIV for any
         // other block, and a BLOCK around it for what the tag can't say.
-        const char* name = !open.empty() ? nullptr
-                           : tag == GUMBO_TAG_P || tag == GUMBO_TAG_CENTER ||
-                                   (tag >= GUMBO_TAG_H1 && tag <= GUMBO_TAG_H6)
-                               ? gumbo_normalized_tagname(tag)
-                               : "div";
+        const char* name = !open.empty()                              ? nullptr
+                           : TagTraits::Has(tag, TagTrait::KeepsName) ? TagTraits::ViewName(tag)
+                                                                      : "div";
         if (!box.empty())
         {
             blockOpen = BlockTagOpening(box);
@@ -995,12 +838,10 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
             ++frame.depth;
         }
     }
-    else if (blockBox && tags &&
-             (tag == GUMBO_TAG_P || tag == GUMBO_TAG_DIV || tag == GUMBO_TAG_CENTER ||
-              (tag >= GUMBO_TAG_H1 && tag <= GUMBO_TAG_H6)))
+    else if (blockBox && tags && TagTraits::Has(tag, TagTrait::KeepsName))
     {
-        open = "<" + std::string(gumbo_normalized_tagname(tag)) + attributes + ">";
-        close = "</" + std::string(gumbo_normalized_tagname(tag)) + ">";
+        open = "<" + std::string(TagTraits::ViewName(tag)) + attributes + ">";
+        close = "</" + std::string(TagTraits::ViewName(tag)) + ">";
         ++frame.depth;
     }
     if (style && style->preformatted)
@@ -1009,7 +850,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     // Blocks, line breaks and pictures let the view break a line; any
     // other tag is one more piece of its line's run without a place to
     // break, which past the bound is written without its tags.
-    frame.breaksLine = picture || StartsViewBlock(blockOpen + open + inlineOpen);
+    frame.breaksLine = picture || TagTraits::StartsViewBlock(blockOpen + open + inlineOpen);
     if (frame.breaksLine)
         m_run.Break();
     else if (!m_run.Admit(TagsIn(open + inlineOpen), parent.preformatted, m_out))
