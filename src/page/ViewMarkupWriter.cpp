@@ -50,6 +50,29 @@ int TagsIn(const std::string& markup)
     return static_cast<int>(std::count(markup.begin(), markup.end(), '<'));
 }
 
+// The view's FONT sizes go in steps. A size at least this much larger than
+// the outer one takes one step up or two, one at most this much of it one
+// step down or two; nearer sizes keep the outer one, so that a page's small
+// changes of size don't make the view's steps.
+constexpr double oneStepLarger = 1.12;
+constexpr double twoStepsLarger = 1.4;
+constexpr double oneStepSmaller = 0.9;
+constexpr double twoStepsSmaller = 0.7;
+
+// The FONT size step of a font of size pixels inside one of parentSize, or
+// nullptr for none.
+const char* FontSizeStep(int size, int parentSize)
+{
+    if (parentSize <= 0 || size <= 0)
+        return nullptr;
+    const double ratio = static_cast<double>(size) / parentSize;
+    return ratio >= twoStepsLarger    ? "+2"
+           : ratio >= oneStepLarger   ? "+1"
+           : ratio <= twoStepsSmaller ? "-2"
+           : ratio <= oneStepSmaller  ? "-1"
+                                      : nullptr;
+}
+
 bool IsBlock(const ElementStyle& style)
 {
     return style.display != ElementStyle::Display::Inline &&
@@ -124,6 +147,46 @@ struct ViewMarkupWriter::Frame
     int columns = 0;          // a row's columns
     std::string rowAnchor;    // a row's id, written in its first cell
     int reservedLeft = 0;     // the width of a column beside this content
+};
+
+// The element being entered: what the writers of its family make of it,
+// before it is written and its frame opened.
+struct ViewMarkupWriter::Element
+{
+    Element(const GumboNode& node, GumboTag tag, const ElementStyle* style)
+        : node(node), tag(tag), style(style)
+    {
+    }
+
+    // Opens a tag of the view's markup, closed when the element is left.
+    void TagPair(const std::string& name, const std::string& tagAttributes = {});
+    // Opens a tag for a font of its style, inside its other tags.
+    void Wrap(const std::string& name, const std::string& tagAttributes = {});
+    // Writes its id as an anchor inside its opening, where the view can
+    // hold one, rather than before it.
+    void MoveIdInside();
+    unsigned Line() const { return node.v.element.start_pos.line; }
+
+    const GumboNode& node;
+    const GumboTag tag; // GUMBO_TAG_UNKNOWN outside HTML
+    const ElementStyle* const style;
+    const ElementStyle* parentStyle = nullptr;
+    bool tags = true;            // not too deep for tags of its own
+    bool block = false;          // a block, not inside a line of list items
+    bool inlineItem = false;     // an item of a list on one line
+    bool inList = false;         // an item of a list shown as the view's list
+    bool inPreformatted = false; // inside preformatted text
+    const char* id = nullptr;    // written as an anchor before it
+    Frame frame;                 // what it opens
+    std::string open, close, attributes;
+    std::string inlineOpen, inlineClose; // the fonts its style gives
+    std::string blockOpen, blockClose;   // its BLOCK
+    std::vector<std::string> anchorsInside;
+    bool blockBox = false;   // its spacing goes on a BLOCK
+    bool ownSpacing = false; // the view spaces it itself
+    bool picture = false;    // a picture of some size, beside which a line can break
+    const char* anchorName = nullptr;
+    std::size_t linksBefore = 0; // links noted before it, kept if its tags are left out
 };
 
 ViewMarkupWriter::ViewMarkupWriter(const HtmlTree& tree, const PageStyles& styles,
@@ -262,84 +325,66 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
     std::vector<Item> items;
     const GumboVector& children = node.v.element.children;
     items.reserve(children.length);
-    // A narrow block floated beside the rest, or a narrow item of a flexible
-    // row, the sidebar of most documentation themes, becomes a column
-    // beside the rest. It stands on the left when it floats left or is
-    // pulled there by a negative margin, on the right when it floats right,
-    // else where the page puts it.
-    const GumboNode* floated = nullptr;
-    ElementStyle::Float side = ElementStyle::Float::None;
-    int width = 0;
-    const ElementStyle* own = m_styles.Of(node);
-    if (frame.nesting < m_limits.nesting && !frame.flat)
-    {
-        bool first = true;
-        for (unsigned i = 0; i < children.length && !floated; ++i)
-        {
-            const GumboNode& child = *Child(node, i);
-            const ElementStyle* style =
-                child.type == GUMBO_NODE_ELEMENT ? m_styles.Of(child) : nullptr;
-            if (!style || style->display == ElementStyle::Display::None || style->hidden)
-                continue;
-            const bool flexItem = own && own->flexRow;
-            if ((style->floating == ElementStyle::Float::None && !flexItem) || style->width <= 0 ||
-                style->width > m_viewWidth / 2)
-            {
-                first = false;
-                continue;
-            }
-            floated = &child;
-            side = style->floating != ElementStyle::Float::None ? style->floating
-                   : style->marginLeft < 0 || first             ? ElementStyle::Float::Left
-                                                                : ElementStyle::Float::Right;
-            width = style->width;
-        }
-    }
-    // The view widens a table's column to its longest preformatted line,
-    // and the rest of the column with it, where a browser scrolls the line
-    // alone: with such a line the column's content would run past the
-    // window, so the page keeps its own order.
-    if (floated)
-    {
-        const int room = m_viewWidth - width - 80;
-        for (unsigned i = 0; i < children.length && floated; ++i)
-            if (Child(node, i) != floated &&
-                static_cast<int>(LongestPreformattedLine(*Child(node, i)) * 8) > room)
-                floated = nullptr;
-    }
-    if (!floated)
+    const std::optional<SidebarGuess::Sidebar> sidebar =
+        frame.nesting < m_limits.nesting && !frame.flat ? SidebarOf(node) : std::nullopt;
+    if (!sidebar)
     {
         for (unsigned i = 0; i < children.length; ++i)
             items.push_back({Child(node, i), {}});
         return items;
     }
-    const std::string column = "<td valign=\"top\" width=\"" + std::to_string(width) + "\">";
-    items.push_back(
-        {nullptr,
-         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
-         "border=\"0\"><tr>" +
-             (side == ElementStyle::Float::Left ? column : std::string("<td valign=\"top\">"))});
-    if (side == ElementStyle::Float::Left)
+    const GumboNode* column = Child(node, static_cast<unsigned>(sidebar->child));
+    const bool left = sidebar->side == ElementStyle::Float::Left;
+    const std::string columnCell =
+        "<td valign=\"top\" width=\"" + std::to_string(sidebar->width) + "\">";
+    items.push_back({nullptr, "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"" +
+                                  std::to_string(SidebarGuess::cellPadding) +
+                                  "\" border=\"0\"><tr>" +
+                                  (left ? columnCell : std::string("<td valign=\"top\">"))});
+    if (left)
     {
-        items.push_back({floated, {}});
+        items.push_back({column, {}});
         items.push_back({nullptr, "</td><td valign=\"top\">"});
     }
     items.push_back({nullptr, BlockTagOpening()});
     for (unsigned i = 0; i < children.length; ++i)
-        if (Child(node, i) != floated)
+        if (Child(node, i) != column)
             items.push_back({Child(node, i), {}});
     items.push_back({nullptr, BlockTagEnd()});
-    if (side == ElementStyle::Float::Right)
+    if (!left)
     {
-        items.push_back({nullptr, "</td>" + column});
-        items.push_back({floated, {}});
+        items.push_back({nullptr, "</td>" + columnCell});
+        items.push_back({column, {}});
     }
     items.push_back({nullptr, "</td></tr></table>"});
     // The content of a page with a sidebar often keeps room for it with a
     // margin, which the column makes needless.
-    frame.reservedLeft = side == ElementStyle::Float::Left ? width : 0;
+    frame.reservedLeft = left ? sidebar->width : 0;
     frame.nesting += 1;
     return items;
+}
+
+std::optional<SidebarGuess::Sidebar> ViewMarkupWriter::SidebarOf(const GumboNode& node) const
+{
+    const GumboVector& children = node.v.element.children;
+    std::vector<const ElementStyle*> styles;
+    styles.reserve(children.length);
+    for (unsigned i = 0; i < children.length; ++i)
+        styles.push_back(Child(node, i)->type == GUMBO_NODE_ELEMENT ? m_styles.Of(*Child(node, i))
+                                                                    : nullptr);
+    const ElementStyle* own = m_styles.Of(node);
+    std::optional<SidebarGuess::Sidebar> sidebar =
+        SidebarGuess::Find(styles, own && own->flexRow, m_viewWidth);
+    // The view widens a table's column to its longest preformatted line,
+    // and the rest of the column with it, where a browser scrolls the line
+    // alone: with such a line the column's content would run past the
+    // window, so the page keeps its own order.
+    for (unsigned i = 0; i < children.length && sidebar; ++i)
+        if (i != sidebar->child &&
+            !SidebarGuess::LeavesRoomFor(LongestPreformattedLine(*Child(node, i)), sidebar->width,
+                                         m_viewWidth))
+            sidebar.reset();
+    return sidebar;
 }
 
 void ViewMarkupWriter::Enter(const GumboNode& node)
@@ -353,17 +398,14 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
                 " elements; the rest of it is left out");
         return;
     }
-    const GumboElement& element = node.v.element;
-    const Frame& parent = Top();
-
-    if (element.tag_namespace == GUMBO_NAMESPACE_SVG)
+    if (node.v.element.tag_namespace == GUMBO_NAMESPACE_SVG)
     {
         WriteAnchorsOf(node);
         WriteInlinePicture(node);
         return;
     }
-    const bool html = element.tag_namespace == GUMBO_NAMESPACE_HTML;
-    const GumboTag tag = html ? element.tag : GUMBO_TAG_UNKNOWN;
+    const bool html = node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML;
+    const GumboTag tag = html ? node.v.element.tag : GUMBO_TAG_UNKNOWN;
     const ElementStyle* style = m_styles.Of(node);
     if ((html && TagTraits::Has(tag, TagTrait::NeverShown)) ||
         (style && (style->display == ElementStyle::Display::None || style->hidden)))
@@ -371,8 +413,22 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         WriteAnchorsOf(node);
         return;
     }
+    Element element = Begin(node, tag, style);
+    if (!OpenTag(element))
+        return;
+    WriteStyleFonts(element);
+    WriteBlockBox(element);
+    if (style && style->preformatted)
+        element.frame.preformatted = true;
+    Open(element);
+}
 
-    Frame frame;
+ViewMarkupWriter::Element ViewMarkupWriter::Begin(const GumboNode& node, GumboTag tag,
+                                                  const ElementStyle* style)
+{
+    const Frame& parent = Top();
+    Element element(node, tag, style);
+    Frame& frame = element.frame;
     frame.depth = parent.depth;
     frame.nesting = parent.nesting;
     frame.preformatted = parent.preformatted;
@@ -382,124 +438,47 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     frame.listRun = parent.listRun;
     frame.reservedLeft = parent.reservedLeft;
     frame.inlineFlow = parent.inlineFlow || parent.inlineItems;
-    std::string open, close, anchorInside;
-    const char* id = html ? HtmlTree::Attribute(node, "id") : nullptr;
-    const unsigned line = element.start_pos.line;
-    const bool tags = parent.depth < m_limits.depth;
-    if (!tags)
+    element.inlineItem = parent.inlineItems;
+    element.inList = parent.list;
+    element.inPreformatted = parent.preformatted;
+    element.id = node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML
+                     ? HtmlTree::Attribute(node, "id")
+                     : nullptr;
+    element.tags = parent.depth < m_limits.depth;
+    if (!element.tags)
         Reached("the page nests its elements more than " + std::to_string(m_limits.depth) +
                 " deep; deeper ones are shown flat");
+    element.block = style && IsBlock(*style) && !frame.inlineFlow;
+    element.parentStyle = style && node.parent && node.parent->type == GUMBO_NODE_ELEMENT
+                              ? m_styles.Of(*node.parent)
+                              : nullptr;
+    element.linksBefore = m_result.links.size();
+    return element;
+}
 
-    const bool block = style && IsBlock(*style) && !frame.inlineFlow;
-    const ElementStyle* parentStyle =
-        style && node.parent && node.parent->type == GUMBO_NODE_ELEMENT ? m_styles.Of(*node.parent)
-                                                                        : nullptr;
-
-    // Opens a tag of the view's markup, closed when the element is left.
-    auto tagPair = [&](const std::string& name, const std::string& attributes = {}) {
-        open += "<" + name + attributes + ">";
-        close = "</" + name + ">" + close;
-        ++frame.depth;
-    };
-    std::string attributes;
-    auto align = [&](const GumboNode& from) {
-        if (const char* value = HtmlTree::Attribute(from, "align"))
-            AddAttribute(attributes, "align", LowerCase(value));
-        else if (style && parentStyle)
-        {
-            const std::string& textAlign = style->textAlign;
-            if (textAlign != parentStyle->textAlign &&
-                (textAlign == "center" || textAlign == "right" || textAlign == "left" ||
-                 textAlign == "justify"))
-                AddAttribute(attributes, "align", textAlign);
-        }
-    };
-
-    // A list or table one level further in: shown flat, as a DIV, when that
-    // is past the bound or inside one shown flat already.
-    auto nestsTooDeep = [&]() {
-        if (++frame.nesting <= m_limits.nesting && !frame.flat)
-            return false;
-        if (!frame.flat)
-            Reached("the page nests its lists and tables more than " +
-                    std::to_string(m_limits.nesting) + " deep; deeper ones are shown flat");
-        frame.flat = true;
-        tagPair("div");
-        return true;
-    };
-    bool blockBox = false; // whether the element's spacing goes on a BLOCK
-    bool picture = false;  // a picture of some size, beside which a line can break
-    const char* anchorName = nullptr;
-    const std::size_t linksBefore = m_result.links.size();
-    bool ownSpacing = false;
-    const Frame* table = frame.table >= 0 ? &m_frames[frame.table] : nullptr;
-    switch (tags ? tag : GUMBO_TAG_UNKNOWN)
+bool ViewMarkupWriter::OpenTag(Element& element)
+{
+    switch (element.tags ? element.tag : GUMBO_TAG_UNKNOWN)
     {
     case GUMBO_TAG_A:
-    {
-        if (const char* href = HtmlTree::Attribute(node, "href"))
-        {
-            const std::string target = ViewTarget(href);
-            AddAttribute(attributes, "href", target);
-            m_result.links.push_back({href, target, line});
-        }
-        if (const char* name = HtmlTree::Attribute(node, "name"))
-        {
-            AddAttribute(attributes, "name", ViewAnchorName(name));
-            anchorName = name;
-        }
-        if (block)
-            tagPair("div");
-        tagPair("a", attributes);
-        break;
-    }
+        OpenLink(element);
+        return true;
+    case GUMBO_TAG_MAP:
+    case GUMBO_TAG_AREA:
+        OpenMapPart(element);
+        return true;
     case GUMBO_TAG_IMG:
-    {
-        if (const char* src = HtmlTree::Attribute(node, "src"))
-        {
-            AddAttribute(attributes, "src", ViewTarget(src));
-            m_result.pictures.push_back({src, ViewTarget(src), line});
-        }
-        for (const char* name : {"width", "height", "alt", "usemap", "align", "border"})
-            CopyAttribute(attributes, node, name);
-        open = "<img" + attributes + ">";
-        picture = true;
-        for (const char* name : {"width", "height"})
-            if (const char* size = HtmlTree::Attribute(node, name))
-                picture = picture && std::atoi(size) > 0;
-        break;
-    }
+        OpenPicture(element);
+        return true;
     case GUMBO_TAG_BR:
-        open = "<br>";
-        break;
     case GUMBO_TAG_HR:
-        for (const char* name : {"width", "size", "align", "noshade"})
-            CopyAttribute(attributes, node, name);
-        open = "<hr" + attributes + ">";
-        break;
     case GUMBO_TAG_WBR:
-        break;
+    case GUMBO_TAG_Q:
+        OpenMark(element);
+        return true;
     case GUMBO_TAG_FONT:
-    {
-        for (const char* name : {"color", "size"})
-            CopyAttribute(attributes, node, name);
-        // The toolkit looks every new face up in the system's fonts, which
-        // takes milliseconds and keeps memory each: past a few dozen faces a
-        // page gets none of its own.
-        if (const char* face = HtmlTree::Attribute(node, "face"))
-        {
-            if (m_faces.count(face) || m_faces.size() < m_limits.faces)
-            {
-                m_faces.insert(face);
-                AddAttribute(attributes, "face", face);
-            }
-            else
-                Reached("the page names more than " + std::to_string(m_limits.faces) +
-                        " fonts; the rest are shown in the view's");
-        }
-        tagPair("font", attributes);
-        break;
-    }
+        OpenFont(element);
+        return true;
     case GUMBO_TAG_P:
     case GUMBO_TAG_H1:
     case GUMBO_TAG_H2:
@@ -509,376 +488,546 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     case GUMBO_TAG_H6:
     case GUMBO_TAG_DIV:
     case GUMBO_TAG_CENTER:
-        blockBox = TagTraits::Has(tag, TagTrait::BlockBox);
-        ownSpacing = TagTraits::Has(tag, TagTrait::OwnSpacing);
-        align(node);
-        break;
     case GUMBO_TAG_PRE:
     case GUMBO_TAG_BLOCKQUOTE:
     case GUMBO_TAG_ADDRESS:
-        blockBox = TagTraits::Has(tag, TagTrait::BlockBox);
-        ownSpacing = TagTraits::Has(tag, TagTrait::OwnSpacing);
-        frame.preformatted = frame.preformatted || tag == GUMBO_TAG_PRE;
-        tagPair(TagTraits::ViewName(tag));
-        // The view parses a PRE's content again on its own, and finds the
-        // last of its outermost tags by walking them all: inside a FONT of
-        // no attributes, which draws nothing, there is only one (a listing
-        // of 50,000 tags took 3 s).
-        if (tag == GUMBO_TAG_PRE)
-            tagPair("font");
-        break;
+        OpenTextBlock(element);
+        return true;
     case GUMBO_TAG_UL:
     case GUMBO_TAG_OL:
     case GUMBO_TAG_DL:
-    {
-        if (nestsTooDeep())
-            break;
-        // Items without bullets, or on one line, as a menu bar's, are shown
-        // so; the view's lists always have bullets.
-        bool allInline = tag != GUMBO_TAG_DL;
-        bool anyItem = false;
-        for (unsigned i = 0; i < element.children.length; ++i)
-        {
-            const GumboNode& child = *Child(node, i);
-            if (!IsHtml(child, GUMBO_TAG_LI))
-                continue;
-            anyItem = true;
-            const ElementStyle* itemStyle = m_styles.Of(child);
-            // A menu bar's items floated right stand on its line too.
-            allInline = allInline && itemStyle &&
-                        (itemStyle->display == ElementStyle::Display::Inline ||
-                         itemStyle->floating != ElementStyle::Float::None);
-            if (itemStyle && itemStyle->listStyleNone)
-                frame.plainItems = true;
-        }
-        frame.inlineItems = anyItem && allInline;
-        blockBox = TagTraits::Has(tag, TagTrait::BlockBox);
-        ownSpacing = TagTraits::Has(tag, TagTrait::OwnSpacing);
-        if (frame.inlineItems)
-            tagPair("div");
-        else if (frame.plainItems)
-        {
-            int left = style ? style->marginLeft + style->paddingLeft : 0;
-            left = std::clamp(left, 0, maxIndent);
-            tagPair(blockTagName, left > 0 ? " left=\"" + std::to_string(left) + "\"" : "");
-        }
-        else
-        {
-            frame.list = tag != GUMBO_TAG_DL;
-            if (frame.list && frame.listRun == maxListRun)
-            {
-                tagPair("table",
-                        " width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"");
-                tagPair("tr");
-                tagPair("td");
-                frame.listRun = 0;
-            }
-            if (frame.list)
-                ++frame.listRun;
-            if (tag == GUMBO_TAG_OL)
-                for (const char* name : {"type", "start"})
-                    CopyAttribute(attributes, node, name);
-            tagPair(gumbo_normalized_tagname(tag), attributes);
-        }
-        break;
-    }
+        OpenList(element);
+        return true;
     case GUMBO_TAG_LI:
-    {
-        if (parent.inlineItems)
-            close = " &nbsp; ";
-        else if (!parent.list)
-            tagPair("div");
-        else
-        {
-            open = "<li>";
-            close = "</li>";
-            ++frame.depth;
-        }
-        anchorInside = id ? id : "";
-        id = nullptr;
-        break;
-    }
     case GUMBO_TAG_DT:
     case GUMBO_TAG_DD:
-        if (frame.flat)
-            tagPair("div");
-        else if (tag == GUMBO_TAG_DT)
-            tagPair("dt");
-        else
-        {
-            tagPair("dd");
-            tagPair(blockTagName);
-        }
-        anchorInside = id ? id : "";
-        id = nullptr;
-        break;
+        OpenListItem(element);
+        return true;
     case GUMBO_TAG_TABLE:
-    {
-        WriteCaptionText(node);
-        if (nestsTooDeep())
-            break;
-        for (const char* name :
-             {"border", "cellpadding", "cellspacing", "width", "align", "bgcolor", "valign"})
-            CopyAttribute(attributes, node, name);
-        if (style && style->background != ElementStyle::transparent &&
-            !HtmlTree::Attribute(node, "bgcolor"))
-            AddAttribute(attributes, "bgcolor", Hex(style->background));
-        tagPair("table", attributes);
-        frame.table = static_cast<int>(m_frames.size());
-        frame.listRun = 0;
-        frame.row = -1;
-        break;
-    }
+        OpenTable(element);
+        return true;
     case GUMBO_TAG_TR:
-    {
-        if (frame.flat || !table)
-        {
-            tagPair("div");
-            break;
-        }
-        if (table->cells >= m_limits.cells)
-        {
-            Reached("a table of the page has more than " + std::to_string(m_limits.cells) +
-                    " cells; the rest of its rows are left out");
-            WriteAnchorsOf(node);
-            return;
-        }
-        for (const char* name : {"align", "valign", "bgcolor"})
-            CopyAttribute(attributes, node, name);
-        tagPair("tr", attributes);
-        frame.row = static_cast<int>(m_frames.size());
-        frame.rowAnchor = id ? id : "";
-        id = nullptr;
-        break;
-    }
+        return OpenRow(element);
     case GUMBO_TAG_TD:
     case GUMBO_TAG_TH:
-    {
-        Frame* row = frame.row >= 0 ? &m_frames[frame.row] : nullptr;
-        if (frame.flat || !row || !table)
-        {
-            close = " ";
-            break;
-        }
-        Frame& owner = m_frames[frame.table];
-        if (row->columns >= m_limits.columns || owner.cells >= m_limits.cells)
-        {
-            Reached("a table row of the page has more than " + std::to_string(m_limits.columns) +
-                    " cells; the rest of them are left out");
-            WriteAnchorsOf(node);
-            return;
-        }
-        for (const char* name : {"align", "valign", "bgcolor", "width", "nowrap"})
-            CopyAttribute(attributes, node, name);
-        int colspan = 1;
-        for (const char* name : {"colspan", "rowspan"})
-        {
-            const char* value = HtmlTree::Attribute(node, name);
-            if (!value)
-                continue;
-            int span = std::atoi(value);
-            if (span > m_limits.span)
-            {
-                Reached("a cell of the page spans more than " + std::to_string(m_limits.span) +
-                        " rows or columns; it spans " + std::to_string(m_limits.span));
-                span = m_limits.span;
-            }
-            if (span < 1)
-                continue;
-            if (std::strcmp(name, "colspan") == 0)
-                colspan = span;
-            AddAttribute(attributes, name, std::to_string(span));
-        }
-        if (style && style->background != ElementStyle::transparent &&
-            !HtmlTree::Attribute(node, "bgcolor"))
-            AddAttribute(attributes, "bgcolor", Hex(style->background));
-        if (!HtmlTree::Attribute(node, "align"))
-            align(node);
-        row->columns += colspan;
-        ++owner.cells;
-        tagPair(tag == GUMBO_TAG_TH ? "th" : "td", attributes);
-        anchorInside = row->rowAnchor;
-        row->rowAnchor.clear();
-        if (id)
-        {
-            anchorInside += anchorInside.empty() ? "" : "\n";
-            anchorInside += id;
-            id = nullptr;
-        }
-        break;
-    }
+        return OpenCell(element);
     case GUMBO_TAG_CAPTION:
-        WriteAnchorsOf(node);
-        return;
+        // Written above its table, by the table.
+        WriteAnchorsOf(element.node);
+        return false;
     case GUMBO_TAG_TBODY:
     case GUMBO_TAG_THEAD:
     case GUMBO_TAG_TFOOT:
         // The view's tables hold their rows directly.
-        break;
-    case GUMBO_TAG_MAP:
-        CopyAttribute(attributes, node, "name");
-        tagPair("map", attributes);
-        break;
-    case GUMBO_TAG_AREA:
-        for (const char* name : {"shape", "coords"})
-            CopyAttribute(attributes, node, name);
-        if (const char* href = HtmlTree::Attribute(node, "href"))
-        {
-            AddAttribute(attributes, "href", ViewTarget(href));
-            m_result.links.push_back({href, ViewTarget(href), line});
-        }
-        open = "<area" + attributes + ">";
-        break;
-    case GUMBO_TAG_Q:
-        open = "\"";
-        close = "\"";
-        break;
+        return true;
     default:
-        if (const char* name = tags ? TagTraits::ViewName(tag) : nullptr)
-            tagPair(name);
-        else if (tags && block)
-            blockBox = true;
-        break;
+        if (const char* name = element.tags ? TagTraits::ViewName(element.tag) : nullptr)
+            element.TagPair(name);
+        else if (element.tags && element.block)
+            element.blockBox = true;
+        return true;
     }
+}
 
-    // The styles that the view can draw, where they differ from the parent's.
-    std::string inlineOpen, inlineClose;
-    if (style && parentStyle && tags)
-    {
-        auto wrap = [&](const std::string& name, const std::string& tagAttributes = {}) {
-            inlineOpen += "<" + name + tagAttributes + ">";
-            inlineClose = "</" + name + ">" + inlineClose;
-            ++frame.depth;
-        };
-        if (style->bold && !parentStyle->bold && !TagTraits::Has(tag, TagTrait::Bold))
-            wrap("b");
-        if (style->italic && !parentStyle->italic && !TagTraits::Has(tag, TagTrait::Italic))
-            wrap("i");
-        if (style->monospace && !parentStyle->monospace &&
-            !TagTraits::Has(tag, TagTrait::Monospace))
-            wrap("tt");
-        if (tag != GUMBO_TAG_A && style->underline && !parentStyle->underline &&
-            !TagTraits::Has(tag, TagTrait::Underline))
-            wrap("u");
-        if (style->lineThrough && !parentStyle->lineThrough &&
-            !TagTraits::Has(tag, TagTrait::LineThrough))
-            wrap("strike");
-        std::string fontAttributes;
-        // The view gives links a colour of its own, which only a colour set
-        // for the link itself overrides, as in a browser.
-        if (style->colour != parentStyle->colour || (tag == GUMBO_TAG_A && style->ownColour))
-            AddAttribute(fontAttributes, "color", Hex(style->colour));
-        const int size = style->fontSize;
-        const int parentSize = parentStyle->fontSize;
-        if (!TagTraits::Has(tag, TagTrait::SetsOwnSize) && parentSize > 0 && size > 0)
-        {
-            const double ratio = static_cast<double>(size) / parentSize;
-            const char* step = ratio >= 1.4    ? "+2"
-                               : ratio >= 1.12 ? "+1"
-                               : ratio <= 0.7  ? "-2"
-                               : ratio <= 0.9  ? "-1"
-                                               : nullptr;
-            if (step)
-                AddAttribute(fontAttributes, "size", step);
-        }
-        if (!fontAttributes.empty())
-            wrap("font", fontAttributes);
-    }
-
-    // Spacing, indentation, shading and alignment of a block.
-    std::string blockOpen, blockClose;
-    if (blockBox && style && tags && block)
-    {
-        std::string box;
-        int left = style->marginLeft + style->paddingLeft;
-        if (frame.reservedLeft > 0 && left >= frame.reservedLeft * 4 / 5)
-        {
-            left -= frame.reservedLeft;
-            frame.reservedLeft = 0;
-        }
-        const int right = style->marginRight + style->paddingRight;
-        // A browser lets the margins of blocks that meet collapse into the
-        // larger one; the view's indentations add up. Each block's margin
-        // is given once, below it, as the larger of its two: between blocks
-        // of one kind that is the browser's gap.
-        const int top = style->paddingTop;
-        const int bottom = std::max(style->marginTop, style->marginBottom) + style->paddingBottom;
-        auto side = [&](const char* name, int pixels, int most) {
-            pixels = std::clamp(pixels, 0, most);
-            if (pixels > 0)
-                box += std::string(" ") + name + "=\"" + std::to_string(pixels) + "\"";
-        };
-        if (!TagTraits::Has(tag, TagTrait::OwnIndent))
-        {
-            side("left", left, maxIndent);
-            side("right", right, maxIndent);
-        }
-        if (!ownSpacing)
-        {
-            side("top", top, maxSpacing);
-            side("bottom", bottom, maxSpacing);
-        }
-        if (style->background != ElementStyle::transparent)
-            box += " bgcolor=\"" + Hex(style->background) + "\"";
-        // The element's own tag where the view knows it, a DIV for any
-        // other block, and a BLOCK around it for what the tag can't say.
-        const char* name = !open.empty()                              ? nullptr
-                           : TagTraits::Has(tag, TagTrait::KeepsName) ? TagTraits::ViewName(tag)
-                                                                      : "div";
-        if (!box.empty())
-        {
-            blockOpen = BlockTagOpening(box);
-            blockClose = BlockTagEnd();
-            ++frame.depth;
-        }
-        if (name)
-        {
-            open = "<" + std::string(name) + attributes + ">";
-            close = "</" + std::string(name) + ">";
-            ++frame.depth;
-        }
-    }
-    else if (blockBox && tags && TagTraits::Has(tag, TagTrait::KeepsName))
-    {
-        open = "<" + std::string(TagTraits::ViewName(tag)) + attributes + ">";
-        close = "</" + std::string(TagTraits::ViewName(tag)) + ">";
-        ++frame.depth;
-    }
-    if (style && style->preformatted)
-        frame.preformatted = true;
-
+void ViewMarkupWriter::Open(Element& element)
+{
+    Frame& frame = element.frame;
     // Blocks, line breaks and pictures let the view break a line; any
     // other tag is one more piece of its line's run without a place to
     // break, which past the bound is written without its tags.
-    frame.breaksLine = picture || TagTraits::StartsViewBlock(blockOpen + open + inlineOpen);
+    frame.breaksLine =
+        element.picture ||
+        TagTraits::StartsViewBlock(element.blockOpen + element.open + element.inlineOpen);
     if (frame.breaksLine)
         m_run.Break();
-    else if (!m_run.Admit(TagsIn(open + inlineOpen), parent.preformatted, m_out))
+    else if (!m_run.Admit(TagsIn(element.open + element.inlineOpen), element.inPreformatted, m_out))
     {
         ReachedUnbrokenRun();
-        open.clear();
-        close.clear();
-        inlineOpen.clear();
-        inlineClose.clear();
-        m_result.links.resize(linksBefore);
-        anchorName = nullptr;
+        element.open.clear();
+        element.close.clear();
+        element.inlineOpen.clear();
+        element.inlineClose.clear();
+        m_result.links.resize(element.linksBefore);
+        element.anchorName = nullptr;
     }
-    if (anchorName)
-        m_result.anchors.insert(anchorName);
-    if (id)
-        WriteAnchor(id);
-    m_out += blockOpen + open + inlineOpen;
-    if (!anchorInside.empty())
-    {
-        std::size_t start = 0;
-        for (std::size_t end; (end = anchorInside.find('\n', start)) != std::string::npos;
-             start = end + 1)
-            WriteAnchor(anchorInside.substr(start, end - start));
-        WriteAnchor(anchorInside.substr(start));
-    }
-    frame.close = inlineClose + close + blockClose;
-    frame.items = ItemsOf(node, frame);
+    if (element.anchorName)
+        m_result.anchors.insert(element.anchorName);
+    if (element.id)
+        WriteAnchor(element.id);
+    m_out += element.blockOpen + element.open + element.inlineOpen;
+    for (const std::string& anchor : element.anchorsInside)
+        WriteAnchor(anchor);
+    frame.close = element.inlineClose + element.close + element.blockClose;
+    frame.items = ItemsOf(element.node, frame);
     m_frames.push_back(std::move(frame));
+}
+
+void ViewMarkupWriter::Element::TagPair(const std::string& name, const std::string& tagAttributes)
+{
+    open += "<" + name + tagAttributes + ">";
+    close = "</" + name + ">" + close;
+    ++frame.depth;
+}
+
+void ViewMarkupWriter::Element::Wrap(const std::string& name, const std::string& tagAttributes)
+{
+    inlineOpen += "<" + name + tagAttributes + ">";
+    inlineClose = "</" + name + ">" + inlineClose;
+    ++frame.depth;
+}
+
+void ViewMarkupWriter::Element::MoveIdInside()
+{
+    if (id)
+        anchorsInside.push_back(id);
+    id = nullptr;
+}
+
+// Links and anchors.
+
+void ViewMarkupWriter::OpenLink(Element& element)
+{
+    if (const char* href = HtmlTree::Attribute(element.node, "href"))
+    {
+        const std::string target = ViewTarget(href);
+        AddAttribute(element.attributes, "href", target);
+        m_result.links.push_back({href, target, element.Line()});
+    }
+    if (const char* name = HtmlTree::Attribute(element.node, "name"))
+    {
+        AddAttribute(element.attributes, "name", ViewAnchorName(name));
+        element.anchorName = name;
+    }
+    if (element.block)
+        element.TagPair("div");
+    element.TagPair("a", element.attributes);
+}
+
+void ViewMarkupWriter::OpenMapPart(Element& element)
+{
+    if (element.tag == GUMBO_TAG_MAP)
+    {
+        CopyAttribute(element.attributes, element.node, "name");
+        element.TagPair("map", element.attributes);
+        return;
+    }
+    for (const char* name : {"shape", "coords"})
+        CopyAttribute(element.attributes, element.node, name);
+    if (const char* href = HtmlTree::Attribute(element.node, "href"))
+    {
+        AddAttribute(element.attributes, "href", ViewTarget(href));
+        m_result.links.push_back({href, ViewTarget(href), element.Line()});
+    }
+    element.open = "<area" + element.attributes + ">";
+}
+
+// Pictures.
+
+void ViewMarkupWriter::OpenPicture(Element& element)
+{
+    const GumboNode& node = element.node;
+    if (const char* src = HtmlTree::Attribute(node, "src"))
+    {
+        AddAttribute(element.attributes, "src", ViewTarget(src));
+        m_result.pictures.push_back({src, ViewTarget(src), element.Line()});
+    }
+    for (const char* name : {"width", "height", "alt", "usemap", "align", "border"})
+        CopyAttribute(element.attributes, node, name);
+    element.open = "<img" + element.attributes + ">";
+    element.picture = true;
+    for (const char* name : {"width", "height"})
+        if (const char* size = HtmlTree::Attribute(node, name))
+            element.picture = element.picture && std::atoi(size) > 0;
+}
+
+// Text and fonts.
+
+void ViewMarkupWriter::OpenMark(Element& element)
+{
+    switch (element.tag)
+    {
+    case GUMBO_TAG_BR:
+        element.open = "<br>";
+        break;
+    case GUMBO_TAG_HR:
+        for (const char* name : {"width", "size", "align", "noshade"})
+            CopyAttribute(element.attributes, element.node, name);
+        element.open = "<hr" + element.attributes + ">";
+        break;
+    case GUMBO_TAG_Q:
+        element.open = "\"";
+        element.close = "\"";
+        break;
+    default: // WBR, where the view breaks no line
+        break;
+    }
+}
+
+void ViewMarkupWriter::OpenFont(Element& element)
+{
+    for (const char* name : {"color", "size"})
+        CopyAttribute(element.attributes, element.node, name);
+    // The toolkit looks every new face up in the system's fonts, which
+    // takes milliseconds and keeps memory each: past a few dozen faces a
+    // page gets none of its own.
+    if (const char* face = HtmlTree::Attribute(element.node, "face"))
+    {
+        if (m_faces.count(face) || m_faces.size() < m_limits.faces)
+        {
+            m_faces.insert(face);
+            AddAttribute(element.attributes, "face", face);
+        }
+        else
+            Reached("the page names more than " + std::to_string(m_limits.faces) +
+                    " fonts; the rest are shown in the view's");
+    }
+    element.TagPair("font", element.attributes);
+}
+
+void ViewMarkupWriter::OpenTextBlock(Element& element)
+{
+    const GumboTag tag = element.tag;
+    element.blockBox = TagTraits::Has(tag, TagTrait::BlockBox);
+    element.ownSpacing = TagTraits::Has(tag, TagTrait::OwnSpacing);
+    if (TagTraits::Has(tag, TagTrait::KeepsName))
+    {
+        // Written with its own tag, or a BLOCK's, once its box is known.
+        Align(element);
+        return;
+    }
+    element.frame.preformatted = element.frame.preformatted || tag == GUMBO_TAG_PRE;
+    element.TagPair(TagTraits::ViewName(tag));
+    // The view parses a PRE's content again on its own, and finds the
+    // last of its outermost tags by walking them all: inside a FONT of
+    // no attributes, which draws nothing, there is only one (a listing
+    // of 50,000 tags took 3 s).
+    if (tag == GUMBO_TAG_PRE)
+        element.TagPair("font");
+}
+
+void ViewMarkupWriter::WriteStyleFonts(Element& element)
+{
+    const ElementStyle* style = element.style;
+    const ElementStyle* parent = element.parentStyle;
+    if (!style || !parent || !element.tags)
+        return;
+    const GumboTag tag = element.tag;
+    auto gains = [&](bool own, bool parents, TagTrait trait) {
+        return own && !parents && !TagTraits::Has(tag, trait);
+    };
+    if (gains(style->bold, parent->bold, TagTrait::Bold))
+        element.Wrap("b");
+    if (gains(style->italic, parent->italic, TagTrait::Italic))
+        element.Wrap("i");
+    if (gains(style->monospace, parent->monospace, TagTrait::Monospace))
+        element.Wrap("tt");
+    if (tag != GUMBO_TAG_A && gains(style->underline, parent->underline, TagTrait::Underline))
+        element.Wrap("u");
+    if (gains(style->lineThrough, parent->lineThrough, TagTrait::LineThrough))
+        element.Wrap("strike");
+    std::string fontAttributes;
+    // The view gives links a colour of its own, which only a colour set
+    // for the link itself overrides, as in a browser.
+    if (style->colour != parent->colour || (tag == GUMBO_TAG_A && style->ownColour))
+        AddAttribute(fontAttributes, "color", Hex(style->colour));
+    if (!TagTraits::Has(tag, TagTrait::SetsOwnSize))
+        if (const char* step = FontSizeStep(style->fontSize, parent->fontSize))
+            AddAttribute(fontAttributes, "size", step);
+    if (!fontAttributes.empty())
+        element.Wrap("font", fontAttributes);
+}
+
+// Lists.
+
+bool ViewMarkupWriter::NestsTooDeep(Element& element)
+{
+    Frame& frame = element.frame;
+    if (++frame.nesting <= m_limits.nesting && !frame.flat)
+        return false;
+    if (!frame.flat)
+        Reached("the page nests its lists and tables more than " +
+                std::to_string(m_limits.nesting) + " deep; deeper ones are shown flat");
+    frame.flat = true;
+    element.TagPair("div");
+    return true;
+}
+
+void ViewMarkupWriter::OpenList(Element& element)
+{
+    if (NestsTooDeep(element))
+        return;
+    Frame& frame = element.frame;
+    NoteListItems(element);
+    element.blockBox = TagTraits::Has(element.tag, TagTrait::BlockBox);
+    element.ownSpacing = TagTraits::Has(element.tag, TagTrait::OwnSpacing);
+    if (frame.inlineItems)
+        element.TagPair("div");
+    else if (frame.plainItems)
+    {
+        int left = element.style ? element.style->marginLeft + element.style->paddingLeft : 0;
+        left = std::clamp(left, 0, maxIndent);
+        element.TagPair(blockTagName, left > 0 ? " left=\"" + std::to_string(left) + "\"" : "");
+    }
+    else
+    {
+        frame.list = element.tag != GUMBO_TAG_DL;
+        if (frame.list && frame.listRun == maxListRun)
+        {
+            element.TagPair("table",
+                            " width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"");
+            element.TagPair("tr");
+            element.TagPair("td");
+            frame.listRun = 0;
+        }
+        if (frame.list)
+            ++frame.listRun;
+        if (element.tag == GUMBO_TAG_OL)
+            for (const char* name : {"type", "start"})
+                CopyAttribute(element.attributes, element.node, name);
+        element.TagPair(gumbo_normalized_tagname(element.tag), element.attributes);
+    }
+}
+
+void ViewMarkupWriter::NoteListItems(Element& element)
+{
+    // Items without bullets, or on one line, as a menu bar's, are shown
+    // so; the view's lists always have bullets.
+    Frame& frame = element.frame;
+    bool allInline = element.tag != GUMBO_TAG_DL;
+    bool anyItem = false;
+    const GumboNode& node = element.node;
+    for (unsigned i = 0; i < node.v.element.children.length; ++i)
+    {
+        const GumboNode& child = *Child(node, i);
+        if (!IsHtml(child, GUMBO_TAG_LI))
+            continue;
+        anyItem = true;
+        const ElementStyle* itemStyle = m_styles.Of(child);
+        // A menu bar's items floated right stand on its line too.
+        allInline = allInline && itemStyle &&
+                    (itemStyle->display == ElementStyle::Display::Inline ||
+                     itemStyle->floating != ElementStyle::Float::None);
+        if (itemStyle && itemStyle->listStyleNone)
+            frame.plainItems = true;
+    }
+    frame.inlineItems = anyItem && allInline;
+}
+
+void ViewMarkupWriter::OpenListItem(Element& element)
+{
+    if (element.tag == GUMBO_TAG_LI)
+    {
+        if (element.inlineItem)
+            element.close = " &nbsp; ";
+        else if (!element.inList)
+            element.TagPair("div");
+        else
+        {
+            element.open = "<li>";
+            element.close = "</li>";
+            ++element.frame.depth;
+        }
+    }
+    else if (element.frame.flat)
+        element.TagPair("div");
+    else if (element.tag == GUMBO_TAG_DT)
+        element.TagPair("dt");
+    else
+    {
+        element.TagPair("dd");
+        element.TagPair(blockTagName);
+    }
+    element.MoveIdInside();
+}
+
+// Tables.
+
+void ViewMarkupWriter::OpenTable(Element& element)
+{
+    WriteCaptionText(element.node);
+    if (NestsTooDeep(element))
+        return;
+    for (const char* name :
+         {"border", "cellpadding", "cellspacing", "width", "align", "bgcolor", "valign"})
+        CopyAttribute(element.attributes, element.node, name);
+    AddBackground(element);
+    element.TagPair("table", element.attributes);
+    Frame& frame = element.frame;
+    frame.table = static_cast<int>(m_frames.size());
+    frame.listRun = 0;
+    frame.row = -1;
+}
+
+bool ViewMarkupWriter::OpenRow(Element& element)
+{
+    Frame& frame = element.frame;
+    if (frame.flat || frame.table < 0)
+    {
+        element.TagPair("div");
+        return true;
+    }
+    if (m_frames[frame.table].cells >= m_limits.cells)
+    {
+        Reached("a table of the page has more than " + std::to_string(m_limits.cells) +
+                " cells; the rest of its rows are left out");
+        WriteAnchorsOf(element.node);
+        return false;
+    }
+    for (const char* name : {"align", "valign", "bgcolor"})
+        CopyAttribute(element.attributes, element.node, name);
+    element.TagPair("tr", element.attributes);
+    frame.row = static_cast<int>(m_frames.size());
+    frame.rowAnchor = element.id ? element.id : "";
+    element.id = nullptr;
+    return true;
+}
+
+bool ViewMarkupWriter::OpenCell(Element& element)
+{
+    const Frame& frame = element.frame;
+    if (frame.flat || frame.row < 0 || frame.table < 0)
+    {
+        element.close = " ";
+        return true;
+    }
+    if (m_frames[frame.row].columns >= m_limits.columns ||
+        m_frames[frame.table].cells >= m_limits.cells)
+    {
+        Reached("a table row of the page has more than " + std::to_string(m_limits.columns) +
+                " cells; the rest of them are left out");
+        WriteAnchorsOf(element.node);
+        return false;
+    }
+    for (const char* name : {"align", "valign", "bgcolor", "width", "nowrap"})
+        CopyAttribute(element.attributes, element.node, name);
+    const int colspan = AddSpans(element);
+    AddBackground(element);
+    if (!HtmlTree::Attribute(element.node, "align"))
+        Align(element);
+    m_frames[frame.row].columns += colspan;
+    ++m_frames[frame.table].cells;
+    element.TagPair(element.tag == GUMBO_TAG_TH ? "th" : "td", element.attributes);
+    // The row's id is written in its first cell, which the view can hold
+    // an anchor in.
+    std::string& rowAnchor = m_frames[frame.row].rowAnchor;
+    if (!rowAnchor.empty())
+        element.anchorsInside.push_back(rowAnchor);
+    rowAnchor.clear();
+    element.MoveIdInside();
+    return true;
+}
+
+int ViewMarkupWriter::AddSpans(Element& element)
+{
+    int colspan = 1;
+    for (const char* name : {"colspan", "rowspan"})
+    {
+        const char* value = HtmlTree::Attribute(element.node, name);
+        if (!value)
+            continue;
+        int span = std::atoi(value);
+        if (span > m_limits.span)
+        {
+            Reached("a cell of the page spans more than " + std::to_string(m_limits.span) +
+                    " rows or columns; it spans " + std::to_string(m_limits.span));
+            span = m_limits.span;
+        }
+        if (span < 1)
+            continue;
+        if (std::strcmp(name, "colspan") == 0)
+            colspan = span;
+        AddAttribute(element.attributes, name, std::to_string(span));
+    }
+    return colspan;
+}
+
+void ViewMarkupWriter::AddBackground(Element& element)
+{
+    if (element.style && element.style->background != ElementStyle::transparent &&
+        !HtmlTree::Attribute(element.node, "bgcolor"))
+        AddAttribute(element.attributes, "bgcolor", Hex(element.style->background));
+}
+
+// Block boxes.
+
+void ViewMarkupWriter::Align(Element& element)
+{
+    if (const char* value = HtmlTree::Attribute(element.node, "align"))
+        AddAttribute(element.attributes, "align", LowerCase(value));
+    else if (element.style && element.parentStyle)
+    {
+        const std::string& textAlign = element.style->textAlign;
+        if (textAlign != element.parentStyle->textAlign &&
+            (textAlign == "center" || textAlign == "right" || textAlign == "left" ||
+             textAlign == "justify"))
+            AddAttribute(element.attributes, "align", textAlign);
+    }
+}
+
+void ViewMarkupWriter::WriteBlockBox(Element& element)
+{
+    if (!element.blockBox || !element.tags)
+        return;
+    const bool keepsName = TagTraits::Has(element.tag, TagTrait::KeepsName);
+    if (element.style && element.block)
+    {
+        const std::string box = BoxAttributes(element);
+        if (!box.empty())
+        {
+            element.blockOpen = BlockTagOpening(box);
+            element.blockClose = BlockTagEnd();
+            ++element.frame.depth;
+        }
+        // The element's own tag where the view knows it, a DIV for any
+        // other block, and the BLOCK around it for what the tag can't say.
+        if (!element.open.empty())
+            return;
+    }
+    else if (!keepsName)
+        return;
+    const std::string name = keepsName ? TagTraits::ViewName(element.tag) : "div";
+    element.open = "<" + name + element.attributes + ">";
+    element.close = "</" + name + ">";
+    ++element.frame.depth;
+}
+
+std::string ViewMarkupWriter::BoxAttributes(Element& element)
+{
+    const ElementStyle& style = *element.style;
+    Frame& frame = element.frame;
+    int left = style.marginLeft + style.paddingLeft;
+    if (frame.reservedLeft > 0 && left >= frame.reservedLeft * SidebarGuess::reservedMargin::num /
+                                              SidebarGuess::reservedMargin::den)
+    {
+        left -= frame.reservedLeft;
+        frame.reservedLeft = 0;
+    }
+    const int right = style.marginRight + style.paddingRight;
+    // A browser lets the margins of blocks that meet collapse into the
+    // larger one; the view's indentations add up. Each block's margin
+    // is given once, below it, as the larger of its two: between blocks
+    // of one kind that is the browser's gap.
+    const int top = style.paddingTop;
+    const int bottom = std::max(style.marginTop, style.marginBottom) + style.paddingBottom;
+    std::string box;
+    auto side = [&](const char* name, int pixels, int most) {
+        pixels = std::clamp(pixels, 0, most);
+        if (pixels > 0)
+            box += std::string(" ") + name + "=\"" + std::to_string(pixels) + "\"";
+    };
+    if (!TagTraits::Has(element.tag, TagTrait::OwnIndent))
+    {
+        side("left", left, maxIndent);
+        side("right", right, maxIndent);
+    }
+    if (!element.ownSpacing)
+    {
+        side("top", top, maxSpacing);
+        side("bottom", bottom, maxSpacing);
+    }
+    if (style.background != ElementStyle::transparent)
+        box += " bgcolor=\"" + Hex(style.background) + "\"";
+    return box;
 }
 
 void ViewMarkupWriter::WriteText(const GumboNode& node)

@@ -4,16 +4,19 @@
 // its layout linear and small whatever the page holds.
 #pragma once
 
+#include "page/SidebarGuess.h"
 #include "page/UnbrokenRun.h"
 #include "page/ViewMarkup.h"
 
 #include <gumbo.h>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 class HtmlTree;
 class PageStyles;
+struct ElementStyle;
 struct ViewContext;
 
 class ViewMarkupWriter
@@ -30,22 +33,60 @@ public:
 private:
     struct Frame;
     struct Item;
+    struct Element;
 
+    // The walk over the page.
     void WriteHead();
     void WriteBody();
     void Enter(const GumboNode& node);
+    Element Begin(const GumboNode& node, GumboTag tag, const ElementStyle* style);
+    bool OpenTag(Element& element);
+    void Open(Element& element);
     void Leave();
-    void WriteText(const GumboNode& node);
+    std::vector<Item> ItemsOf(const GumboNode& node, Frame& frame);
+    std::optional<SidebarGuess::Sidebar> SidebarOf(const GumboNode& node) const;
+    Frame& Top();
+
+    // Links and anchors.
+    void OpenLink(Element& element);
+    void OpenMapPart(Element& element);
     void WriteAnchorsOf(const GumboNode& node);
-    void WriteInlinePicture(const GumboNode& svg);
     void WriteAnchor(const std::string& name);
+
+    // Pictures, and the SVG pictures written inside the page.
+    void OpenPicture(Element& element);
+    void WriteInlinePicture(const GumboNode& svg);
+
+    // Text and fonts.
+    void OpenMark(Element& element);
+    void OpenFont(Element& element);
+    void OpenTextBlock(Element& element);
+    void WriteStyleFonts(Element& element);
+    void WriteText(const GumboNode& node);
+
+    // Lists.
+    bool NestsTooDeep(Element& element);
+    void OpenList(Element& element);
+    void NoteListItems(Element& element);
+    void OpenListItem(Element& element);
+
+    // Tables.
+    void OpenTable(Element& element);
+    bool OpenRow(Element& element);
+    bool OpenCell(Element& element);
+    int AddSpans(Element& element);
+    void AddBackground(Element& element);
     void WriteCaptionText(const GumboNode& table);
+
+    // Block boxes.
+    void Align(Element& element);
+    void WriteBlockBox(Element& element);
+    std::string BoxAttributes(Element& element);
+
     void AddAttribute(std::string& tag, const char* name, const std::string& value) const;
     void CopyAttribute(std::string& tag, const GumboNode& node, const char* name) const;
     void Reached(const std::string& limit);
     void ReachedUnbrokenRun();
-    std::vector<Item> ItemsOf(const GumboNode& node, Frame& frame);
-    Frame& Top();
 
     const HtmlTree& m_tree;
     const PageStyles& m_styles;
@@ -54,7 +95,7 @@ private:
     const std::string m_pictureLocations; // the start of the inline pictures' locations
     ViewMarkup m_result;
     std::string& m_out;
-    std::vector<Frame> m_frames;
+    std::vector<Frame> m_frames; // held by index: it grows as elements open
     std::size_t m_elements = 0;
     std::set<std::string> m_faces; // the FONT faces written
     bool m_cut = false;
