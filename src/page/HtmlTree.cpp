@@ -10,9 +10,12 @@ namespace
 {
 // The time the parser is given: a second, and a second more for every 4 MiB,
 // several times what the largest real pages take.
+constexpr std::chrono::milliseconds baseParseTime{1000};
+constexpr std::size_t bytesPerParseMillisecond = 4096;
+
 std::chrono::steady_clock::duration ParseTime(std::size_t bytes)
 {
-    return std::chrono::milliseconds(1000 + bytes / 4096);
+    return baseParseTime + std::chrono::milliseconds(bytes / bytesPerParseMillisecond);
 }
 
 // How often an allocation looks at the clock.

@@ -7,6 +7,7 @@
 #include "page/HtmlTree.h"
 #include "page/MarkupText.h"
 #include "page/SelectorIndex.h"
+#include "page/ViewMetrics.h"
 
 #include <algorithm>
 #include <cctype>
@@ -94,7 +95,7 @@ int FontSize(const std::string& value, int parentSize)
     {
         const char* name;
         int pixels;
-    } keywords[] = {{"xx-small", 9}, {"x-small", 10}, {"small", 13},   {"medium", 16},
+    } keywords[] = {{"xx-small", 9}, {"x-small", 10}, {"small", 13},   {"medium", rootFontPx},
                     {"large", 18},   {"x-large", 24}, {"xx-large", 32}};
     for (const auto& keyword : keywords)
         if (value == keyword.name)
@@ -121,7 +122,7 @@ int FontSize(const std::string& value, int parentSize)
         pixels = number * parentSize / 100;
         break;
     case litehtml::css_units_rem:
-        pixels = number * 16;
+        pixels = number * rootFontPx;
         break;
     case litehtml::css_units_pt:
         pixels = number * 96 / 72;
@@ -356,9 +357,9 @@ litehtml::css PageStyles::Stylesheets(const HtmlTree& tree, const std::string& p
 int PageStyles::Pixels(litehtml::css_length length, int fontSize) const
 {
     // The engine reads rem off its document's root element, which these
-    // documents don't have: the root's font is the browser's, 16 pixels.
+    // documents don't have: the root's font is the browser's.
     if (length.units() == litehtml::css_units_rem)
-        return static_cast<int>(length.val() * 16);
+        return static_cast<int>(length.val() * rootFontPx);
     return m_document->cvt_units(length, fontSize, m_viewWidth);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "page/StyleContainer.h"
+#include "page/ViewMetrics.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,7 +50,7 @@ struct ElementStyle
     bool underline = false;
     bool lineThrough = false;
     bool listStyleNone = false;
-    int fontSize = 16;
+    int fontSize = rootFontPx;
     std::uint32_t colour = 0;               // 0xRRGGBB
     bool ownColour = false;                 // set for the element, not inherited
     std::uint32_t background = transparent; // of this element alone

@@ -3,6 +3,8 @@
 
 #include "page/StyleContainer.h"
 
+#include "page/ViewMetrics.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -14,8 +16,6 @@ namespace
 // imports itself.
 constexpr int maxStylesheets = 32;
 constexpr std::size_t maxStylesheetBytes = 4 * 1024 * 1024;
-
-constexpr int defaultFontSize = 16;
 
 // The longest stretch of a stylesheet up to a "{" (a rule's selectors, an
 // at-rule's prelude, comments before them).
@@ -102,7 +102,6 @@ std::optional<std::size_t> SelectorWork(const std::string& bare)
     }
     return work;
 }
-constexpr int viewHeight = 900;
 }
 
 StyleContainer::StyleContainer(int viewWidth, StylesheetLoader loader)
@@ -166,7 +165,7 @@ litehtml::uint_ptr StyleContainer::create_font(const litehtml::tchar_t*, int siz
         fm->x_height = size / 2;
         fm->draw_spaces = true;
     }
-    return static_cast<litehtml::uint_ptr>(size > 0 ? size : defaultFontSize);
+    return static_cast<litehtml::uint_ptr>(size > 0 ? size : rootFontPx);
 }
 
 int StyleContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr font)
@@ -181,7 +180,7 @@ int StyleContainer::pt_to_px(int pt) const
 
 int StyleContainer::get_default_font_size() const
 {
-    return defaultFontSize;
+    return rootFontPx;
 }
 
 const litehtml::tchar_t* StyleContainer::get_default_font_name() const

@@ -107,6 +107,13 @@ std::string SvgMarkup(const GumboNode& svg, std::size_t maxBytes)
 
 namespace
 {
+// The size of a label's text, in the picture's units: an SVG viewer's
+// default where the picture gives none, and kept between sizes that can
+// still be read and that fit a picture.
+constexpr double defaultLabelSize = 14;
+constexpr double minLabelSize = 4;
+constexpr double maxLabelSize = 200;
+
 double Number(const char* text, double otherwise)
 {
     if (!text)
@@ -194,7 +201,8 @@ PictureLabels SvgLabels(const GumboNode& svg, std::size_t maxLabels)
                                          std::strcmp(baseline, "middle") == 0);
             const char* weight = Attribute(*node, "font-weight");
             label.bold = weight && std::strcmp(weight, "bold") == 0;
-            label.size = std::clamp(Number(Attribute(*node, "font-size"), 14), 4.0, 200.0);
+            label.size = std::clamp(Number(Attribute(*node, "font-size"), defaultLabelSize),
+                                    minLabelSize, maxLabelSize);
             label.colour = Colour(Attribute(*node, "fill"));
             if (!label.text.empty() && std::isfinite(label.x) && std::isfinite(label.y))
                 labels.labels.push_back(std::move(label));
