@@ -2,10 +2,10 @@
 
 #include "page/CharsetDeclaration.h"
 
+#include "page/AsciiText.h"
 #include "page/HtmlTree.h"
 #include "page/StartTags.h"
 
-#include <cctype>
 #include <vector>
 
 namespace
@@ -32,9 +32,7 @@ std::string Latin1ToUtf8(std::string_view bytes)
 
 std::string CharsetOfContentType(std::string_view contentType)
 {
-    std::string lower(contentType);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = AsciiLowerCase(contentType);
     const std::size_t at = lower.find("charset=");
     if (at == std::string::npos)
         return {};
@@ -43,7 +41,7 @@ std::string CharsetOfContentType(std::string_view contentType)
         ++start;
     std::size_t end = start;
     while (end < contentType.size() && contentType[end] != ';' && contentType[end] != '"' &&
-           contentType[end] != '\'' && !std::isspace(static_cast<unsigned char>(contentType[end])))
+           contentType[end] != '\'' && !IsAsciiSpace(contentType[end]))
         ++end;
     return std::string(contentType.substr(start, end - start));
 }
@@ -51,28 +49,27 @@ std::string CharsetOfContentType(std::string_view contentType)
 std::string CharsetDeclaredIn(std::string_view head)
 {
     const HtmlTree tree(Latin1ToUtf8(head));
-    std::vector<const GumboNode*> pending{&tree.Root()};
-    while (!pending.empty())
-    {
-        const GumboNode* node = pending.back();
-        pending.pop_back();
-        if (node->type != GUMBO_NODE_ELEMENT)
-            continue;
-        if (node->v.element.tag == GUMBO_TAG_META)
+    std::string declared;
+    HtmlTree::Walk(tree.Root(), [&declared](const GumboNode& node, int) {
+        if (node.type != GUMBO_NODE_ELEMENT)
+            return TreeVisit::SkipChildren;
+        if (node.v.element.tag == GUMBO_TAG_META)
         {
-            if (const char* charset = HtmlTree::Attribute(*node, "charset"))
-                return charset;
-            const char* httpEquiv = HtmlTree::Attribute(*node, "http-equiv");
-            const char* content = HtmlTree::Attribute(*node, "content");
+            if (const char* charset = HtmlTree::Attribute(node, "charset"))
+            {
+                declared = charset;
+                return TreeVisit::Stop;
+            }
+            const char* httpEquiv = HtmlTree::Attribute(node, "http-equiv");
+            const char* content = HtmlTree::Attribute(node, "content");
             if (httpEquiv && content && StartTags::SameLetters(httpEquiv, "CONTENT-TYPE"))
             {
-                const std::string charset = CharsetOfContentType(content);
-                if (!charset.empty())
-                    return charset;
+                declared = CharsetOfContentType(content);
+                if (!declared.empty())
+                    return TreeVisit::Stop;
             }
         }
-        for (unsigned i = node->v.element.children.length; i-- > 0;)
-            pending.push_back(static_cast<const GumboNode*>(node->v.element.children.data[i]));
-    }
-    return {};
+        return TreeVisit::Children;
+    });
+    return declared;
 }

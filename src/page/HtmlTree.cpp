@@ -94,6 +94,17 @@ const char* HtmlTree::Attribute(const GumboNode& element, const char* name)
     return attribute ? attribute->value : nullptr;
 }
 
+std::string HtmlTree::TextOf(const GumboNode& node)
+{
+    std::string text;
+    Walk(node, [&text](const GumboNode& part, int) {
+        if (part.type == GUMBO_NODE_TEXT || part.type == GUMBO_NODE_WHITESPACE)
+            text += part.v.text.text;
+        return part.type == GUMBO_NODE_ELEMENT ? TreeVisit::Children : TreeVisit::SkipChildren;
+    });
+    return text;
+}
+
 void* HtmlTree::Allocate(void* tree, std::size_t size)
 {
     auto* self = static_cast<HtmlTree*>(tree);

@@ -7,6 +7,15 @@
 #include <cstddef>
 #include <gumbo.h>
 #include <string>
+#include <vector>
+
+// What a visitor of the tree wants after entering a node.
+enum class TreeVisit
+{
+    Children,     // its children next, then its leaving
+    SkipChildren, // neither its children nor its leaving
+    Stop,         // nothing more
+};
 
 class HtmlTree
 {
@@ -31,6 +40,22 @@ public:
     static const GumboNode* FirstChild(const GumboNode& parent, GumboTag tag);
     // The value of an element's attribute, or null.
     static const char* Attribute(const GumboNode& element, const char* name);
+
+    // Visits top and the nodes under it in document order, without
+    // recursion, so that a deep tree costs heap, never stack: enter(node,
+    // depth) before a node's children, depth 0 for top, and leave(node,
+    // depth) after them for each node that enter asked the children of.
+    template <typename Enter, typename Leave>
+    static void Walk(const GumboNode& top, Enter&& enter, Leave&& leave);
+    // The text of the node and the nodes under it, white space included,
+    // in document order.
+    static std::string TextOf(const GumboNode& node);
+
+    template <typename Enter>
+    static void Walk(const GumboNode& top, Enter&& enter)
+    {
+        Walk(top, enter, [](const GumboNode&, int) {});
+    }
 
 private:
     // Every block the parser holds, in a list of their own, so that the tree
@@ -57,3 +82,37 @@ private:
     unsigned m_allocations = 0;
     std::jmp_buf m_timeUp;
 };
+
+template <typename Enter, typename Leave>
+void HtmlTree::Walk(const GumboNode& top, Enter&& enter, Leave&& leave)
+{
+    struct Pending
+    {
+        const GumboNode* node;
+        int depth;
+        bool leaving;
+    };
+    std::vector<Pending> pending{{&top, 0, false}};
+    while (!pending.empty())
+    {
+        const Pending next = pending.back();
+        pending.pop_back();
+        if (next.leaving)
+        {
+            leave(*next.node, next.depth);
+            continue;
+        }
+        const TreeVisit visit = enter(*next.node, next.depth);
+        if (visit == TreeVisit::Stop)
+            return;
+        if (visit == TreeVisit::SkipChildren)
+            continue;
+        pending.push_back({next.node, next.depth, true});
+        if (next.node->type != GUMBO_NODE_ELEMENT && next.node->type != GUMBO_NODE_TEMPLATE)
+            continue;
+        const GumboVector& children = next.node->v.element.children;
+        for (unsigned i = children.length; i-- > 0;)
+            pending.push_back(
+                {static_cast<const GumboNode*>(children.data[i]), next.depth + 1, false});
+    }
+}

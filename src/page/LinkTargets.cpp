@@ -2,8 +2,9 @@
 
 #include "page/LinkTargets.h"
 
+#include "page/AsciiText.h"
+
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 const char* const topAnchorName = "%top";
@@ -45,9 +46,7 @@ bool IsUtf8(const std::string& text)
 // own locations: a name of one of the two protocols that it reads, then ":".
 bool IsLocationChain(const std::string& rest)
 {
-    std::string scheme;
-    for (char c : rest.substr(0, rest.find(':')))
-        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string scheme = AsciiLowerCase(rest.substr(0, rest.find(':')));
     return rest.find(':') != std::string::npos && (scheme == "zip" || scheme == "file");
 }
 
@@ -123,13 +122,13 @@ std::string AnchorNameOf(const std::string& written)
 bool HasProtocol(const std::string& target)
 {
     // A scheme is a letter, then letters, digits, "+", "-" or ".", then ":".
-    if (target.empty() || !std::isalpha(static_cast<unsigned char>(target[0])))
+    if (target.empty() || !IsAsciiLetter(target[0]))
         return false;
     for (char c : target)
     {
         if (c == ':')
             return true;
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+        if (!IsAsciiAlphanumeric(c) && c != '+' && c != '-' && c != '.')
             return false;
     }
     return false;

@@ -2,7 +2,7 @@
 
 #include "page/MarkupText.h"
 
-#include <cctype>
+#include "page/AsciiText.h"
 
 void AppendEscaped(std::string& out, std::string_view text, bool inAttribute)
 {
@@ -30,8 +30,5 @@ void AppendEscaped(std::string& out, std::string_view text, bool inAttribute)
 
 std::string LowerCase(const char* text)
 {
-    std::string lower = text;
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
+    return AsciiLowerCase(text);
 }

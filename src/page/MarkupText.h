@@ -9,7 +9,7 @@
 void AppendEscaped(std::string& out, std::string_view text, bool inAttribute);
 
 // The text with its ASCII letters in lower case, as CSS and HTML names and
-// keywords compare.
+// keywords compare, and every other byte as it is, whatever the locale.
 std::string LowerCase(const char* text);
 
 // The white space between a tag's name and its attributes, and between its

@@ -19,23 +19,14 @@ namespace
 // character-set declarations, for those who check the page.
 void NoteMarkup(const HtmlTree& tree, ViewMarkup& page)
 {
-    struct Pending
-    {
-        const GumboNode* node;
-        bool inHead;
-    };
-    std::vector<Pending> pending{{&tree.Root(), false}};
     auto note = [](unsigned& first, unsigned line) {
         if (first == 0)
             first = std::max(line, 1u);
     };
-    while (!pending.empty())
-    {
-        const Pending next = pending.back();
-        pending.pop_back();
-        const GumboNode& node = *next.node;
+    int heads = 0; // the HEAD elements around the node
+    auto enter = [&](const GumboNode& node, int) {
         if (node.type != GUMBO_NODE_ELEMENT)
-            continue;
+            return TreeVisit::SkipChildren;
         const GumboElement& element = node.v.element;
         const unsigned line = element.start_pos.line;
         if (element.tag_namespace == GUMBO_NAMESPACE_SVG && element.tag == GUMBO_TAG_SVG)
@@ -66,16 +57,18 @@ void NoteMarkup(const HtmlTree& tree, ViewMarkup& page)
                 if (HtmlTree::Attribute(node, "http-equiv"))
                     charset = CharsetOfContentType(content);
             if (!charset.empty())
-                page.charsetDeclarations.push_back({charset, line, next.inHead});
+                page.charsetDeclarations.push_back({charset, line, heads > 0});
             break;
         }
         default:
             break;
         }
-        const bool inHead = next.inHead || element.tag == GUMBO_TAG_HEAD;
-        for (unsigned i = element.children.length; i-- > 0;)
-            pending.push_back({static_cast<const GumboNode*>(element.children.data[i]), inHead});
-    }
+        heads += element.tag == GUMBO_TAG_HEAD;
+        return TreeVisit::Children;
+    };
+    HtmlTree::Walk(tree.Root(), enter, [&heads](const GumboNode& node, int) {
+        heads -= node.v.element.tag == GUMBO_TAG_HEAD;
+    });
 }
 }
 

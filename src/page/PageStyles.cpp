@@ -201,18 +201,12 @@ std::string TextOf(const GumboNode& element)
 template <typename Visit>
 void ForEachElement(const GumboNode& root, Visit visit)
 {
-    std::vector<const GumboNode*> pending{&root};
-    while (!pending.empty())
-    {
-        const GumboNode* node = pending.back();
-        pending.pop_back();
-        if (node->type != GUMBO_NODE_ELEMENT)
-            continue;
-        visit(*node);
-        const GumboVector& children = node->v.element.children;
-        for (unsigned i = children.length; i-- > 0;)
-            pending.push_back(static_cast<const GumboNode*>(children.data[i]));
-    }
+    HtmlTree::Walk(root, [&visit](const GumboNode& node, int) {
+        if (node.type != GUMBO_NODE_ELEMENT)
+            return TreeVisit::SkipChildren;
+        visit(node);
+        return TreeVisit::Children;
+    });
 }
 }
 
@@ -244,27 +238,19 @@ const ElementStyle* PageStyles::Of(const GumboNode& element) const
 
 void PageStyles::Build(const HtmlTree& tree, std::size_t maxElements, int maxDepth)
 {
-    struct Pending
-    {
-        const GumboNode* node;
-        int parent;
-        int depth;
-    };
-    std::vector<Pending> pending{{&tree.Root(), -1, 0}};
-    while (!pending.empty() && m_styled.size() < maxElements)
-    {
-        const Pending next = pending.back();
-        pending.pop_back();
-        const GumboNode& node = *next.node;
-        if (node.type != GUMBO_NODE_ELEMENT || next.depth >= maxDepth)
-            continue;
+    std::vector<int> parents; // the styled elements around the node
+    auto enter = [&](const GumboNode& node, int depth) {
+        if (m_styled.size() >= maxElements)
+            return TreeVisit::Stop;
+        if (node.type != GUMBO_NODE_ELEMENT || depth >= maxDepth)
+            return TreeVisit::SkipChildren;
         const GumboElement& element = node.v.element;
         // Stylesheets are read from the parser's tree; SVG and MathML are
         // pictures or text of their own.
         if (element.tag == GUMBO_TAG_STYLE || element.tag == GUMBO_TAG_LINK ||
             element.tag == GUMBO_TAG_SCRIPT || element.tag == GUMBO_TAG_TITLE ||
             element.tag_namespace != GUMBO_NAMESPACE_HTML)
-            continue;
+            return TreeVisit::SkipChildren;
 
         litehtml::string_map attributes;
         for (unsigned i = 0; i < element.attributes.length; ++i)
@@ -275,17 +261,17 @@ void PageStyles::Build(const HtmlTree& tree, std::size_t maxElements, int maxDep
         litehtml::element::ptr created =
             m_document->create_element(TagName(element).c_str(), attributes);
         if (!created)
-            continue;
-        if (next.parent >= 0)
-            m_styled[next.parent].element->appendChild(created);
+            return TreeVisit::SkipChildren;
+        const int parent = parents.empty() ? -1 : parents.back();
+        if (parent >= 0)
+            m_styled[parent].element->appendChild(created);
         const int index = static_cast<int>(m_styled.size());
-        m_styled.push_back({&node, created, next.parent});
+        m_styled.push_back({&node, created, parent});
         m_index.emplace(&node, index);
-
-        for (unsigned i = element.children.length; i-- > 0;)
-            pending.push_back(
-                {static_cast<const GumboNode*>(element.children.data[i]), index, next.depth + 1});
-    }
+        parents.push_back(index);
+        return TreeVisit::Children;
+    };
+    HtmlTree::Walk(tree.Root(), enter, [&parents](const GumboNode&, int) { parents.pop_back(); });
 }
 
 void PageStyles::Apply(const litehtml::css& userAgent, const litehtml::css& author)

@@ -2,10 +2,11 @@
 
 #include "page/SvgMarkup.h"
 
+#include "page/AsciiText.h"
+#include "page/HtmlTree.h"
 #include "page/MarkupText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,12 +23,10 @@ std::string ElementName(const GumboElement& element)
         gumbo_tag_from_original_text(&name);
         if (const char* svgName = gumbo_normalize_svg_tagname(&name))
             return svgName;
-        std::string lower(name.data, name.length);
-        for (char& c : lower)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string lower = AsciiLowerCase({name.data, name.length});
         // Only names that XML can read.
         for (char c : lower)
-            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.')
+            if (!IsAsciiAlphanumeric(c) && c != '-' && c != '_' && c != '.')
                 return "g";
         if (!lower.empty())
             return lower;
@@ -37,72 +36,71 @@ std::string ElementName(const GumboElement& element)
 
 bool IsXmlName(const char* name)
 {
-    if (!*name || std::isdigit(static_cast<unsigned char>(*name)) || *name == '-')
+    if (!*name || IsAsciiDigit(*name) || *name == '-')
         return false;
     for (const char* c = name; *c; ++c)
-        if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != '-' && *c != '_' && *c != '.' &&
-            *c != ':')
+        if (!IsAsciiAlphanumeric(*c) && *c != '-' && *c != '_' && *c != '.' && *c != ':')
             return false;
     return true;
+}
+
+// Appends the element's start tag, its attributes quoted and escaped, with
+// the SVG and XLink namespaces declared on the document's root.
+void AppendStartTag(std::string& out, const GumboNode& node, bool root)
+{
+    const GumboElement& element = node.v.element;
+    out += "<" + ElementName(element);
+    if (root)
+        out += " xmlns=\"http://www.w3.org/2000/svg\" "
+               "xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
+    for (unsigned i = 0; i < element.attributes.length; ++i)
+    {
+        const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+        std::string attributeName = attribute->name;
+        if (attribute->attr_namespace == GUMBO_ATTR_NAMESPACE_XLINK)
+            attributeName = "xlink:" + attributeName;
+        else if (attribute->attr_namespace == GUMBO_ATTR_NAMESPACE_XML)
+            attributeName = "xml:" + attributeName;
+        if (attribute->attr_namespace == GUMBO_ATTR_NAMESPACE_XMLNS ||
+            attributeName.compare(0, 5, "xmlns") == 0 || !IsXmlName(attributeName.c_str()))
+            continue;
+        out += " " + attributeName + "=\"";
+        AppendEscaped(out, attribute->value, true);
+        out += "\"";
+    }
+    out += ">";
 }
 }
 
 std::string SvgMarkup(const GumboNode& svg, std::size_t maxBytes)
 {
     std::string out;
-    struct Pending
-    {
-        const GumboNode* node;
-        bool closing;
-    };
-    std::vector<Pending> pending{{&svg, false}};
-    while (!pending.empty())
-    {
+    bool tooLong = false;
+    auto enter = [&](const GumboNode& node, int) {
         if (out.size() > maxBytes)
-            return {};
-        const Pending next = pending.back();
-        pending.pop_back();
-        const GumboNode& node = *next.node;
+        {
+            tooLong = true;
+            return TreeVisit::Stop;
+        }
         if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE ||
             node.type == GUMBO_NODE_CDATA)
         {
             AppendEscaped(out, node.v.text.text, true);
-            continue;
+            return TreeVisit::SkipChildren;
         }
         if (node.type != GUMBO_NODE_ELEMENT || node.v.element.tag_namespace != GUMBO_NAMESPACE_SVG)
-            continue;
-        const GumboElement& element = node.v.element;
-        const std::string name = ElementName(element);
-        if (next.closing)
-        {
-            out += "</" + name + ">";
-            continue;
-        }
-        out += "<" + name;
-        if (&node == &svg)
-            out += " xmlns=\"http://www.w3.org/2000/svg\" "
-                   "xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
-        for (unsigned i = 0; i < element.attributes.length; ++i)
-        {
-            const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
-            std::string attributeName = attribute->name;
-            if (attribute->attr_namespace == GUMBO_ATTR_NAMESPACE_XLINK)
-                attributeName = "xlink:" + attributeName;
-            else if (attribute->attr_namespace == GUMBO_ATTR_NAMESPACE_XML)
-                attributeName = "xml:" + attributeName;
-            if (attribute->attr_namespace == GUMBO_ATTR_NAMESPACE_XMLNS ||
-                attributeName.compare(0, 5, "xmlns") == 0 || !IsXmlName(attributeName.c_str()))
-                continue;
-            out += " " + attributeName + "=\"";
-            AppendEscaped(out, attribute->value, true);
-            out += "\"";
-        }
-        out += ">";
-        pending.push_back({&node, true});
-        for (unsigned i = element.children.length; i-- > 0;)
-            pending.push_back({static_cast<const GumboNode*>(element.children.data[i]), false});
-    }
-    return out;
+            return TreeVisit::SkipChildren;
+        AppendStartTag(out, node, &node == &svg);
+        return TreeVisit::Children;
+    };
+    auto leave = [&](const GumboNode& node, int) {
+        if (out.size() > maxBytes)
+            tooLong = true;
+        else
+            out += "</" + ElementName(node.v.element) + ">";
+    };
+    HtmlTree::Walk(svg, enter, leave);
+    return tooLong ? std::string() : out;
 }
 
 namespace
@@ -142,6 +140,28 @@ std::uint32_t Colour(const char* text)
         return r << 16 | g << 8 | b;
     return 0;
 }
+
+// The label that a text element of the picture gives.
+PictureLabel LabelOf(const GumboNode& text)
+{
+    PictureLabel label;
+    label.x = Number(Attribute(text, "x"), 0);
+    label.y = Number(Attribute(text, "y"), 0);
+    label.text = HtmlTree::TextOf(text);
+    const char* anchor = Attribute(text, "text-anchor");
+    label.anchor = anchor && std::strcmp(anchor, "middle") == 0 ? PictureLabel::Anchor::Middle
+                   : anchor && std::strcmp(anchor, "end") == 0  ? PictureLabel::Anchor::End
+                                                                : PictureLabel::Anchor::Start;
+    const char* baseline = Attribute(text, "dominant-baseline");
+    label.centred =
+        baseline && (std::strcmp(baseline, "central") == 0 || std::strcmp(baseline, "middle") == 0);
+    const char* weight = Attribute(text, "font-weight");
+    label.bold = weight && std::strcmp(weight, "bold") == 0;
+    label.size = std::clamp(Number(Attribute(text, "font-size"), defaultLabelSize), minLabelSize,
+                            maxLabelSize);
+    label.colour = Colour(Attribute(text, "fill"));
+    return label;
+}
 }
 
 PictureLabels SvgLabels(const GumboNode& svg, std::size_t maxLabels)
@@ -167,49 +187,18 @@ PictureLabels SvgLabels(const GumboNode& svg, std::size_t maxLabels)
     if (!(labels.width > 0 && labels.height > 0))
         return labels;
 
-    std::vector<const GumboNode*> pending{&svg};
-    while (!pending.empty() && labels.labels.size() < maxLabels)
-    {
-        const GumboNode* node = pending.back();
-        pending.pop_back();
-        if (node->type != GUMBO_NODE_ELEMENT ||
-            node->v.element.tag_namespace != GUMBO_NAMESPACE_SVG || Attribute(*node, "transform"))
-            continue;
-        if (ElementName(node->v.element) == "text")
-        {
-            PictureLabel label;
-            label.x = Number(Attribute(*node, "x"), 0);
-            label.y = Number(Attribute(*node, "y"), 0);
-            for (std::vector<const GumboNode*> inside{node}; !inside.empty();)
-            {
-                const GumboNode* part = inside.back();
-                inside.pop_back();
-                if (part->type == GUMBO_NODE_TEXT || part->type == GUMBO_NODE_WHITESPACE)
-                    label.text += part->v.text.text;
-                else if (part->type == GUMBO_NODE_ELEMENT)
-                    for (unsigned i = part->v.element.children.length; i-- > 0;)
-                        inside.push_back(
-                            static_cast<const GumboNode*>(part->v.element.children.data[i]));
-            }
-            const char* anchor = Attribute(*node, "text-anchor");
-            label.anchor =
-                anchor && std::strcmp(anchor, "middle") == 0 ? PictureLabel::Anchor::Middle
-                : anchor && std::strcmp(anchor, "end") == 0  ? PictureLabel::Anchor::End
-                                                             : PictureLabel::Anchor::Start;
-            const char* baseline = Attribute(*node, "dominant-baseline");
-            label.centred = baseline && (std::strcmp(baseline, "central") == 0 ||
-                                         std::strcmp(baseline, "middle") == 0);
-            const char* weight = Attribute(*node, "font-weight");
-            label.bold = weight && std::strcmp(weight, "bold") == 0;
-            label.size = std::clamp(Number(Attribute(*node, "font-size"), defaultLabelSize),
-                                    minLabelSize, maxLabelSize);
-            label.colour = Colour(Attribute(*node, "fill"));
-            if (!label.text.empty() && std::isfinite(label.x) && std::isfinite(label.y))
-                labels.labels.push_back(std::move(label));
-            continue;
-        }
-        for (unsigned i = node->v.element.children.length; i-- > 0;)
-            pending.push_back(static_cast<const GumboNode*>(node->v.element.children.data[i]));
-    }
+    HtmlTree::Walk(svg, [&](const GumboNode& node, int) {
+        if (labels.labels.size() >= maxLabels)
+            return TreeVisit::Stop;
+        if (node.type != GUMBO_NODE_ELEMENT ||
+            node.v.element.tag_namespace != GUMBO_NAMESPACE_SVG || Attribute(node, "transform"))
+            return TreeVisit::SkipChildren;
+        if (ElementName(node.v.element) != "text")
+            return TreeVisit::Children;
+        PictureLabel label = LabelOf(node);
+        if (!label.text.empty() && std::isfinite(label.x) && std::isfinite(label.y))
+            labels.labels.push_back(std::move(label));
+        return TreeVisit::SkipChildren;
+    });
     return labels;
 }

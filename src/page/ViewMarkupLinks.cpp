@@ -46,21 +46,16 @@ void ViewMarkupWriter::OpenMapPart(Element& element)
 
 void ViewMarkupWriter::WriteAnchorsOf(const GumboNode& node)
 {
-    std::vector<const GumboNode*> pending{&node};
-    while (!pending.empty())
-    {
-        const GumboNode* next = pending.back();
-        pending.pop_back();
-        if (next->type != GUMBO_NODE_ELEMENT)
-            continue;
-        if (const char* id = HtmlTree::Attribute(*next, "id"))
+    HtmlTree::Walk(node, [this](const GumboNode& next, int) {
+        if (next.type != GUMBO_NODE_ELEMENT)
+            return TreeVisit::SkipChildren;
+        if (const char* id = HtmlTree::Attribute(next, "id"))
             WriteAnchor(id);
-        if (IsHtml(*next, GUMBO_TAG_A))
-            if (const char* name = HtmlTree::Attribute(*next, "name"))
+        if (IsHtml(next, GUMBO_TAG_A))
+            if (const char* name = HtmlTree::Attribute(next, "name"))
                 WriteAnchor(name);
-        for (unsigned i = next->v.element.children.length; i-- > 0;)
-            pending.push_back(Child(*next, i));
-    }
+        return TreeVisit::Children;
+    });
 }
 
 void ViewMarkupWriter::WriteAnchor(const std::string& name)

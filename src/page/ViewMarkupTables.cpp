@@ -122,20 +122,8 @@ void ViewMarkupWriter::WriteCaptionText(const GumboNode& table)
         const GumboNode& child = *Child(table, i);
         if (!IsHtml(child, GUMBO_TAG_CAPTION))
             continue;
-        std::string text;
-        std::vector<const GumboNode*> pending{&child};
-        while (!pending.empty())
-        {
-            const GumboNode* next = pending.back();
-            pending.pop_back();
-            if (next->type == GUMBO_NODE_TEXT || next->type == GUMBO_NODE_WHITESPACE)
-                text += next->v.text.text;
-            else if (next->type == GUMBO_NODE_ELEMENT)
-                for (unsigned k = next->v.element.children.length; k-- > 0;)
-                    pending.push_back(Child(*next, k));
-        }
         m_out += "<div align=\"center\">";
-        AppendEscaped(m_out, text.c_str(), false);
+        AppendEscaped(m_out, HtmlTree::TextOf(child).c_str(), false);
         m_out += "</div>";
     }
 }

@@ -29,17 +29,17 @@ const char* const utf8Declaration =
 std::size_t LongestPreformattedLine(const GumboNode& node)
 {
     std::size_t longest = 0;
-    std::vector<std::pair<const GumboNode*, bool>> pending{{&node, false}};
-    while (!pending.empty())
-    {
-        const auto [next, inPre] = pending.back();
-        pending.pop_back();
-        if (next->type == GUMBO_NODE_TEXT || next->type == GUMBO_NODE_WHITESPACE)
+    int pres = 0; // the PRE elements around the node
+    auto enter = [&](const GumboNode& next, int) {
+        if (next.type == GUMBO_NODE_ELEMENT)
         {
-            if (!inPre)
-                continue;
+            pres += IsHtml(next, GUMBO_TAG_PRE);
+            return TreeVisit::Children;
+        }
+        if ((next.type == GUMBO_NODE_TEXT || next.type == GUMBO_NODE_WHITESPACE) && pres > 0)
+        {
             std::size_t line = 0;
-            for (const char* c = next->v.text.text; *c; ++c)
+            for (const char* c = next.v.text.text; *c; ++c)
             {
                 if (*c == '\n')
                     line = 0;
@@ -47,10 +47,10 @@ std::size_t LongestPreformattedLine(const GumboNode& node)
                     longest = std::max(longest, ++line);
             }
         }
-        else if (next->type == GUMBO_NODE_ELEMENT)
-            for (unsigned i = next->v.element.children.length; i-- > 0;)
-                pending.push_back({Child(*next, i), inPre || IsHtml(*next, GUMBO_TAG_PRE)});
-    }
+        return TreeVisit::SkipChildren;
+    };
+    HtmlTree::Walk(node, enter,
+                   [&pres](const GumboNode& next, int) { pres -= IsHtml(next, GUMBO_TAG_PRE); });
     return longest;
 }
 }
@@ -83,37 +83,34 @@ ViewMarkup ViewMarkupWriter::Write()
 void ViewMarkupWriter::WriteHead()
 {
     // The first TITLE of the page, wherever the parser put it.
-    std::vector<const GumboNode*> pending{&m_tree.Root()};
-    while (!pending.empty())
-    {
-        const GumboNode* node = pending.back();
-        pending.pop_back();
-        if (node->type != GUMBO_NODE_ELEMENT)
-            continue;
-        if (IsHtml(*node, GUMBO_TAG_TITLE))
-        {
-            std::string title;
-            for (unsigned i = 0; i < node->v.element.children.length; ++i)
-                if (Child(*node, i)->type == GUMBO_NODE_TEXT ||
-                    Child(*node, i)->type == GUMBO_NODE_WHITESPACE)
-                    title += Child(*node, i)->v.text.text;
-            std::string collapsed;
-            for (char c : title)
-                if (!IsHtmlSpace(c))
-                    collapsed += c;
-                else if (!collapsed.empty() && collapsed.back() != ' ')
-                    collapsed += ' ';
-            if (!collapsed.empty() && collapsed.back() == ' ')
-                collapsed.pop_back();
-            m_out += "<title>";
-            AppendEscaped(m_out, collapsed.c_str(), false);
-            m_out += "</title>";
-            m_result.hasTitle = true;
-            return;
-        }
-        for (unsigned i = node->v.element.children.length; i-- > 0;)
-            pending.push_back(Child(*node, i));
-    }
+    const GumboNode* titleElement = nullptr;
+    HtmlTree::Walk(m_tree.Root(), [&titleElement](const GumboNode& node, int) {
+        if (node.type != GUMBO_NODE_ELEMENT)
+            return TreeVisit::SkipChildren;
+        if (!IsHtml(node, GUMBO_TAG_TITLE))
+            return TreeVisit::Children;
+        titleElement = &node;
+        return TreeVisit::Stop;
+    });
+    if (!titleElement)
+        return;
+    std::string title;
+    for (unsigned i = 0; i < titleElement->v.element.children.length; ++i)
+        if (Child(*titleElement, i)->type == GUMBO_NODE_TEXT ||
+            Child(*titleElement, i)->type == GUMBO_NODE_WHITESPACE)
+            title += Child(*titleElement, i)->v.text.text;
+    std::string collapsed;
+    for (char c : title)
+        if (!IsHtmlSpace(c))
+            collapsed += c;
+        else if (!collapsed.empty() && collapsed.back() != ' ')
+            collapsed += ' ';
+    if (!collapsed.empty() && collapsed.back() == ' ')
+        collapsed.pop_back();
+    m_out += "<title>";
+    AppendEscaped(m_out, collapsed.c_str(), false);
+    m_out += "</title>";
+    m_result.hasTitle = true;
 }
 
 void ViewMarkupWriter::WriteBody()

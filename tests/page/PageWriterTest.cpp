@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <clocale>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -158,4 +160,39 @@ TEST(InlinePictureTest, ComesBackAtTheLocationItsImageNames)
     ASSERT_EQ(second.inlinePictureDocuments.size(), 1u);
     EXPECT_EQ(second.inlinePictureDocuments.front().location, "pictures:8.0");
 }
+}
+
+// The 8-bit locales that the test of ASCII's bytes tries, the first the one
+// that the build makes where it can (tests/page/CMakeLists.txt).
+const char* const eightBitLocales[] = {"de_DE.ISO-8859-1", "en_US.ISO-8859-1", "fr_FR.ISO-8859-1",
+                                       "de_DE.ISO-8859-15"};
+
+// Names and keywords are put in lower case, and checked for letters, byte by
+// byte as ASCII: under an 8-bit locale the C library's ctype takes the
+// bytes of UTF-8 text for letters of its own and changes them.
+TEST(AsciiBytesTest, Utf8StaysAsWrittenUnderAnEightBitLocale)
+{
+    const char* locale = nullptr;
+    for (const char* name : eightBitLocales)
+        if (std::setlocale(LC_CTYPE, name))
+        {
+            locale = name;
+            break;
+        }
+    if (!locale)
+        GTEST_SKIP() << "this system has none of the 8-bit locales tried";
+    struct RestoreLocale
+    {
+        ~RestoreLocale() { std::setlocale(LC_CTYPE, "C"); }
+    } restore;
+    // What the locale would do to "É" (C3 89) and "ê" (C3 AA), as ctype reads them.
+    ASSERT_NE(std::tolower(0xC3), 0xC3) << locale;
+    ASSERT_TRUE(std::isalnum(0xC3) && std::isalnum(0xAA)) << locale;
+
+    const ViewMarkup page = Prepared("<p align=\"\xC3\x89X\">x</p>"
+                                     "<svg width=\"9\" height=\"9\" \xC3\xAA=\"1\"></svg>");
+    EXPECT_NE(page.markup.find("<p align=\"\xC3\x89x\">"), std::string::npos) << page.markup;
+    ASSERT_EQ(page.inlinePictureDocuments.size(), 1u);
+    EXPECT_EQ(page.inlinePictureDocuments.front().svg.find("\xC3\xAA"), std::string::npos)
+        << "a name XML can't read is left out whatever the locale";
 }
