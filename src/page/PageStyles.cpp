@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -133,8 +134,11 @@ int FontSize(const std::string& value, int parentSize)
     default:
         return parentSize;
     }
-    // Kept within what a screen shows, whatever a page asks for.
-    return std::clamp(static_cast<int>(pixels + 0.5f), 1, 400);
+    // Kept within what a screen shows, whatever a page asks for, before it
+    // is made an int.
+    if (!std::isfinite(pixels))
+        return parentSize;
+    return static_cast<int>(std::clamp(pixels + 0.5f, 1.0f, 400.0f));
 }
 
 bool IsMonospaceFamily(const std::string& family)
@@ -342,11 +346,20 @@ litehtml::css PageStyles::Stylesheets(const HtmlTree& tree, const std::string& p
 
 int PageStyles::Pixels(litehtml::css_length length, int fontSize) const
 {
+    // A page may write any number: it is kept within maxLengthPx units
+    // before the engine or the writer does any arithmetic with it, and so
+    // is what it comes to in pixels.
+    const float units = length.val();
+    if (!std::isfinite(units))
+        return 0;
+    const float bound = static_cast<float>(maxLengthPx);
+    length.set_value(std::clamp(units, -bound, bound), length.units());
     // The engine reads rem off its document's root element, which these
     // documents don't have: the root's font is the browser's.
-    if (length.units() == litehtml::css_units_rem)
-        return static_cast<int>(length.val() * rootFontPx);
-    return m_document->cvt_units(length, fontSize, m_viewWidth);
+    const int pixels = length.units() == litehtml::css_units_rem
+                           ? static_cast<int>(length.val() * rootFontPx)
+                           : m_document->cvt_units(length, fontSize, m_viewWidth);
+    return std::clamp(pixels, -maxLengthPx, maxLengthPx);
 }
 
 ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementStyle& parent) const

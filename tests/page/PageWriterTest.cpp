@@ -77,6 +77,8 @@ const WriterCase writerCases[] = {
     {"fontSizesRelativeToTheOuterFont",
      "<p style=\"font-size:30px\">big<span style=\"font-size:10px\">small</span>",
      "<p><font size=\"+2\">big<font size=\"-2\">small</font></font></p>", ""},
+    {"hugeFontSizeIsTheLargest", "<p style=\"font-size:99999999999px\">x",
+     "<p><font size=\"+2\">x</font></p>", ""},
     {"headingKeepsItsOwnSize", "<h2 style=\"font-size:40px\">y</h2>", "<h2>y</h2>", "<font"},
     {"centredByStyle", "<p style=\"text-align:center\">c</p>", "<p align=\"center\">c</p>", ""},
     {"preformattedContentInOneFont", "<pre><b>x</b>\ny</pre>",
@@ -91,7 +93,9 @@ const WriterCase writerCases[] = {
      "border=\"0\"><tr><td><ul><li>x</li></ul></td></tr></table>",
      ""},
     {"listIndentOfAHugeMarginIsBounded",
-     "<style>li{margin-left:99999999999px}</style><ul><li>x</ul>", "<ul><li>x</li></ul>", ""},
+     "<ul style=\"list-style:none;margin-left:99999999999px;padding-left:99999999999px\">"
+     "<li>x</ul>",
+     "<block left=\"240\"><div>x</div></block>", ""},
     // Tables.
     {"spansClamped", "<table><tr><td colspan=999 rowspan=99>x</table>",
      "<td colspan=\"64\" rowspan=\"64\">x</td>", ""},
@@ -99,9 +103,9 @@ const WriterCase writerCases[] = {
     {"marginAndPaddingOnABlock", "<style>p{margin:10px 20px;padding:5px}</style><p>x",
      "<block left=\"25\" right=\"25\"><p>x</p></block>", ""},
     {"hugePaddingClampedNotOverflowed", "<style>p{;margin:-9;padding:9999999999l}</style><p>r",
-     "<block left=\"240\" right=\"240\"><p>r</p></block>", "-"},
-    {"hugeRemMarginClampedNotOverflowed", "<p style=\"margin-left:200000000rem\">x", "<p>x</p>",
-     "-"},
+     "<block left=\"240\" right=\"240\"><p>r</p></block>", ""},
+    {"hugeRemMarginClampedNotOverflowed", "<p style=\"margin-left:200000000rem\">x",
+     "<block left=\"240\"><p>x</p></block>", ""},
     // Inline SVG.
     {"inlinePicturesAtTheirLocations", "<svg width=10 height=10></svg><svg></svg>",
      "<img src=\"svg:0\"><img src=\"svg:1\">", "<svg"},
