@@ -9,8 +9,8 @@
 #include "frame/MyFrame.h"
 #include "frame/PageView.h"
 #include "package/PackageFSHandler.h"
-#include "package/PageCharset.h"
 #include "package/PlainTextFilter.h"
+#include "page/PageCharset.h"
 
 #include <wx/app.h>
 #include <wx/ffile.h>

@@ -16,9 +16,10 @@
 // shows real windows, so it needs an X server:
 // tests/with-xvfb.sh build/bench/foliobox_page_bench [FOLDER ENTRY]...
 
-#include "package/HtmlTree.h"
-#include "package/PageCharset.h"
-#include "package/PagePreparation.h"
+#include "page/HtmlTree.h"
+#include "page/PageCharset.h"
+#include "page/PagePreparation.h"
+#include "page/ViewMetrics.h"
 #include "pictures/PictureDecoders.h"
 
 #include <wx/app.h>
@@ -45,8 +46,8 @@ namespace fs = std::filesystem;
 
 namespace
 {
-constexpr int viewWidth = 1280;
-constexpr int viewHeight = 900;
+// The view is as large as the page path takes a view to be (ViewMetrics.h).
+constexpr int viewWidth = defaultViewWidth;
 
 // A real page: the folder of its documentation set and its entry's name
 // there, as a package of that folder would name it.
@@ -110,22 +111,6 @@ struct Figures
     std::vector<std::string> limitsReached;
 };
 
-// The markup with the numbers of its inline pictures left out: the viewer
-// numbers them across the pages it prepares.
-std::string WithoutPictureNumbers(std::string markup)
-{
-    const std::string prefix = "foliobox-svg:";
-    for (std::size_t at = markup.find(prefix); at != std::string::npos;
-         at = markup.find(prefix, at + prefix.size()))
-    {
-        std::size_t end = at + prefix.size();
-        while (end < markup.size() && std::isdigit(static_cast<unsigned char>(markup[end])))
-            ++end;
-        markup.erase(at + prefix.size(), end - at - prefix.size());
-    }
-    return markup;
-}
-
 // The best of three, since other work on the machine only ever adds to the
 // time: PreparePage, then the toolkit's parse and layout of what it gave,
 // with the view emptied before each, so that freeing the last page isn't
@@ -137,22 +122,24 @@ Figures Measure(BenchView& view, const Page& page)
     for (int i = 0; i < 3; ++i)
     {
         prepared = ViewMarkup();
-        figures.prepare = std::min(
-            figures.prepare,
-            Seconds([&] { prepared = PreparePage(page.bytes, page.entry, page.readEntry); }));
+        const ViewContext oneThread{viewWidth};
+        figures.prepare =
+            std::min(figures.prepare, Seconds([&] {
+                         prepared = PreparePage(page.bytes, page.entry, page.readEntry, oneThread);
+                     }));
         parallel = ViewMarkup();
-        figures.parallel = std::min(figures.parallel, Seconds([&] {
-                                        parallel =
-                                            PreparePage(page.bytes, page.entry, page.readEntry,
-                                                        StyleThreadsForOnePage());
-                                    }));
+        const ViewContext threaded{viewWidth, oneThread.pictureLocations, StyleThreadsForOnePage()};
+        figures.parallel =
+            std::min(figures.parallel, Seconds([&] {
+                         parallel = PreparePage(page.bytes, page.entry, page.readEntry, threaded);
+                     }));
         figures.parse = std::min(
             figures.parse,
             Seconds([&] { const HtmlTree tree(PageCharset::ForSystem().PageToUtf8(page.bytes)); }));
     }
     figures.markupSize = prepared.markup.size();
     figures.limitsReached = prepared.limitsReached;
-    if (WithoutPictureNumbers(parallel.markup) != WithoutPictureNumbers(prepared.markup))
+    if (parallel.markup != prepared.markup)
         figures.limitsReached.push_back("PREPARED ON THREADS, ITS MARKUP DIFFERS");
     const wxString markup = wxString::FromUTF8(prepared.markup);
     if (!page.location.empty())
@@ -339,7 +326,6 @@ int main(int argc, char** argv)
     // The pictures of a page are decoded as the viewer decodes them.
     RegisterPictureDecoders();
     PageCharset::FindSystemEncoding();
-    SetPageViewWidth(viewWidth);
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     auto* view = new BenchView(frame);

@@ -5,8 +5,9 @@
 #include "ErrorCollector.h"
 #include "package/EntryStream.h"
 #include "package/PackageFSHandler.h"
-#include "package/PageCharset.h"
 #include "package/PlainTextFilter.h"
+#include "page/PageCharset.h"
+#include "page/ViewMetrics.h"
 #include "pictures/PictureDecoders.h"
 
 #include <wx/arrstr.h>
@@ -40,10 +41,9 @@ constexpr std::size_t centralRecordSize = 46;
 // Entries whose other spellings are tried too.
 constexpr std::size_t spelledEntries = 3;
 
-// The view's size in a window of 1280 x 900 pixels, the width that pages
-// are styled for until the main window says its own.
-constexpr int viewWidth = 1280;
-constexpr int viewHeight = 900;
+// The view is as large as the page path takes a view to be (ViewMetrics.h),
+// the width that the viewer's pages are styled for.
+constexpr int viewWidth = defaultViewWidth;
 
 const char* const pageNames[] = {"page.htm", "page.html", "PAGE.HTM",
                                  "page.txt", "page",      "page.png"};

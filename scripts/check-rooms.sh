@@ -5,13 +5,15 @@
 #
 #   platform   what differs between Linux and Windows
 #   pictures   the picture decoders and the pixel limit
+#   page       a page made into the view's markup, and its text helpers;
+#              it reads no package
 #   package    the reader of the document package
 #   resources  the pictures the program carries
 #   frame      the main window
 #   app        the application and its start-up
 #
 # and the tools (src/tools: check, and pack, which uses check) stand beside
-# the viewer, on the reader alone (package, pictures, platform). Prints every
+# the viewer, on the reader alone (package, page, pictures, platform). Prints every
 # include that goes up or sideways, with its file and line, every pair of
 # rooms that include each other, and every platform #if outside
 # src/platform, and fails when there is any. A cycle of rooms always holds
@@ -22,12 +24,13 @@ cd "$(dirname "$0")/.."
 declare -A allowed=(
     [platform]="platform"
     [pictures]="pictures platform"
-    [package]="package pictures platform"
-    [resources]="resources package pictures platform"
-    [frame]="frame resources package pictures platform"
-    [app]="app frame resources package pictures platform"
-    [check]="check package pictures platform"
-    [pack]="pack check package pictures platform"
+    [page]="page pictures platform"
+    [package]="package page pictures platform"
+    [resources]="resources package page pictures platform"
+    [frame]="frame resources package page pictures platform"
+    [app]="app frame resources package page pictures platform"
+    [check]="check package page pictures platform"
+    [pack]="pack check package page pictures platform"
 )
 
 # The room of a file under src/: its first folder, or under src/tools its

@@ -1,7 +1,7 @@
 // Numeric character references that name no character, made U+FFFD before
 // the view's entity parser turns them into codes it can't draw.
 
-#include "package/CharacterReferences.h"
+#include "page/CharacterReferences.h"
 
 #include <gtest/gtest.h>
 

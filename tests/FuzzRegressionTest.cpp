@@ -120,6 +120,12 @@ const PageBounds pageBounds[] = {
     {"stylesheet-comment-left-open", {}, false},
     {"stylesheet-braces-before-a-long-selector", {}, false},
     {"stylesheet-page-text-before-the-first-brace", {}, false},
+    // Lengths past an int, which the page path clamps where it reads them,
+    // before adding a margin to a padding or making a size an int.
+    {"margin-and-padding-past-an-int", {}, false},
+    {"rem-margin-past-an-int", {}, false},
+    {"list-indent-past-an-int", {}, false},
+    {"font-size-past-an-int", {}, false},
 };
 
 // The packages, and the words of an error that opening them logs.

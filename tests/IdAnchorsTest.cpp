@@ -1,6 +1,6 @@
 // Where the anchors of id-marked elements go in a page, without a window.
 
-#include "package/IdAnchors.h"
+#include "page/IdAnchors.h"
 
 #include <gtest/gtest.h>
 

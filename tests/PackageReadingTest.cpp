@@ -3,7 +3,7 @@
 // entry's size, and titles and anchors of the pages read.
 
 #include "frame/CommandIds.h"
-#include "package/PageCharset.h"
+#include "page/PageCharset.h"
 #include "support/PageCells.h"
 #include "support/Platform.h"
 #include "support/ViewerTest.h"

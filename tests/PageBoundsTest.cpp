@@ -4,8 +4,8 @@
 // inside one another are broken where their layout would double too often,
 // and a preformatted block reaches the view as one tag.
 
-#include "package/PagePreparation.h"
-#include "package/StyleContainer.h"
+#include "page/PagePreparation.h"
+#include "page/StyleContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,9 @@ std::string Repeated(const std::string& text, int times)
 
 ViewMarkup Prepared(const std::string& body)
 {
-    return PreparePage("<html><body>" + body + "</body></html>", "page.htm",
-                       [](const std::string&) { return std::nullopt; });
+    return PreparePage(
+        "<html><body>" + body + "</body></html>", "page.htm",
+        [](const std::string&) { return std::nullopt; }, ViewContext());
 }
 
 int Occurrences(const std::string& text, const std::string& part)

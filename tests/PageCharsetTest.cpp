@@ -2,7 +2,7 @@
 // each kind of system default encoding, without a window: the encoding is an
 // input here.
 
-#include "package/PageCharset.h"
+#include "page/PageCharset.h"
 #include "support/WxPrinters.h"
 
 #include <gtest/gtest.h>

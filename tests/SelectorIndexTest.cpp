@@ -5,11 +5,11 @@
 // the page regressions', and those of Debian's documentation sets when they
 // are installed (a set that isn't is skipped), each with its own stylesheets.
 
-#include "package/HtmlTree.h"
-#include "package/LinkTargets.h"
-#include "package/PageCharset.h"
-#include "package/PageStyles.h"
-#include "package/ViewMarkup.h"
+#include "page/HtmlTree.h"
+#include "page/LinkTargets.h"
+#include "page/PageCharset.h"
+#include "page/PageStyles.h"
+#include "page/ViewMarkup.h"
 
 #include <gtest/gtest.h>
 

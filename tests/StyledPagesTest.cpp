@@ -9,8 +9,8 @@
 #include "frame/CommandIds.h"
 #include "package/InlinePictureFSHandler.h"
 #include "package/PackageFSHandler.h"
-#include "package/PageCharset.h"
 #include "package/WholeStream.h"
+#include "page/PageCharset.h"
 #include "support/PageCells.h"
 #include "support/Platform.h"
 #include "support/ViewerTest.h"
@@ -307,6 +307,8 @@ TEST_F(StyledPagesTest, InlineSvgIsAPictureOfItsSizeWithItsText)
                 dark += image.HasAlpha() && image.GetAlpha(x, y) > 128 && image.GetRed(x, y) < 100;
         return dark;
     };
-    EXPECT_EQ(darkPixels(InlinePictureFSHandler::Add(svg)), 0);
-    EXPECT_GT(darkPixels(InlinePictureFSHandler::Add(svg, labels)), 20);
+    const std::string locations = InlinePictureFSHandler::NewPageLocations();
+    InlinePictureFSHandler::Keep({{locations + "0", svg, {}}, {locations + "1", svg, labels}});
+    EXPECT_EQ(darkPixels(locations + "0"), 0);
+    EXPECT_GT(darkPixels(locations + "1"), 20);
 }

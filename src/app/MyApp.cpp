@@ -7,8 +7,8 @@
 #include "frame/CommandIds.h"
 #include "frame/MyFrame.h"
 #include "package/PackageFSHandler.h"
-#include "package/PageCharset.h"
 #include "package/PlainTextFilter.h"
+#include "page/PageCharset.h"
 #include "pictures/PictureDecoders.h"
 #include "resources/ResourceLibrary.h"
 

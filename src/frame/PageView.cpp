@@ -5,7 +5,7 @@
 #include "frame/PageView.h"
 
 #include "frame/CommandIds.h"
-#include "package/LinkTargets.h"
+#include "page/LinkTargets.h"
 
 #include <wx/dcclient.h>
 #include <wx/log.h>

@@ -4,6 +4,7 @@
 
 #include "package/EntryStream.h"
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <mutex>
@@ -18,19 +19,11 @@ const char* const protocol = "foliobox-svg";
 constexpr std::size_t maxPictures = 1024;
 constexpr std::size_t maxBytes = 8 * 1024 * 1024;
 
-struct Picture
-{
-    unsigned long number;
-    std::string svg;
-    PictureLabels labels;
-};
-
 struct Store
 {
     std::mutex lock;
-    std::deque<Picture> pictures;
+    std::deque<InlinePicture> pictures;
     std::size_t bytes = 0;
-    unsigned long next = 0;
 };
 
 Store& Pictures()
@@ -49,20 +42,27 @@ void InlinePictureFSHandler::Register()
     wxFileSystem::AddHandler(new InlinePictureFSHandler);
 }
 
-std::string InlinePictureFSHandler::Add(std::string svg, PictureLabels labels)
+std::string InlinePictureFSHandler::NewPageLocations()
+{
+    static std::atomic<unsigned long> pages{0};
+    return std::string(protocol) + ":" + std::to_string(pages++) + ".";
+}
+
+void InlinePictureFSHandler::Keep(std::vector<InlinePicture> pictures)
 {
     Store& store = Pictures();
     const std::lock_guard<std::mutex> guard(store.lock);
-    const unsigned long number = store.next++;
-    store.bytes += svg.size();
-    store.pictures.push_back({number, std::move(svg), std::move(labels)});
+    for (InlinePicture& picture : pictures)
+    {
+        store.bytes += picture.svg.size();
+        store.pictures.push_back(std::move(picture));
+    }
     while (store.pictures.size() > maxPictures ||
            (store.bytes > maxBytes && store.pictures.size() > 1))
     {
         store.bytes -= store.pictures.front().svg.size();
         store.pictures.pop_front();
     }
-    return std::string(protocol) + ":" + std::to_string(number);
 }
 
 bool InlinePictureFSHandler::CanOpen(const wxString& location)
@@ -72,16 +72,14 @@ bool InlinePictureFSHandler::CanOpen(const wxString& location)
 
 wxFSFile* InlinePictureFSHandler::OpenFile(wxFileSystem&, const wxString& location)
 {
-    unsigned long number = 0;
-    if (!GetRightLocation(location).ToULong(&number))
-        return nullptr;
+    const std::string wanted = location.utf8_string();
     std::string svg;
     PictureLabels labels;
     {
         Store& store = Pictures();
         const std::lock_guard<std::mutex> guard(store.lock);
-        for (const Picture& picture : store.pictures)
-            if (picture.number == number)
+        for (const InlinePicture& picture : store.pictures)
+            if (picture.location == wanted)
             {
                 svg = picture.svg;
                 labels = picture.labels;

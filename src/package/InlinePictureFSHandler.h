@@ -1,13 +1,15 @@
 // The file-system handler for the SVG pictures written inside pages: the page
-// writer hands each one here and gives the view a location of its own for it,
-// "foliobox-svg:N", which the view opens like any picture.
+// writer gives each one a location under a start that this handler makes
+// unique to the page, "foliobox-svg:P.N", and the viewer hands the pictures
+// here, where the view opens them like any picture.
 #pragma once
 
-#include "pictures/PictureLabels.h"
+#include "page/ViewMarkup.h"
 
 #include <wx/filesys.h>
 
 #include <string>
+#include <vector>
 
 class InlinePictureFSHandler : public wxFileSystemHandler
 {
@@ -15,10 +17,15 @@ public:
     // Adds the handler to the file system's handlers, once a process.
     static void Register();
 
-    // Keeps the picture's SVG document, and its text to be drawn over it,
-    // and gives its location. The most recent pictures are kept, within a
-    // bound on their number and bytes.
-    static std::string Add(std::string svg, PictureLabels labels = {});
+    // Returns the start of the locations of one page's inline pictures,
+    // unlike any other that it returned, so that a page shown later never
+    // opens the picture of an earlier one.
+    static std::string NewPageLocations();
+
+    // Keeps the pictures, each with its SVG document and its text to be drawn
+    // over it, for the view to open at their locations. The most recent
+    // pictures are kept, within a bound on their number and bytes.
+    static void Keep(std::vector<InlinePicture> pictures);
 
     bool CanOpen(const wxString& location) override;
     wxFSFile* OpenFile(wxFileSystem& fs, const wxString& location) override;

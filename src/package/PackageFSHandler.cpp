@@ -132,12 +132,18 @@ bool PackageFSHandler::ReadRaw(wxFileSystem& fs, const wxString& location, RawEn
 
 wxFSFile* PackageFSHandler::Present(RawEntry raw, const EntryReader& readEntry)
 {
-    // The viewer prepares one page at a time, so the page may have the
-    // machine's cores.
+    // The view's file system gives its handlers no word of the view's width,
+    // so pages are styled for the width the page path takes for a view. The
+    // viewer prepares one page at a time, so the page may have the machine's
+    // cores.
+    const ViewContext target{defaultViewWidth, InlinePictureFSHandler::NewPageLocations(),
+                             StyleThreadsForOnePage()};
     std::optional<ViewInput> input =
-        ViewInputOf(raw.location, std::move(raw.bytes), readEntry, StyleThreadsForOnePage());
+        ViewInputOf(raw.location, std::move(raw.bytes), readEntry, target);
     if (!input)
         return nullptr;
+    if (!input->inlinePictures.empty())
+        InlinePictureFSHandler::Keep(std::move(input->inlinePictures));
     return new wxFSFile(new EntryStream(std::move(input->bytes), raw.location, !input->shownAsText),
                         raw.location, input->mimeType, raw.anchor, raw.time);
 }

@@ -5,7 +5,7 @@
 // made anchors.
 #pragma once
 
-#include "package/PagePreparation.h"
+#include "page/PagePreparation.h"
 
 #include <wx/datetime.h>
 #include <wx/fs_arc.h>
@@ -50,8 +50,9 @@ public:
 
     // The second half of OpenFile: the file that the view gets for an entry
     // that ReadRaw read, as ViewInputOf makes it (a page's stylesheets read
-    // with readEntry). Gives no file, after logging why, for a picture past
-    // the pixel limit; may run on any thread that has a log target of its own.
+    // with readEntry), a page's inline pictures kept for the view to open.
+    // Gives no file, after logging why, for a picture past the pixel limit;
+    // may run on any thread that has a log target of its own.
     static wxFSFile* Present(RawEntry raw, const EntryReader& readEntry);
 
 private:

@@ -4,8 +4,8 @@
 #include "package/ViewInput.h"
 
 #include "package/EntryType.h"
-#include "package/MarkupText.h"
-#include "package/PageCharset.h"
+#include "page/MarkupText.h"
+#include "page/PageCharset.h"
 #include "pictures/PictureAdmission.h"
 
 #include <wx/log.h>
@@ -24,7 +24,7 @@ wxString EntryName(const wxString& location)
 }
 
 std::optional<ViewInput> ViewInputOf(const wxString& location, std::string bytes,
-                                     const EntryReader& readEntry, unsigned styleThreads)
+                                     const EntryReader& readEntry, const ViewContext& target)
 {
     ViewInput input;
     // Every page and text reaches the view in UTF-8. A page says so in a
@@ -35,7 +35,7 @@ std::optional<ViewInput> ViewInputOf(const wxString& location, std::string bytes
     input.mimeType = EntryType::Of(entryName);
     if (input.mimeType == EntryType::page)
     {
-        ViewMarkup page = PreparePage(bytes, entryName.utf8_string(), readEntry, styleThreads);
+        ViewMarkup page = PreparePage(bytes, entryName.utf8_string(), readEntry, target);
         if (!page.limitsReached.empty())
         {
             wxString limits;
@@ -44,6 +44,8 @@ std::optional<ViewInput> ViewInputOf(const wxString& location, std::string bytes
             wxLogWarning("%s is shown in part: %s.", location, limits);
         }
         input.bytes = std::move(page.markup);
+        input.inlinePictures = std::move(page.inlinePictureDocuments);
+        page.inlinePictureDocuments.clear();
         input.page = std::make_shared<const ViewMarkup>(std::move(page));
         input.shownAsText = true;
         return input;

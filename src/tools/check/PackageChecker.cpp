@@ -6,11 +6,11 @@
 #include "check/PageQueue.h"
 #include "check/ThreadLog.h"
 #include "package/EntryType.h"
-#include "package/LinkTargets.h"
-#include "package/PageCharset.h"
 #include "package/PageLocations.h"
 #include "package/ViewInput.h"
-#include "package/ViewMarkup.h"
+#include "page/LinkTargets.h"
+#include "page/PageCharset.h"
+#include "page/ViewMarkup.h"
 #include "pictures/SvgImageHandler.h"
 
 #include <wx/ffile.h>
@@ -464,13 +464,15 @@ PackageChecker::EntryResult PackageChecker::CheckPage(const Entry& entry,
         result.findings.push_back({entry.name, line, severity, code, message});
     };
     // Prepared as the viewer prepares it, its stylesheets read from what the
-    // check read of the package.
-    const std::optional<ViewInput> input =
-        ViewInputOf(raw.location, raw.bytes, [this](const std::string& name) {
+    // check read of the package; its inline pictures are not kept.
+    const std::optional<ViewInput> input = ViewInputOf(
+        raw.location, raw.bytes,
+        [this](const std::string& name) {
             const auto found = m_texts.find(name);
             return found == m_texts.end() ? std::nullopt
                                           : std::optional<std::string>(found->second);
-        });
+        },
+        ViewContext());
     if (input && input->page)
         result.scan = ScanOf(*input->page);
     if (input && input->page)

@@ -2,7 +2,7 @@
 
 #include "check/PageScan.h"
 
-#include "package/ViewMarkup.h"
+#include "page/ViewMarkup.h"
 
 namespace
 {

@@ -1,0 +1,655 @@
+// Computing a page's styles with litehtml, on a tree of its elements alone:
+// the text is the writer's, read from the parser's tree, so the engine never
+// holds an object for each word.
+
+#include "page/PageStyles.h"
+
+#include "page/HtmlTree.h"
+#include "page/MarkupText.h"
+#include "page/ViewMetrics.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace
+{
+// What a browser's own stylesheet says of the elements, where the view
+// needs to know: which are blocks, which are never shown, and the fonts
+// that the view gives the tags it knows, so that a style only differs from
+// its parent's where the author's stylesheets make it.
+const char* const userAgentStylesheet = R"CSS(
+html, address, blockquote, body, center, dd, details, dialog, dir, div, dl, dt, fieldset,
+figcaption, figure, footer, form, h1, h2, h3, h4, h5, h6, header, hgroup, hr, legend, listing,
+main, menu, nav, ol, p, plaintext, pre, section, summary, ul, xmp, article, aside, noscript,
+optgroup, frameset, frame { display: block; }
+head, link, meta, script, style, title, template, base, datalist, noembed, noframes, param, rp,
+area, map { display: none; }
+[hidden] { display: none; }
+li { display: list-item; }
+table { display: table; }
+caption { display: table-caption; }
+tr { display: table-row; }
+td, th { display: table-cell; }
+thead { display: table-header-group; }
+tbody { display: table-row-group; }
+tfoot { display: table-footer-group; }
+col { display: table-column; }
+colgroup { display: table-column-group; }
+pre, listing, xmp, plaintext { white-space: pre; font-family: monospace; }
+code, kbd, samp, tt { font-family: monospace; }
+b, strong, th, h1, h2, h3, h4, h5, h6 { font-weight: bold; }
+i, em, cite, var, dfn, address { font-style: italic; }
+u, ins { text-decoration: underline; }
+s, strike, del { text-decoration: line-through; }
+h1 { font-size: 2em; }
+h2 { font-size: 1.5em; }
+h3 { font-size: 1.17em; }
+h5 { font-size: 0.83em; }
+h6 { font-size: 0.67em; }
+big { font-size: larger; }
+small, sub, sup { font-size: smaller; }
+)CSS";
+
+litehtml::context& UserAgentContext()
+{
+    static litehtml::context context = [] {
+        litehtml::context loaded;
+        loaded.load_master_stylesheet(userAgentStylesheet);
+        return loaded;
+    }();
+    return context;
+}
+
+ElementStyle::Display DisplayOf(const std::string& display)
+{
+    using Display = ElementStyle::Display;
+    if (display == "none")
+        return Display::None;
+    if (display == "list-item")
+        return Display::ListItem;
+    if (display == "table" || display == "inline-table")
+        return Display::Table;
+    if (display == "table-row")
+        return Display::TableRow;
+    if (display == "table-cell")
+        return Display::TableCell;
+    if (display == "block" || display == "flex" || display == "grid" || display == "flow-root" ||
+        display == "table-caption" || display == "table-row-group" ||
+        display == "table-header-group" || display == "table-footer-group")
+        return Display::Block;
+    return Display::Inline;
+}
+
+// "smaller" and "larger" step a font by a browser's ratio between two
+// neighbouring sizes of its keyword table, about 1.2.
+constexpr int smallerNumerator = 5, smallerDenominator = 6;
+constexpr int largerNumerator = 6, largerDenominator = 5;
+// An ex is taken as half an em, as CSS allows when a font gives none.
+constexpr float emsPerEx = 0.5f;
+// CSS's pixel is 1/96 inch and its point 1/72.
+constexpr float pixelsPerPoint = 96.0f / 72.0f;
+// Kept within what a screen shows, whatever a page asks for.
+constexpr int smallestFontPx = 1, largestFontPx = 400;
+
+// A font-size value in pixels, for an element whose parent's font is
+// parentSize pixels.
+int FontSize(const std::string& value, int parentSize)
+{
+    // A browser's table of the keywords' sizes, medium being its default.
+    static const struct
+    {
+        const char* name;
+        int pixels;
+    } keywords[] = {{"xx-small", 9}, {"x-small", 10}, {"small", 13},   {"medium", rootFontPx},
+                    {"large", 18},   {"x-large", 24}, {"xx-large", 32}};
+    for (const auto& keyword : keywords)
+        if (value == keyword.name)
+            return keyword.pixels;
+    if (value == "smaller")
+        return std::max(smallestFontPx, parentSize * smallerNumerator / smallerDenominator);
+    if (value == "larger")
+        return parentSize * largerNumerator / largerDenominator;
+    litehtml::css_length length;
+    length.fromString(value, "");
+    if (length.is_predefined())
+        return parentSize;
+    const float number = length.val();
+    float pixels = number;
+    switch (length.units())
+    {
+    case litehtml::css_units_em:
+        pixels = number * parentSize;
+        break;
+    case litehtml::css_units_ex:
+        pixels = number * parentSize * emsPerEx;
+        break;
+    case litehtml::css_units_percentage:
+        pixels = number * parentSize / 100;
+        break;
+    case litehtml::css_units_rem:
+        pixels = number * rootFontPx;
+        break;
+    case litehtml::css_units_pt:
+        pixels = number * pixelsPerPoint;
+        break;
+    case litehtml::css_units_px:
+    case litehtml::css_units_none:
+        break;
+    default:
+        return parentSize;
+    }
+    // Kept within what a screen shows, whatever a page asks for, before it
+    // is made an int.
+    if (!std::isfinite(pixels))
+        return parentSize;
+    return static_cast<int>(std::clamp(pixels + 0.5f, static_cast<float>(smallestFontPx),
+                                       static_cast<float>(largestFontPx)));
+}
+
+bool IsMonospaceFamily(const std::string& family)
+{
+    for (const char* mono : {"monospace", "courier", "mono", "consolas", "menlo", "monaco"})
+        if (family.find(mono) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::optional<std::uint32_t> Rgb(const char* value, litehtml::document_container* container)
+{
+    const std::string lower = LowerCase(value);
+    if (lower == "transparent" || lower == "inherit" || lower == "initial" || lower == "none" ||
+        !litehtml::web_color::is_color(value))
+        return std::nullopt;
+    const litehtml::web_color colour = litehtml::web_color::from_string(value, container);
+    if (colour.alpha == 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(colour.red) << 16 | colour.green << 8 | colour.blue;
+}
+
+// An element's tag name as the engine's selectors match it, in lower case.
+std::string TagName(const GumboElement& element)
+{
+    if (element.tag != GUMBO_TAG_UNKNOWN)
+        return gumbo_normalized_tagname(element.tag);
+    GumboStringPiece name = element.original_tag;
+    gumbo_tag_from_original_text(&name);
+    std::string lower(name.data ? name.data : "", name.data ? name.length : 0);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+bool IsStylesheetLink(const GumboNode& node)
+{
+    const char* rel = HtmlTree::Attribute(node, "rel");
+    if (!rel || !HtmlTree::Attribute(node, "href"))
+        return false;
+    std::string words = rel;
+    for (char& c : words)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // An alternate stylesheet is one the reader would have to choose.
+    return words.find("stylesheet") != std::string::npos &&
+           words.find("alternate") == std::string::npos;
+}
+
+std::string TextOf(const GumboNode& element)
+{
+    std::string text;
+    const GumboVector& children = element.v.element.children;
+    for (unsigned i = 0; i < children.length; ++i)
+    {
+        const auto* child = static_cast<const GumboNode*>(children.data[i]);
+        if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE ||
+            child->type == GUMBO_NODE_CDATA)
+            text += child->v.text.text;
+    }
+    return text;
+}
+
+// The elements of the tree in document order, without recursion.
+template <typename Visit>
+void ForEachElement(const GumboNode& root, Visit visit)
+{
+    HtmlTree::Walk(root, [&visit](const GumboNode& node, int) {
+        if (node.type != GUMBO_NODE_ELEMENT)
+            return TreeVisit::SkipChildren;
+        visit(node);
+        return TreeVisit::Children;
+    });
+}
+// Calls work(first, last) for each range of count elements that starts
+// gives the first element of (each up to the next range's first), the first
+// range on the calling thread and each other on a thread of its own, and
+// returns when all are done. An exception that a range threw is thrown again
+// here; a range whose thread can't be started runs on the calling thread.
+template <typename Work>
+void InRanges(const std::vector<std::size_t>& starts, std::size_t count, const Work& work)
+{
+    std::vector<std::exception_ptr> failures(starts.size());
+    auto run = [&](std::size_t range) {
+        const std::size_t last = range + 1 < starts.size() ? starts[range + 1] : count;
+        try
+        {
+            work(starts[range], last);
+        }
+        catch (...)
+        {
+            failures[range] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(starts.size());
+    std::vector<std::size_t> unstarted;
+    for (std::size_t range = 1; range < starts.size(); ++range)
+        try
+        {
+            threads.emplace_back(run, range);
+        }
+        catch (const std::system_error&)
+        {
+            unstarted.push_back(range);
+        }
+    run(0);
+    for (std::size_t range : unstarted)
+        run(range);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+}
+
+bool ElementStyle::operator==(const ElementStyle& other) const
+{
+    auto fields = [](const ElementStyle& style) {
+        return std::tie(style.display, style.hidden, style.floating, style.flexRow,
+                        style.preformatted, style.bold, style.italic, style.monospace,
+                        style.underline, style.lineThrough, style.listStyleNone, style.fontSize,
+                        style.colour, style.ownColour, style.background, style.textAlign,
+                        style.marginLeft, style.marginRight, style.marginTop, style.marginBottom,
+                        style.paddingLeft, style.paddingRight, style.paddingTop,
+                        style.paddingBottom, style.width);
+    };
+    return fields(*this) == fields(other);
+}
+
+PageStyles::PageStyles(const HtmlTree& tree, const std::string& pageLocation, int viewWidth,
+                       StyleContainer::StylesheetLoader loader, std::size_t maxElements,
+                       int maxDepth, unsigned threads, Matching matching)
+    : m_viewWidth(viewWidth), m_container(viewWidth, std::move(loader)),
+      m_document(std::make_shared<litehtml::document>(&m_container, &UserAgentContext()))
+{
+    const litehtml::css& userAgent = UserAgentContext().master_css();
+    const litehtml::css author = Stylesheets(tree, pageLocation);
+    std::vector<std::string> keyed;
+    SelectorIndex::AttributesNamed(userAgent, keyed);
+    SelectorIndex::AttributesNamed(author, keyed);
+    Build(tree, maxElements, maxDepth, keyed, threads);
+    if (m_styled.empty())
+        return;
+    Apply(userAgent, author, threads, matching);
+}
+
+PageStyles::~PageStyles()
+{
+    // The elements refer to their parents and children; the engine's own
+    // documents break the cycle the same way.
+    if (!m_styled.empty())
+        m_styled.front().element->clearRecursive();
+}
+
+const ElementStyle* PageStyles::Of(const GumboNode& element) const
+{
+    const auto found = m_index.find(&element);
+    return found == m_index.end() ? nullptr : &m_styles[found->second];
+}
+
+std::vector<std::size_t> PageStyles::Ranges(std::size_t count, unsigned threads)
+{
+    const std::size_t ranges =
+        std::clamp<std::size_t>(count / minElementsPerThread, 1, std::max(threads, 1u));
+    std::vector<std::size_t> starts(ranges);
+    for (std::size_t i = 0; i < ranges; ++i)
+        starts[i] = count * i / ranges;
+    return starts;
+}
+
+void PageStyles::Build(const HtmlTree& tree, std::size_t maxElements, int maxDepth,
+                       const std::vector<std::string>& keyed, unsigned threads)
+{
+    std::vector<int> parents; // the styled elements around the node
+    auto enter = [&](const GumboNode& node, int depth) {
+        if (m_styled.size() >= maxElements)
+            return TreeVisit::Stop;
+        if (node.type != GUMBO_NODE_ELEMENT || depth >= maxDepth)
+            return TreeVisit::SkipChildren;
+        const GumboElement& element = node.v.element;
+        // Stylesheets are read from the parser's tree; SVG and MathML are
+        // pictures or text of their own.
+        if (element.tag == GUMBO_TAG_STYLE || element.tag == GUMBO_TAG_LINK ||
+            element.tag == GUMBO_TAG_SCRIPT || element.tag == GUMBO_TAG_TITLE ||
+            element.tag_namespace != GUMBO_NAMESPACE_HTML)
+            return TreeVisit::SkipChildren;
+        const int parent = parents.empty() ? -1 : parents.back();
+        parents.push_back(static_cast<int>(m_styled.size()));
+        m_styled.push_back({&node, nullptr, parent});
+        return TreeVisit::Children;
+    };
+    HtmlTree::Walk(tree.Root(), enter, [&parents](const GumboNode&, int) { parents.pop_back(); });
+    const std::size_t count = m_styled.size();
+    m_index.reserve(count);
+    for (std::size_t at = 0; at < count; ++at)
+        m_index.emplace(m_styled[at].node, at);
+    std::vector<std::string> own(count);
+    InRanges(Ranges(count, threads), count, [&](std::size_t first, std::size_t last) {
+        for (std::size_t at = first; at < last; ++at)
+            own[at] = Create(at, keyed);
+    });
+    // In document order, so that each element's children are in theirs, and
+    // its parent's kind is known before its own.
+    std::unordered_map<std::string, std::uint32_t> kinds;
+    kinds.reserve(count);
+    m_kinds.resize(count);
+    for (std::size_t at = 0; at < count; ++at)
+    {
+        const int parent = m_styled[at].parent;
+        const std::uint32_t parentKind = parent < 0 ? 0 : m_kinds[parent] + 1;
+        std::string kind(reinterpret_cast<const char*>(&parentKind), sizeof parentKind);
+        kind += own[at];
+        std::string().swap(own[at]);
+        m_kinds[at] =
+            kinds.emplace(std::move(kind), static_cast<std::uint32_t>(kinds.size())).first->second;
+        if (parent >= 0)
+            m_styled[parent].element->appendChild(m_styled[at].element);
+    }
+}
+
+std::string PageStyles::Create(std::size_t at, const std::vector<std::string>& keyed)
+{
+    const GumboElement& element = m_styled[at].node->v.element;
+    const std::string tag = TagName(element);
+    std::string kind = tag;
+    litehtml::string_map attributes;
+    for (unsigned i = 0; i < element.attributes.length; ++i)
+    {
+        const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+        attributes[attribute->name] = attribute->value;
+        const std::string name = LowerCase(attribute->name);
+        if (name == "id" || name == "class" ||
+            std::find(keyed.begin(), keyed.end(), name) != keyed.end())
+        {
+            kind += '\0';
+            kind += name;
+            kind += '=';
+            kind += attribute->value;
+        }
+    }
+    litehtml::element::ptr created = m_document->create_element(tag.c_str(), attributes);
+    // The engine makes an element of every tag when the container makes
+    // none, as StyleContainer does; a plain one stands in all the same.
+    if (!created)
+    {
+        created = std::make_shared<litehtml::html_tag>(m_document);
+        created->set_tagName(tag.c_str());
+    }
+    m_styled[at].element = std::move(created);
+    return kind;
+}
+
+// What one thread keeps from element to element: its matching states, and
+// the styles that its stylesheets gave each kind of element whose match
+// depends on nothing else (SelectorIndex::Gather).
+struct PageStyles::Worker
+{
+    MatchState browser;
+    MatchState page;
+    std::unordered_map<std::uint32_t, litehtml::style> byKind;
+};
+
+// What styling the elements shares: the stylesheets' indexes, and of each
+// element the filter of its ancestors and whether it or an ancestor is in a
+// long list. Bytes, not a vector<bool>, whose elements threads can't write
+// apart.
+struct PageStyles::Cascade
+{
+    SelectorIndex browser;
+    SelectorIndex page;
+    std::vector<AncestorFilter> ancestors;
+    std::vector<unsigned char> crowded;
+    bool everySelector;
+};
+
+void PageStyles::Apply(const litehtml::css& userAgent, const litehtml::css& author,
+                       unsigned threads, Matching matching)
+{
+    const std::size_t count = m_styled.size();
+    const litehtml::element& root = *m_styled.front().element;
+    Cascade cascade{SelectorIndex(userAgent, root), SelectorIndex(author, root),
+                    std::vector<AncestorFilter>(count), std::vector<unsigned char>(count),
+                    matching == Matching::EverySelector};
+    m_styles.assign(count, ElementStyle());
+    // An element's style needs its parent's. Those parents that lie before
+    // the range of the element are ancestors of the range's first element
+    // (a subtree's elements are consecutive): they are styled first, in
+    // document order, so that the ranges are then styled side by side.
+    const std::vector<std::size_t> starts = Ranges(count, threads);
+    std::vector<unsigned char> first(count);
+    std::vector<std::size_t> shared;
+    for (std::size_t range = 1; range < starts.size(); ++range)
+        for (int at = m_styled[starts[range]].parent; at >= 0 && !first[at];
+             at = m_styled[at].parent)
+        {
+            first[at] = true;
+            shared.push_back(at);
+        }
+    std::sort(shared.begin(), shared.end());
+    Worker worker;
+    for (std::size_t at : shared)
+        Style(at, cascade, worker);
+    InRanges(starts, count, [&](std::size_t begin, std::size_t end) {
+        Worker own;
+        for (std::size_t at = begin; at < end; ++at)
+            if (!first[at])
+                Style(at, cascade, own);
+    });
+}
+
+void PageStyles::Style(std::size_t at, Cascade& cascade, Worker& worker)
+{
+    const int parent = m_styled[at].parent;
+    if (parent >= 0)
+    {
+        cascade.ancestors[at] = cascade.ancestors[parent];
+        cascade.ancestors[at].AddElement(*m_styled[parent].element);
+        cascade.crowded[at] =
+            cascade.crowded[parent] ||
+            m_styled[parent].element->get_children_count() > SelectorIndex::maxMatchedSiblings;
+    }
+    litehtml::element& element = *m_styled[at].element;
+    // The cascade: the browser's styles, the page's, then the element's
+    // style attribute, each merged by the engine's own rules of precedence
+    // and importance.
+    litehtml::style cascaded;
+    bool alike = false;
+    if (cascade.everySelector)
+    {
+        cascade.browser.GatherEvery(worker.browser);
+        cascade.page.GatherEvery(worker.page);
+        // A filter that holds every ancestor.
+        std::fill(std::begin(cascade.ancestors[at].bits), std::end(cascade.ancestors[at].bits),
+                  ~std::uint64_t(0));
+    }
+    else
+    {
+        const bool browserAlike = cascade.browser.Gather(element, worker.browser);
+        const bool pageAlike = cascade.page.Gather(element, worker.page);
+        alike = browserAlike && pageAlike;
+    }
+    const auto known = alike ? worker.byKind.find(m_kinds[at]) : worker.byKind.end();
+    if (known != worker.byKind.end())
+        cascaded = known->second;
+    else
+    {
+        const bool crowded = cascade.crowded[at];
+        cascade.browser.Match(element, crowded, cascade.ancestors[at], cascaded, worker.browser);
+        cascade.page.Match(element, crowded, cascade.ancestors[at], cascaded, worker.page);
+        if (alike)
+            worker.byKind.emplace(m_kinds[at], cascaded);
+    }
+    if (const char* attribute = element.get_attr("style"))
+        cascaded.add(attribute, "", &element);
+    m_styles[at] = Compute(cascaded, parent < 0 ? ElementStyle() : m_styles[parent]);
+}
+
+litehtml::css PageStyles::Stylesheets(const HtmlTree& tree, const std::string& pageLocation)
+{
+    litehtml::css styles;
+    ForEachElement(tree.Root(), [&](const GumboNode& node) {
+        const GumboTag tag = node.v.element.tag;
+        if (node.v.element.tag_namespace != GUMBO_NAMESPACE_HTML)
+            return;
+        std::optional<StyleContainer::Stylesheet> sheet;
+        if (tag == GUMBO_TAG_STYLE)
+        {
+            if (std::optional<std::string> text = StyleContainer::Parseable(TextOf(node)))
+                sheet = StyleContainer::Stylesheet{std::move(*text), pageLocation};
+        }
+        else if (tag == GUMBO_TAG_LINK && IsStylesheetLink(node))
+            sheet = m_container.LoadStylesheet(HtmlTree::Attribute(node, "href"), pageLocation);
+        if (!sheet)
+            return;
+        const char* media = HtmlTree::Attribute(node, "media");
+        const litehtml::media_query_list::ptr mediaList =
+            media && *media ? litehtml::media_query_list::create_from_string(media, m_document)
+                            : nullptr;
+        styles.parse_stylesheet(sheet->text.c_str(), sheet->location.c_str(), m_document,
+                                mediaList);
+    });
+    styles.sort_selectors();
+
+    // The media queries are decided once, for the view's screen.
+    litehtml::media_features features;
+    m_container.get_media_features(features);
+    for (const litehtml::css_selector::ptr& selector : styles.selectors())
+        if (selector->m_media_query)
+            selector->m_media_query->apply_media_features(features);
+    return styles;
+}
+
+int PageStyles::Pixels(litehtml::css_length length, int fontSize) const
+{
+    // A page may write any number: it is kept within maxLengthPx units
+    // before the engine or the writer does any arithmetic with it, and so
+    // is what it comes to in pixels.
+    const float units = length.val();
+    if (!std::isfinite(units))
+        return 0;
+    const float bound = static_cast<float>(maxLengthPx);
+    length.set_value(std::clamp(units, -bound, bound), length.units());
+    // The engine reads rem off its document's root element, which these
+    // documents don't have: the root's font is the browser's.
+    const int pixels = length.units() == litehtml::css_units_rem
+                           ? static_cast<int>(length.val() * rootFontPx)
+                           : m_document->cvt_units(length, fontSize, m_viewWidth);
+    return std::clamp(pixels, -maxLengthPx, maxLengthPx);
+}
+
+ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementStyle& parent) const
+{
+    // The element's own value of a property, or nothing.
+    auto own = [&cascaded](const char* name) -> std::string {
+        const char* value = cascaded.get_property(name);
+        return value ? LowerCase(value) : std::string();
+    };
+    ElementStyle style;
+    style.fontSize = parent.fontSize;
+    const std::string fontSize = own("font-size");
+    if (!fontSize.empty())
+        style.fontSize = FontSize(fontSize, parent.fontSize);
+
+    const std::string display = own("display");
+    style.display = DisplayOf(display.empty() ? "inline" : display);
+    style.flexRow = (display == "flex" || display == "inline-flex") &&
+                    own("flex-direction").compare(0, 6, "column") != 0;
+    const std::string floating = own("float");
+    style.floating = floating == "left"    ? ElementStyle::Float::Left
+                     : floating == "right" ? ElementStyle::Float::Right
+                                           : ElementStyle::Float::None;
+    // A floated element is a block, whatever its display says.
+    if (style.floating != ElementStyle::Float::None &&
+        style.display == ElementStyle::Display::Inline)
+        style.display = ElementStyle::Display::Block;
+
+    // The inherited properties: the element's own value, else the parent's.
+    const std::string visibility = own("visibility");
+    style.hidden = visibility.empty() ? parent.hidden : visibility != "visible";
+    const std::string whiteSpace = own("white-space");
+    style.preformatted =
+        whiteSpace.empty() ? parent.preformatted : whiteSpace == "pre" || whiteSpace == "pre-wrap";
+    const std::string weight = own("font-weight");
+    style.bold = weight.empty()
+                     ? parent.bold
+                     : weight == "bold" || weight == "bolder" || std::atoi(weight.c_str()) >= 600;
+    const std::string fontStyle = own("font-style");
+    style.italic =
+        fontStyle.empty() ? parent.italic : fontStyle == "italic" || fontStyle == "oblique";
+    const std::string family = own("font-family");
+    style.monospace = family.empty() ? parent.monospace : IsMonospaceFamily(family);
+    const std::string decoration = own("text-decoration");
+    style.underline =
+        decoration.empty() ? parent.underline : decoration.find("underline") != std::string::npos;
+    style.lineThrough = decoration.empty() ? parent.lineThrough
+                                           : decoration.find("line-through") != std::string::npos;
+    const std::string listStyle = own("list-style-type");
+    style.listStyleNone = listStyle.empty() ? parent.listStyleNone : listStyle == "none";
+    const std::string textAlign = own("text-align");
+    style.textAlign = textAlign.empty() ? parent.textAlign : textAlign;
+    style.colour = parent.colour;
+    if (const char* colour = cascaded.get_property("color"))
+        if (const std::optional<std::uint32_t> rgb = Rgb(colour, m_document->container()))
+        {
+            style.colour = *rgb;
+            style.ownColour = true;
+        }
+    if (const char* background = cascaded.get_property("background-color"))
+        if (const std::optional<std::uint32_t> rgb = Rgb(background, m_document->container()))
+            style.background = *rgb;
+
+    auto length = [&](const char* name) {
+        const char* value = cascaded.get_property(name);
+        if (!value)
+            return 0;
+        litehtml::css_length css;
+        css.fromString(value, "auto");
+        return css.is_predefined() ? 0 : Pixels(css, style.fontSize);
+    };
+    style.marginLeft = length("margin-left");
+    style.marginRight = length("margin-right");
+    style.marginTop = length("margin-top");
+    style.marginBottom = length("margin-bottom");
+    style.paddingLeft = length("padding-left");
+    style.paddingRight = length("padding-right");
+    style.paddingTop = length("padding-top");
+    style.paddingBottom = length("padding-bottom");
+    if (const char* width = cascaded.get_property("width"))
+    {
+        litehtml::css_length css;
+        css.fromString(width, "auto");
+        if (!css.is_predefined())
+            style.width = Pixels(css, style.fontSize);
+    }
+    return style;
+}

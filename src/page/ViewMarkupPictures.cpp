@@ -1,0 +1,60 @@
+// The page writer's pictures: IMG, and the SVG pictures written inside the
+// page, each given a location of its own for the view to open.
+
+#include "page/HtmlTree.h"
+#include "page/LinkTargets.h"
+#include "page/SvgMarkup.h"
+#include "page/ViewMarkupParts.h"
+#include "page/ViewMarkupWriter.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace
+{
+// The text drawn over one inline picture.
+constexpr std::size_t maxLabels = 2000;
+}
+
+void ViewMarkupWriter::OpenPicture(Element& element)
+{
+    const GumboNode& node = element.node;
+    if (const char* src = HtmlTree::Attribute(node, "src"))
+    {
+        AddAttribute(element.attributes, "src", ViewTarget(src));
+        m_result.pictures.push_back({src, ViewTarget(src), element.Line()});
+    }
+    for (const char* name : {"width", "height", "alt", "usemap", "align", "border"})
+        CopyAttribute(element.attributes, node, name);
+    element.open = "<img" + element.attributes + ">";
+    element.picture = true;
+    for (const char* name : {"width", "height"})
+        if (const char* size = HtmlTree::Attribute(node, name))
+            element.picture = element.picture && std::atoi(size) > 0;
+}
+
+void ViewMarkupWriter::WriteInlinePicture(const GumboNode& svg)
+{
+    if (svg.v.element.tag != GUMBO_TAG_SVG)
+        return;
+    if (m_result.inlinePictures >= m_limits.inlinePictures)
+    {
+        Reached("the page draws more than " + std::to_string(m_limits.inlinePictures) +
+                " inline SVG pictures; the rest are left out");
+        return;
+    }
+    std::string document = SvgMarkup(svg, m_limits.inlinePictureBytes);
+    if (document.empty())
+    {
+        Reached("an inline SVG picture of the page is longer than " +
+                std::to_string(m_limits.inlinePictureBytes / 1024) + " KiB; it is left out");
+        return;
+    }
+    std::string location = m_pictureLocations + std::to_string(m_result.inlinePictures++);
+    std::string tag = "<img";
+    AddAttribute(tag, "src", location);
+    m_result.inlinePictureDocuments.push_back(
+        {std::move(location), std::move(document), SvgLabels(svg, maxLabels)});
+    m_out += tag + ">";
+    m_run.Add(1);
+}

@@ -1,0 +1,129 @@
+// The page writer's text and fonts: line breaks, FONT, the blocks of text
+// the view knows, and the fonts of an element's style.
+
+#include "page/HtmlTree.h"
+#include "page/TagTraits.h"
+#include "page/ViewMarkupParts.h"
+#include "page/ViewMarkupWriter.h"
+
+namespace
+{
+// The view's FONT sizes go in steps. A size at least this much larger than
+// the outer one takes one step up or two, one at most this much of it one
+// step down or two; nearer sizes keep the outer one, so that a page's small
+// changes of size don't make the view's steps.
+constexpr double oneStepLarger = 1.12;
+constexpr double twoStepsLarger = 1.4;
+constexpr double oneStepSmaller = 0.9;
+constexpr double twoStepsSmaller = 0.7;
+
+// The FONT size step of a font of size pixels inside one of parentSize, or
+// nullptr for none.
+const char* FontSizeStep(int size, int parentSize)
+{
+    if (parentSize <= 0 || size <= 0)
+        return nullptr;
+    const double ratio = static_cast<double>(size) / parentSize;
+    return ratio >= twoStepsLarger    ? "+2"
+           : ratio >= oneStepLarger   ? "+1"
+           : ratio <= twoStepsSmaller ? "-2"
+           : ratio <= oneStepSmaller  ? "-1"
+                                      : nullptr;
+}
+
+}
+
+void ViewMarkupWriter::OpenMark(Element& element)
+{
+    switch (element.tag)
+    {
+    case GUMBO_TAG_BR:
+        element.open = "<br>";
+        break;
+    case GUMBO_TAG_HR:
+        for (const char* name : {"width", "size", "align", "noshade"})
+            CopyAttribute(element.attributes, element.node, name);
+        element.open = "<hr" + element.attributes + ">";
+        break;
+    case GUMBO_TAG_Q:
+        element.open = "\"";
+        element.close = "\"";
+        break;
+    default: // WBR, where the view breaks no line
+        break;
+    }
+}
+
+void ViewMarkupWriter::OpenFont(Element& element)
+{
+    for (const char* name : {"color", "size"})
+        CopyAttribute(element.attributes, element.node, name);
+    // The toolkit looks every new face up in the system's fonts, which
+    // takes milliseconds and keeps memory each: past a few dozen faces a
+    // page gets none of its own.
+    if (const char* face = HtmlTree::Attribute(element.node, "face"))
+    {
+        if (m_faces.count(face) || m_faces.size() < m_limits.faces)
+        {
+            m_faces.insert(face);
+            AddAttribute(element.attributes, "face", face);
+        }
+        else
+            Reached("the page names more than " + std::to_string(m_limits.faces) +
+                    " fonts; the rest are shown in the view's");
+    }
+    element.TagPair("font", element.attributes);
+}
+
+void ViewMarkupWriter::OpenTextBlock(Element& element)
+{
+    const GumboTag tag = element.tag;
+    element.blockBox = TagTraits::Has(tag, TagTrait::BlockBox);
+    element.ownSpacing = TagTraits::Has(tag, TagTrait::OwnSpacing);
+    if (TagTraits::Has(tag, TagTrait::KeepsName))
+    {
+        // Written with its own tag, or a BLOCK's, once its box is known.
+        Align(element);
+        return;
+    }
+    element.frame.preformatted = element.frame.preformatted || tag == GUMBO_TAG_PRE;
+    element.TagPair(TagTraits::ViewName(tag));
+    // The view parses a PRE's content again on its own, and finds the
+    // last of its outermost tags by walking them all: inside a FONT of
+    // no attributes, which draws nothing, there is only one (a listing
+    // of 50,000 tags took 3 s).
+    if (tag == GUMBO_TAG_PRE)
+        element.TagPair("font");
+}
+
+void ViewMarkupWriter::WriteStyleFonts(Element& element)
+{
+    const ElementStyle* style = element.style;
+    const ElementStyle* parent = element.parentStyle;
+    if (!style || !parent || !element.tags)
+        return;
+    const GumboTag tag = element.tag;
+    auto gains = [&](bool own, bool parents, TagTrait trait) {
+        return own && !parents && !TagTraits::Has(tag, trait);
+    };
+    if (gains(style->bold, parent->bold, TagTrait::Bold))
+        element.Wrap("b");
+    if (gains(style->italic, parent->italic, TagTrait::Italic))
+        element.Wrap("i");
+    if (gains(style->monospace, parent->monospace, TagTrait::Monospace))
+        element.Wrap("tt");
+    if (tag != GUMBO_TAG_A && gains(style->underline, parent->underline, TagTrait::Underline))
+        element.Wrap("u");
+    if (gains(style->lineThrough, parent->lineThrough, TagTrait::LineThrough))
+        element.Wrap("strike");
+    std::string fontAttributes;
+    // The view gives links a colour of its own, which only a colour set
+    // for the link itself overrides, as in a browser.
+    if (style->colour != parent->colour || (tag == GUMBO_TAG_A && style->ownColour))
+        AddAttribute(fontAttributes, "color", Hex(style->colour));
+    if (!TagTraits::Has(tag, TagTrait::SetsOwnSize))
+        if (const char* step = FontSizeStep(style->fontSize, parent->fontSize))
+            AddAttribute(fontAttributes, "size", step);
+    if (!fontAttributes.empty())
+        element.Wrap("font", fontAttributes);
+}

@@ -1,0 +1,503 @@
+// Writing a page in the view's dialect, in one pass over the parser's tree,
+// without recursion: a deeply nested page costs heap, never stack. Each
+// element is handed to the writer of its family (ViewMarkupLinks.cpp,
+// ViewMarkupPictures.cpp, ViewMarkupText.cpp, ViewMarkupLists.cpp,
+// ViewMarkupTables.cpp, ViewMarkupBlocks.cpp), which consult the table of
+// tag traits.
+
+#include "page/ViewMarkupWriter.h"
+
+#include "page/BlockTag.h"
+#include "page/HtmlTree.h"
+#include "page/LinkTargets.h"
+#include "page/MarkupText.h"
+#include "page/PagePreparation.h"
+#include "page/PageStyles.h"
+#include "page/TagTraits.h"
+#include "page/UnbrokenRun.h"
+#include "page/ViewMarkupParts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+const char* const utf8Declaration =
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">";
+
+// The longest line of the PRE elements in node, in characters.
+std::size_t LongestPreformattedLine(const GumboNode& node)
+{
+    std::size_t longest = 0;
+    int pres = 0; // the PRE elements around the node
+    auto enter = [&](const GumboNode& next, int) {
+        if (next.type == GUMBO_NODE_ELEMENT)
+        {
+            pres += IsHtml(next, GUMBO_TAG_PRE);
+            return TreeVisit::Children;
+        }
+        if ((next.type == GUMBO_NODE_TEXT || next.type == GUMBO_NODE_WHITESPACE) && pres > 0)
+        {
+            std::size_t line = 0;
+            for (const char* c = next.v.text.text; *c; ++c)
+            {
+                if (*c == '\n')
+                    line = 0;
+                else if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80)
+                    longest = std::max(longest, ++line);
+            }
+        }
+        return TreeVisit::SkipChildren;
+    };
+    HtmlTree::Walk(node, enter,
+                   [&pres](const GumboNode& next, int) { pres -= IsHtml(next, GUMBO_TAG_PRE); });
+    return longest;
+}
+}
+
+ViewMarkupWriter::ViewMarkupWriter(const HtmlTree& tree, const PageStyles& styles,
+                                   const PageLimits& limits, const ViewContext& target)
+    : m_tree(tree), m_styles(styles), m_limits(limits), m_viewWidth(target.viewWidth),
+      m_pictureLocations(target.pictureLocations), m_out(m_result.markup)
+{
+}
+
+ViewMarkupWriter::~ViewMarkupWriter() = default;
+
+ViewMarkupWriter::Frame& ViewMarkupWriter::Top()
+{
+    return m_frames.back();
+}
+
+ViewMarkup ViewMarkupWriter::Write()
+{
+    m_out += "<html><head>";
+    m_out += utf8Declaration;
+    WriteHead();
+    m_out += "</head>";
+    WriteBody();
+    m_out += "</html>";
+    return std::move(m_result);
+}
+
+void ViewMarkupWriter::WriteHead()
+{
+    // The first TITLE of the page, wherever the parser put it.
+    const GumboNode* titleElement = nullptr;
+    HtmlTree::Walk(m_tree.Root(), [&titleElement](const GumboNode& node, int) {
+        if (node.type != GUMBO_NODE_ELEMENT)
+            return TreeVisit::SkipChildren;
+        if (!IsHtml(node, GUMBO_TAG_TITLE))
+            return TreeVisit::Children;
+        titleElement = &node;
+        return TreeVisit::Stop;
+    });
+    if (!titleElement)
+        return;
+    std::string title;
+    for (unsigned i = 0; i < titleElement->v.element.children.length; ++i)
+        if (Child(*titleElement, i)->type == GUMBO_NODE_TEXT ||
+            Child(*titleElement, i)->type == GUMBO_NODE_WHITESPACE)
+            title += Child(*titleElement, i)->v.text.text;
+    std::string collapsed;
+    for (char c : title)
+        if (!IsHtmlSpace(c))
+            collapsed += c;
+        else if (!collapsed.empty() && collapsed.back() != ' ')
+            collapsed += ' ';
+    if (!collapsed.empty() && collapsed.back() == ' ')
+        collapsed.pop_back();
+    m_out += "<title>";
+    AppendEscaped(m_out, collapsed.c_str(), false);
+    m_out += "</title>";
+    m_result.hasTitle = true;
+}
+
+void ViewMarkupWriter::WriteBody()
+{
+    const GumboNode* body = HtmlTree::FirstChild(m_tree.Root(), GUMBO_TAG_BODY);
+    std::string open = "<body";
+    if (body)
+    {
+        for (const char* name : {"bgcolor", "text", "link"})
+            CopyAttribute(open, *body, name);
+        if (const char* background = HtmlTree::Attribute(*body, "background"))
+        {
+            AddAttribute(open, "background", ViewTarget(background));
+            m_result.pictures.push_back(
+                {background, ViewTarget(background), body->v.element.start_pos.line});
+        }
+        if (const ElementStyle* style = m_styles.Of(*body))
+        {
+            if (style->background != ElementStyle::transparent &&
+                !HtmlTree::Attribute(*body, "bgcolor"))
+                AddAttribute(open, "bgcolor", Hex(style->background));
+            if (style->colour != 0 && !HtmlTree::Attribute(*body, "text"))
+                AddAttribute(open, "text", Hex(style->colour));
+        }
+    }
+    m_out += open + ">";
+    m_out += "<a name=\"";
+    m_out += topAnchorName;
+    m_out += "\"></a>";
+    if (!body)
+    {
+        m_out += "</body>";
+        return;
+    }
+    if (const char* id = HtmlTree::Attribute(*body, "id"))
+        WriteAnchor(id);
+
+    Frame frame;
+    frame.close = "</body>";
+    frame.items = ItemsOf(*body, frame);
+    m_frames.push_back(std::move(frame));
+    while (!m_frames.empty())
+    {
+        Frame& top = Top();
+        if (top.next == top.items.size())
+        {
+            Leave();
+            continue;
+        }
+        const Item item = top.items[top.next++];
+        if (!item.node)
+        {
+            m_out += item.markup;
+            m_run.Break();
+        }
+        else if (item.node->type == GUMBO_NODE_ELEMENT)
+            Enter(*item.node);
+        else
+            WriteText(*item.node);
+    }
+}
+
+void ViewMarkupWriter::Leave()
+{
+    m_out += Top().close;
+    if (Top().breaksLine)
+        m_run.Break();
+    else
+        m_run.Add(TagsIn(Top().close));
+    m_frames.pop_back();
+}
+
+std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& node, Frame& frame)
+{
+    std::vector<Item> items;
+    const GumboVector& children = node.v.element.children;
+    items.reserve(children.length);
+    const std::optional<SidebarGuess::Sidebar> sidebar =
+        frame.nesting < m_limits.nesting && !frame.flat ? SidebarOf(node) : std::nullopt;
+    if (!sidebar)
+    {
+        for (unsigned i = 0; i < children.length; ++i)
+            items.push_back({Child(node, i), {}});
+        return items;
+    }
+    const GumboNode* column = Child(node, static_cast<unsigned>(sidebar->child));
+    const bool left = sidebar->side == ElementStyle::Float::Left;
+    const std::string columnCell =
+        "<td valign=\"top\" width=\"" + std::to_string(sidebar->width) + "\">";
+    items.push_back({nullptr, "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"" +
+                                  std::to_string(SidebarGuess::cellPadding) +
+                                  "\" border=\"0\"><tr>" +
+                                  (left ? columnCell : std::string("<td valign=\"top\">"))});
+    if (left)
+    {
+        items.push_back({column, {}});
+        items.push_back({nullptr, "</td><td valign=\"top\">"});
+    }
+    items.push_back({nullptr, BlockTagOpening()});
+    for (unsigned i = 0; i < children.length; ++i)
+        if (Child(node, i) != column)
+            items.push_back({Child(node, i), {}});
+    items.push_back({nullptr, BlockTagEnd()});
+    if (!left)
+    {
+        items.push_back({nullptr, "</td>" + columnCell});
+        items.push_back({column, {}});
+    }
+    items.push_back({nullptr, "</td></tr></table>"});
+    // The content of a page with a sidebar often keeps room for it with a
+    // margin, which the column makes needless.
+    frame.reservedLeft = left ? sidebar->width : 0;
+    frame.nesting += 1;
+    return items;
+}
+
+std::optional<SidebarGuess::Sidebar> ViewMarkupWriter::SidebarOf(const GumboNode& node) const
+{
+    const GumboVector& children = node.v.element.children;
+    std::vector<const ElementStyle*> styles;
+    styles.reserve(children.length);
+    for (unsigned i = 0; i < children.length; ++i)
+        styles.push_back(Child(node, i)->type == GUMBO_NODE_ELEMENT ? m_styles.Of(*Child(node, i))
+                                                                    : nullptr);
+    const ElementStyle* own = m_styles.Of(node);
+    std::optional<SidebarGuess::Sidebar> sidebar =
+        SidebarGuess::Find(styles, own && own->flexRow, m_viewWidth);
+    // The view widens a table's column to its longest preformatted line,
+    // and the rest of the column with it, where a browser scrolls the line
+    // alone: with such a line the column's content would run past the
+    // window, so the page keeps its own order.
+    for (unsigned i = 0; i < children.length && sidebar; ++i)
+        if (i != sidebar->child &&
+            !SidebarGuess::LeavesRoomFor(LongestPreformattedLine(*Child(node, i)), sidebar->width,
+                                         m_viewWidth))
+            sidebar.reset();
+    return sidebar;
+}
+
+void ViewMarkupWriter::Enter(const GumboNode& node)
+{
+    if (m_cut)
+        return;
+    if (++m_elements > m_limits.elements)
+    {
+        m_cut = true;
+        Reached("the page holds more than " + std::to_string(m_limits.elements) +
+                " elements; the rest of it is left out");
+        return;
+    }
+    if (node.v.element.tag_namespace == GUMBO_NAMESPACE_SVG)
+    {
+        WriteAnchorsOf(node);
+        WriteInlinePicture(node);
+        return;
+    }
+    const bool html = node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML;
+    const GumboTag tag = html ? node.v.element.tag : GUMBO_TAG_UNKNOWN;
+    const ElementStyle* style = m_styles.Of(node);
+    if ((html && TagTraits::Has(tag, TagTrait::NeverShown)) ||
+        (style && (style->display == ElementStyle::Display::None || style->hidden)))
+    {
+        WriteAnchorsOf(node);
+        return;
+    }
+    Element element = Begin(node, tag, style);
+    if (!OpenTag(element))
+        return;
+    WriteStyleFonts(element);
+    WriteBlockBox(element);
+    if (style && style->preformatted)
+        element.frame.preformatted = true;
+    Open(element);
+}
+
+ViewMarkupWriter::Element ViewMarkupWriter::Begin(const GumboNode& node, GumboTag tag,
+                                                  const ElementStyle* style)
+{
+    const Frame& parent = Top();
+    Element element(node, tag, style);
+    Frame& frame = element.frame;
+    frame.depth = parent.depth;
+    frame.nesting = parent.nesting;
+    frame.preformatted = parent.preformatted;
+    frame.flat = parent.flat;
+    frame.table = parent.table;
+    frame.row = parent.row;
+    frame.listRun = parent.listRun;
+    frame.reservedLeft = parent.reservedLeft;
+    frame.inlineFlow = parent.inlineFlow || parent.inlineItems;
+    element.inlineItem = parent.inlineItems;
+    element.inList = parent.list;
+    element.inPreformatted = parent.preformatted;
+    element.id = node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML
+                     ? HtmlTree::Attribute(node, "id")
+                     : nullptr;
+    element.tags = parent.depth < m_limits.depth;
+    if (!element.tags)
+        Reached("the page nests its elements more than " + std::to_string(m_limits.depth) +
+                " deep; deeper ones are shown flat");
+    element.block = style && IsBlock(*style) && !frame.inlineFlow;
+    element.parentStyle = style && node.parent && node.parent->type == GUMBO_NODE_ELEMENT
+                              ? m_styles.Of(*node.parent)
+                              : nullptr;
+    element.linksBefore = m_result.links.size();
+    return element;
+}
+
+bool ViewMarkupWriter::OpenTag(Element& element)
+{
+    switch (element.tags ? element.tag : GUMBO_TAG_UNKNOWN)
+    {
+    case GUMBO_TAG_A:
+        OpenLink(element);
+        return true;
+    case GUMBO_TAG_MAP:
+    case GUMBO_TAG_AREA:
+        OpenMapPart(element);
+        return true;
+    case GUMBO_TAG_IMG:
+        OpenPicture(element);
+        return true;
+    case GUMBO_TAG_BR:
+    case GUMBO_TAG_HR:
+    case GUMBO_TAG_WBR:
+    case GUMBO_TAG_Q:
+        OpenMark(element);
+        return true;
+    case GUMBO_TAG_FONT:
+        OpenFont(element);
+        return true;
+    case GUMBO_TAG_P:
+    case GUMBO_TAG_H1:
+    case GUMBO_TAG_H2:
+    case GUMBO_TAG_H3:
+    case GUMBO_TAG_H4:
+    case GUMBO_TAG_H5:
+    case GUMBO_TAG_H6:
+    case GUMBO_TAG_DIV:
+    case GUMBO_TAG_CENTER:
+    case GUMBO_TAG_PRE:
+    case GUMBO_TAG_BLOCKQUOTE:
+    case GUMBO_TAG_ADDRESS:
+        OpenTextBlock(element);
+        return true;
+    case GUMBO_TAG_UL:
+    case GUMBO_TAG_OL:
+    case GUMBO_TAG_DL:
+        OpenList(element);
+        return true;
+    case GUMBO_TAG_LI:
+    case GUMBO_TAG_DT:
+    case GUMBO_TAG_DD:
+        OpenListItem(element);
+        return true;
+    case GUMBO_TAG_TABLE:
+        OpenTable(element);
+        return true;
+    case GUMBO_TAG_TR:
+        return OpenRow(element);
+    case GUMBO_TAG_TD:
+    case GUMBO_TAG_TH:
+        return OpenCell(element);
+    case GUMBO_TAG_CAPTION:
+        // Written above its table, by the table.
+        WriteAnchorsOf(element.node);
+        return false;
+    case GUMBO_TAG_TBODY:
+    case GUMBO_TAG_THEAD:
+    case GUMBO_TAG_TFOOT:
+        // The view's tables hold their rows directly.
+        return true;
+    default:
+        if (const char* name = element.tags ? TagTraits::ViewName(element.tag) : nullptr)
+            element.TagPair(name);
+        else if (element.tags && element.block)
+            element.blockBox = true;
+        return true;
+    }
+}
+
+void ViewMarkupWriter::Open(Element& element)
+{
+    Frame& frame = element.frame;
+    // Blocks, line breaks and pictures let the view break a line; any
+    // other tag is one more piece of its line's run without a place to
+    // break, which past the bound is written without its tags.
+    frame.breaksLine =
+        element.picture ||
+        TagTraits::StartsViewBlock(element.blockOpen + element.open + element.inlineOpen);
+    if (frame.breaksLine)
+        m_run.Break();
+    else if (!m_run.Admit(TagsIn(element.open + element.inlineOpen), element.inPreformatted, m_out))
+    {
+        ReachedUnbrokenRun();
+        element.open.clear();
+        element.close.clear();
+        element.inlineOpen.clear();
+        element.inlineClose.clear();
+        m_result.links.resize(element.linksBefore);
+        element.anchorName = nullptr;
+    }
+    if (element.anchorName)
+        m_result.anchors.insert(element.anchorName);
+    if (element.id)
+        WriteAnchor(element.id);
+    m_out += element.blockOpen + element.open + element.inlineOpen;
+    for (const std::string& anchor : element.anchorsInside)
+        WriteAnchor(anchor);
+    frame.close = element.inlineClose + element.close + element.blockClose;
+    frame.items = ItemsOf(element.node, frame);
+    m_frames.push_back(std::move(frame));
+}
+
+void ViewMarkupWriter::Element::TagPair(const std::string& name, const std::string& tagAttributes)
+{
+    open += "<" + name + tagAttributes + ">";
+    close = "</" + name + ">" + close;
+    ++frame.depth;
+}
+
+void ViewMarkupWriter::Element::Wrap(const std::string& name, const std::string& tagAttributes)
+{
+    inlineOpen += "<" + name + tagAttributes + ">";
+    inlineClose = "</" + name + ">" + inlineClose;
+    ++frame.depth;
+}
+
+void ViewMarkupWriter::Element::MoveIdInside()
+{
+    if (id)
+        anchorsInside.push_back(id);
+    id = nullptr;
+}
+
+void ViewMarkupWriter::WriteText(const GumboNode& node)
+{
+    if (m_cut || (node.type != GUMBO_NODE_TEXT && node.type != GUMBO_NODE_WHITESPACE &&
+                  node.type != GUMBO_NODE_CDATA))
+        return;
+    const char* text = node.v.text.text;
+    if (Top().preformatted)
+    {
+        AppendEscaped(m_out, text, false);
+        m_run.AfterPreformattedText(text);
+        return;
+    }
+    // The view makes every run of spaces one space itself; so does this,
+    // which spares it the work.
+    std::string collapsed;
+    for (const char* c = text; *c; ++c)
+        if (!IsHtmlSpace(*c))
+            collapsed += *c;
+        else if (collapsed.empty() || collapsed.back() != ' ')
+            collapsed += ' ';
+    m_out += m_run.BeforeText(collapsed);
+    AppendEscaped(m_out, collapsed.c_str(), false);
+}
+
+void ViewMarkupWriter::AddAttribute(std::string& tag, const char* name,
+                                    const std::string& value) const
+{
+    if (value.size() > m_limits.attributeLength)
+        return;
+    tag += ' ';
+    tag += name;
+    tag += "=\"";
+    AppendEscaped(tag, value.c_str(), true);
+    tag += '"';
+}
+
+void ViewMarkupWriter::CopyAttribute(std::string& tag, const GumboNode& node,
+                                     const char* name) const
+{
+    if (const char* value = HtmlTree::Attribute(node, name))
+        AddAttribute(tag, name, value);
+}
+
+void ViewMarkupWriter::ReachedUnbrokenRun()
+{
+    Reached("a line of the page runs more than " + std::to_string(UnbrokenRun::maxCells) +
+            " tags with no place to break it; further tags on it are left out");
+}
+
+void ViewMarkupWriter::Reached(const std::string& limit)
+{
+    if (std::find(m_result.limitsReached.begin(), m_result.limitsReached.end(), limit) ==
+        m_result.limitsReached.end())
+        m_result.limitsReached.push_back(limit);
+}
