@@ -7,6 +7,7 @@
 #include "package/PackageFSHandler.h"
 #include "package/PageCharset.h"
 #include "package/PlainTextFilter.h"
+#include "page/EntryNames.h"
 #include "pictures/PictureDecoders.h"
 
 #include <wx/arrstr.h>
@@ -232,13 +233,7 @@ std::unique_ptr<wxFSFile> OpenOneEntry(const std::string& input, const char* con
 
 bool Addressable(const wxString& location)
 {
-    const wxString name = location.AfterFirst(':');
-    if (name.empty() || name.find_first_of(":#\\") != wxString::npos)
-        return false;
-    for (const wxString& segment : wxSplit(name, '/', '\0'))
-        if (segment == "." || segment == "..")
-            return false;
-    return true;
+    return WhyUnlocatable(EntryNameOfLocation(location)).empty();
 }
 
 void RegisterDocumentReaders()

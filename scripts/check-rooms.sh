@@ -5,6 +5,7 @@
 #
 #   platform   what differs between Linux and Windows
 #   pictures   the picture decoders and the pixel limit
+#   page       the page path: entry names so far
 #   package    the reader of the document package
 #   resources  the pictures the program carries
 #   frame      the main window
@@ -22,12 +23,13 @@ cd "$(dirname "$0")/.."
 declare -A allowed=(
     [platform]="platform"
     [pictures]="pictures platform"
-    [package]="package pictures platform"
-    [resources]="resources package pictures platform"
-    [frame]="frame resources package pictures platform"
-    [app]="app frame resources package pictures platform"
-    [check]="check package pictures platform"
-    [pack]="pack check package pictures platform"
+    [page]="page platform"
+    [package]="package page pictures platform"
+    [resources]="resources package page pictures platform"
+    [frame]="frame resources package page pictures platform"
+    [app]="app frame resources package page pictures platform"
+    [check]="check package page pictures platform"
+    [pack]="pack check package page pictures platform"
 )
 
 # The room of a file under src/: its first folder, or under src/tools its

@@ -2,7 +2,6 @@
 
 #include "check/PackageChecker.h"
 
-#include "check/EntryName.h"
 #include "check/PageQueue.h"
 #include "check/ThreadLog.h"
 #include "package/EntryType.h"
@@ -11,6 +10,7 @@
 #include "package/PageLocations.h"
 #include "package/ViewInput.h"
 #include "package/ViewMarkup.h"
+#include "page/EntryNames.h"
 #include "pictures/SvgImageHandler.h"
 
 #include <wx/ffile.h>
@@ -106,31 +106,17 @@ wxString ReadIn(const wxString& systemEncoding, const std::string& bytes)
 wxString GroupTarget(const wxString& page, const wxString& written)
 {
     wxString path = written.BeforeFirst('#');
-    if (written.StartsWith(EntryLookup::packageName + "#zip:"))
-        path = written.Mid(EntryLookup::packageName.length() + 5).BeforeFirst('#');
-    else if (!path.StartsWith("/"))
-        path = page.BeforeLast('/') + (page.Contains("/") ? "/" : "") + path;
-    wxArrayString parts;
-    int above = 0;
-    for (const wxString& part : wxSplit(path, '/', '\0'))
-    {
-        if (part.empty() || part == ".")
-            continue;
-        if (part != "..")
-            parts.push_back(part);
-        else if (!parts.empty())
-            parts.RemoveAt(parts.size() - 1);
-        else
-            ++above;
-    }
-    if (above > 0)
-    {
-        wxString outside;
-        for (int i = 0; i < above; ++i)
-            outside += "../";
-        return parts.size() > 1 ? outside + parts[0] + "/" : outside;
-    }
-    return wxJoin(parts, '/', '\0');
+    if (written.StartsWith(EntryLookup::packageName + entryPrefix))
+        path = "/" + EntryNameOfLocation(written).BeforeFirst('#');
+    unsigned above = 0;
+    const wxString entry =
+        wxString::FromUTF8(JoinEntryPath(page.utf8_string(), path.utf8_string(), above));
+    if (above == 0)
+        return entry;
+    wxString outside;
+    for (unsigned i = 0; i < above; ++i)
+        outside += "../";
+    return entry.Contains("/") ? outside + entry.BeforeFirst('/') + "/" : outside;
 }
 
 // Why a link or a picture source may have missed, beyond the letter case.
