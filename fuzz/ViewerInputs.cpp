@@ -3,12 +3,10 @@
 #include "ViewerInputs.h"
 
 #include "ErrorCollector.h"
+#include "package/DocumentReaders.h"
 #include "package/EntryStream.h"
-#include "package/PackageFSHandler.h"
-#include "package/PageCharset.h"
 #include "package/PlainTextFilter.h"
 #include "page/EntryNames.h"
-#include "pictures/PictureDecoders.h"
 
 #include <wx/arrstr.h>
 #include <wx/dcmemory.h>
@@ -224,7 +222,7 @@ template <std::size_t count>
 std::unique_ptr<wxFSFile> OpenOneEntry(const std::string& input, const char* const (&names)[count],
                                        wxFileSystem& fileSystem)
 {
-    RegisterDocumentReaders();
+    RegisterDocumentReaders(DocumentReader::View);
     const wxString name = ChosenName(input, names);
     WriteOneEntryPackage(name, Content(input));
     return std::unique_ptr<wxFSFile>(fileSystem.OpenFile(Location(name)));
@@ -236,18 +234,9 @@ bool Addressable(const wxString& location)
     return WhyUnlocatable(EntryNameOfLocation(location)).empty();
 }
 
-void RegisterDocumentReaders()
-{
-    // As the viewer's start-up does; each is done once a process.
-    RegisterPictureDecoders();
-    PackageFSHandler::Register();
-    PlainTextFilter::Register();
-    PageCharset::FindSystemEncoding();
-}
-
 PackageOutcome OpenPackageAsViewer(const std::string& packageBytes)
 {
-    RegisterDocumentReaders();
+    RegisterDocumentReaders(DocumentReader::View);
     WriteFile(packageFile, packageBytes);
 
     ErrorCollector log;
