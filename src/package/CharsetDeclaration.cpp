@@ -1,12 +1,12 @@
-// Finding a page's declared character set with the HTML5 parser.
+// Reading a page's character-set declarations with the HTML5 parser.
 
 #include "package/CharsetDeclaration.h"
 
 #include "package/HtmlTree.h"
 #include "package/StartTags.h"
 
+#include <algorithm>
 #include <cctype>
-#include <vector>
 
 namespace
 {
@@ -28,6 +28,52 @@ std::string Latin1ToUtf8(std::string_view bytes)
     return utf8;
 }
 
+// Whether the text could hold a declaration at all: parsing it costs far
+// more than this look for the word that every declaration holds.
+bool MentionsCharset(std::string_view text)
+{
+    static const std::string_view word = "charset=";
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+           }) != text.end();
+}
+
+// The character set that a META element declares, or empty.
+std::string DeclaredBy(const GumboNode& meta)
+{
+    if (const char* charset = HtmlTree::Attribute(meta, "charset"))
+        return charset;
+    const char* httpEquiv = HtmlTree::Attribute(meta, "http-equiv");
+    const char* content = HtmlTree::Attribute(meta, "content");
+    if (httpEquiv && content && StartTags::SameLetters(httpEquiv, "CONTENT-TYPE"))
+        return CharsetOfContentType(content);
+    return {};
+}
+
+// The declarations of the META elements of markup, in its order; lines are
+// counted from firstLine.
+void AddDeclarations(std::string_view markup, unsigned firstLine, bool inHead,
+                     std::vector<CharsetDeclaration>& declarations)
+{
+    const HtmlTree tree(Latin1ToUtf8(markup));
+    std::vector<const GumboNode*> pending{&tree.Root()};
+    while (!pending.empty())
+    {
+        const GumboNode* node = pending.back();
+        pending.pop_back();
+        if (node->type != GUMBO_NODE_ELEMENT)
+            continue;
+        const GumboElement& element = node->v.element;
+        if (element.tag == GUMBO_TAG_META && element.tag_namespace == GUMBO_NAMESPACE_HTML)
+        {
+            const std::string charset = DeclaredBy(*node);
+            if (!charset.empty())
+                declarations.push_back({charset, firstLine + element.start_pos.line - 1, inHead});
+        }
+        for (unsigned i = element.children.length; i-- > 0;)
+            pending.push_back(static_cast<const GumboNode*>(element.children.data[i]));
+    }
+}
 }
 
 std::string CharsetOfContentType(std::string_view contentType)
@@ -48,31 +94,40 @@ std::string CharsetOfContentType(std::string_view contentType)
     return std::string(contentType.substr(start, end - start));
 }
 
-std::string CharsetDeclaredIn(std::string_view head)
+std::vector<CharsetDeclaration> ReadCharsetDeclarations(std::string_view page)
 {
-    const HtmlTree tree(Latin1ToUtf8(head));
-    std::vector<const GumboNode*> pending{&tree.Root()};
-    while (!pending.empty())
+    std::vector<CharsetDeclaration> declarations;
+    StartTags tag(page);
+    bool hasBody = false;
+    while (!hasBody && tag.Next())
+        hasBody = tag.IsOneOf({"BODY"});
+    const std::string_view head = page.substr(0, hasBody ? tag.Start() : page.size());
+    // The whole head is parsed, as a declaration counts wherever the parser
+    // puts its META, in HEAD or not.
+    if (MentionsCharset(head))
+        AddDeclarations(head, 1, true, declarations);
+    if (!hasBody || !MentionsCharset(page.substr(head.size())))
+        return declarations;
+    // After BODY only the first META that declares one is wanted, to say that
+    // the view ignores it: each META alone, read by the same rule.
+    while (tag.Next())
     {
-        const GumboNode* node = pending.back();
-        pending.pop_back();
-        if (node->type != GUMBO_NODE_ELEMENT)
+        if (!tag.IsOneOf({"META"}) || !MentionsCharset(tag.Attributes()))
             continue;
-        if (node->v.element.tag == GUMBO_TAG_META)
-        {
-            if (const char* charset = HtmlTree::Attribute(*node, "charset"))
-                return charset;
-            const char* httpEquiv = HtmlTree::Attribute(*node, "http-equiv");
-            const char* content = HtmlTree::Attribute(*node, "content");
-            if (httpEquiv && content && StartTags::SameLetters(httpEquiv, "CONTENT-TYPE"))
-            {
-                const std::string charset = CharsetOfContentType(content);
-                if (!charset.empty())
-                    return charset;
-            }
-        }
-        for (unsigned i = node->v.element.children.length; i-- > 0;)
-            pending.push_back(static_cast<const GumboNode*>(node->v.element.children.data[i]));
+        const std::string_view meta = page.substr(tag.Start(), tag.End() + 1 - tag.Start());
+        const auto line =
+            static_cast<unsigned>(1 + std::count(page.begin(), page.begin() + tag.Start(), '\n'));
+        AddDeclarations(meta, line, false, declarations);
+        if (!declarations.empty() && !declarations.back().inHead)
+            break;
     }
-    return {};
+    return declarations;
+}
+
+const CharsetDeclaration* FollowedDeclaration(const std::vector<CharsetDeclaration>& declarations)
+{
+    const auto followed =
+        std::find_if(declarations.begin(), declarations.end(),
+                     [](const CharsetDeclaration& declaration) { return declaration.inHead; });
+    return followed == declarations.end() ? nullptr : &*followed;
 }

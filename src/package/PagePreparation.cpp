@@ -3,7 +3,6 @@
 #include "package/PagePreparation.h"
 
 #include "package/BlockTag.h"
-#include "package/CharsetDeclaration.h"
 #include "package/HtmlTree.h"
 #include "package/LinkTargets.h"
 #include "package/PageCharset.h"
@@ -18,25 +17,19 @@ namespace
 {
 int viewWidth = 1280;
 
-// Notes what of the page the view doesn't show as its author meant, and its
-// character-set declarations, for those who check the page.
+// Notes what of the page the view doesn't show as its author meant, for
+// those who check the page.
 void NoteMarkup(const HtmlTree& tree, ViewMarkup& page)
 {
-    struct Pending
-    {
-        const GumboNode* node;
-        bool inHead;
-    };
-    std::vector<Pending> pending{{&tree.Root(), false}};
+    std::vector<const GumboNode*> pending{&tree.Root()};
     auto note = [](unsigned& first, unsigned line) {
         if (first == 0)
             first = std::max(line, 1u);
     };
     while (!pending.empty())
     {
-        const Pending next = pending.back();
+        const GumboNode& node = *pending.back();
         pending.pop_back();
-        const GumboNode& node = *next.node;
         if (node.type != GUMBO_NODE_ELEMENT)
             continue;
         const GumboElement& element = node.v.element;
@@ -60,24 +53,11 @@ void NoteMarkup(const HtmlTree& tree, ViewMarkup& page)
         case GUMBO_TAG_IFRAME:
             note(page.frameLine, line);
             break;
-        case GUMBO_TAG_META:
-        {
-            std::string charset;
-            if (const char* attribute = HtmlTree::Attribute(node, "charset"))
-                charset = attribute;
-            else if (const char* content = HtmlTree::Attribute(node, "content"))
-                if (HtmlTree::Attribute(node, "http-equiv"))
-                    charset = CharsetOfContentType(content);
-            if (!charset.empty())
-                page.charsetDeclarations.push_back({charset, line, next.inHead});
-            break;
-        }
         default:
             break;
         }
-        const bool inHead = next.inHead || element.tag == GUMBO_TAG_HEAD;
         for (unsigned i = element.children.length; i-- > 0;)
-            pending.push_back({static_cast<const GumboNode*>(element.children.data[i]), inHead});
+            pending.push_back(static_cast<const GumboNode*>(element.children.data[i]));
     }
 }
 }

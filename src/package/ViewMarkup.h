@@ -1,6 +1,6 @@
 // A page as the view gets it: its markup in the view's dialect, and what
 // writing it noted for those who check the page (its links, pictures,
-// anchors, character-set declarations and the markup the view ignores).
+// anchors, character set and the markup the view ignores).
 #pragma once
 
 #include <cstddef>
@@ -32,12 +32,12 @@ struct PageLink
     unsigned line;          // in the page's source
 };
 
-// A META element that names a character set.
+// A META element that declares a character set (package/CharsetDeclaration.h).
 struct CharsetDeclaration
 {
     std::string charset;
     unsigned line;
-    bool inHead; // before BODY, where it counts
+    bool inHead; // before the page's first BODY tag, where it counts
 };
 
 // How the character set that a page or a text was read in was chosen, and
@@ -52,6 +52,9 @@ struct CharsetChoice
     };
     By by = By::Undeclared;
     std::string charset;
+    // What a page declares, which the choice followed when it was By
+    // Declaration; none for a text, nor for a page with a byte-order mark.
+    std::vector<CharsetDeclaration> declarations;
 };
 
 struct ViewMarkup
@@ -62,8 +65,7 @@ struct ViewMarkup
     std::set<std::string> anchors;  // ids and A names, as written
     bool hasTitle = false;
     unsigned inlinePictures = 0; // inline SVG elements
-    std::vector<CharsetDeclaration> charsetDeclarations;
-    CharsetChoice charset; // that the page was read in
+    CharsetChoice charset;       // that the page was read in, and what it declares
     // The first line of each kind of markup that the view doesn't show as
     // its author meant; 0 where the page has none.
     unsigned scriptLine = 0;

@@ -5,6 +5,7 @@
 #include "ToolRun.h"
 #include "check/PackageChecker.h"
 #include "package/PackageFSHandler.h"
+#include "package/PageCharset.h"
 #include "package/WholeStream.h"
 #include "support/CraftedPictures.h"
 #include "support/TestPackage.h"
@@ -387,6 +388,85 @@ TEST(CheckFindings, NamesTheCharacterSetThatTheViewerReadsIn)
             wxString(c.text.data(), wxCSConv(c.readIn), c.text.size()).utf8_string();
         ASSERT_FALSE(inUtf8.empty());
         EXPECT_NE(markup.find(inUtf8), std::string::npos) << markup;
+    }
+}
+
+// The check reports what the viewer's reader made of a page's declarations:
+// the one it followed, one it couldn't follow, or one that comes too late,
+// whatever the parser makes of the META's place.
+TEST(CheckFindings, CharsetFindingsAgreeWithTheViewersChoice)
+{
+    using By = CharsetChoice::By;
+    const struct
+    {
+        const char* name;
+        std::string page;
+        By by;               // how the viewer's reader chose
+        const char* charset; // which it chose
+        std::vector<std::string> codes;
+    } cases[] = {
+        // The parser puts a META after text into BODY; before the BODY tag,
+        // it counts.
+        {"metaOutsideTheParsersHead",
+         "<html><head><title>t</title></head><p>x</p>\n<meta charset=\"iso-8859-2\">"
+         "<body>\xb1\xe6</body></html>",
+         By::Declaration,
+         "iso-8859-2",
+         {}},
+        {"metaAfterBody",
+         "<html><head><title>t</title></head><body>\n<meta charset=\"iso-8859-2\">"
+         "\xb1\xe6</body></html>",
+         By::Undeclared,
+         "Windows-1252",
+         {"undeclared-charset", "late-charset"}},
+        {"refreshIsNoDeclaration",
+         "<html><head><title>t</title><meta http-equiv=\"refresh\" "
+         "content=\"5; charset=koi8-r\"></head><body>\xc1\xc2</body></html>",
+         By::Undeclared,
+         "Windows-1252",
+         {"undeclared-charset"}},
+        {"charsetAttribute",
+         "<html><head><meta charset=\"koi8-r\"><title>t</title></head><body>\xc1\xc2"
+         "</body></html>",
+         By::Declaration,
+         "koi8-r",
+         {}},
+        {"contentType",
+         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+         "charset=koi8-r\"><title>t</title></head><body>\xc1\xc2</body></html>",
+         By::Declaration,
+         "koi8-r",
+         {}},
+        {"unknownName",
+         "<html><head><meta charset=\"no-such-set\"><title>t</title></head><body>\xc1"
+         "</body></html>",
+         By::Undeclared,
+         "Windows-1252",
+         {"unknown-charset"}},
+        // The reader follows the first before BODY; a later one is no
+        // finding.
+        {"firstOfTwo",
+         "<html><head><meta charset=\"koi8-r\"><meta charset=\"iso-8859-2\"><title>t</title>"
+         "</head><body>\xc1</body></html>",
+         By::Declaration,
+         "koi8-r",
+         {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // The viewer's choice under a UTF-8 locale, which the check also
+        // assumes for what it reports.
+        CharsetChoice choice;
+        PageCharset("UTF-8").PageToUtf8(c.page, &choice);
+        EXPECT_EQ(choice.by, c.by);
+        EXPECT_EQ(choice.charset, c.charset);
+
+        std::vector<std::string> codes;
+        for (const Finding& finding : CheckBytes(PackageBytes({{"help.htm", c.page}}, {})))
+            if (finding.code.EndsWith("-charset"))
+                codes.push_back(finding.code.utf8_string());
+        EXPECT_EQ(codes, c.codes);
     }
 }
 

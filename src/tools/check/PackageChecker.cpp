@@ -4,6 +4,7 @@
 
 #include "check/PageQueue.h"
 #include "check/ThreadLog.h"
+#include "package/CharsetDeclaration.h"
 #include "package/EntryType.h"
 #include "package/LinkTargets.h"
 #include "package/PageCharset.h"
@@ -460,7 +461,7 @@ PackageChecker::EntryResult PackageChecker::CheckPage(const Entry& entry,
     if (input && input->page)
         result.scan = ScanOf(*input->page);
     if (input && input->page)
-        CheckCharset(result.scan, input->page->charset, raw.bytes, add);
+        CheckCharset(input->page->charset, raw.bytes, add);
     if (!result.scan.hasTitle)
         add(0, Severity::Warning, "no-title",
             "the page has no TITLE; the window will show " +
@@ -472,12 +473,12 @@ PackageChecker::EntryResult PackageChecker::CheckPage(const Entry& entry,
     return result;
 }
 
-void PackageChecker::CheckCharset(const PageScan& scan, const CharsetChoice& readIn,
-                                  const std::string& bytes, const AddFinding& add)
+void PackageChecker::CheckCharset(const CharsetChoice& readIn, const std::string& bytes,
+                                  const AddFinding& add)
 {
     // The reader hands every page over in UTF-8, so what it made of the page
     // shows only in the page's own bytes.
-    const std::vector<PageCharsetDeclaration>& declarations = scan.charsetDeclarations;
+    const std::vector<CharsetDeclaration>& declarations = readIn.declarations;
     if (declarations.empty() && IsAscii(bytes))
         return;
     // A byte-order mark decides the character set, whatever the page says.
@@ -495,15 +496,14 @@ void PackageChecker::CheckCharset(const PageScan& scan, const CharsetChoice& rea
                    : inUtf8 + " under a UTF-8 locale and as " + inC + " under the C locale";
     };
 
-    // The reader heeds the first declaration before BODY, in either form.
-    const auto declared =
-        std::find_if(declarations.begin(), declarations.end(),
-                     [](const PageCharsetDeclaration& declaration) { return declaration.inHead; });
-    if (declared != declarations.end())
+    // The declaration that the reader follows, when it can read the page in
+    // it; the others count for nothing.
+    if (const CharsetDeclaration* declared = FollowedDeclaration(declarations))
     {
         if (readIn.by != CharsetChoice::By::Declaration)
             add(declared->line, Severity::Warning, "unknown-charset",
-                "the page declares the character set " + Quoted(declared->charset) +
+                "the page declares the character set " +
+                    Quoted(wxString::FromUTF8(declared->charset)) +
                     ", which the viewer can't read it in; it reads it as " + readAs());
         return;
     }

@@ -25,10 +25,6 @@ PageScan ScanOf(const ViewMarkup& page)
     for (const std::string& anchor : page.anchors)
         scan.anchors.insert(wxString::FromUTF8(anchor));
     scan.hasTitle = page.hasTitle;
-    for (const CharsetDeclaration& declaration : page.charsetDeclarations)
-        scan.charsetDeclarations.push_back({wxString::FromUTF8(declaration.charset),
-                                            static_cast<int>(declaration.line),
-                                            declaration.inHead});
     scan.scriptLine = static_cast<int>(page.scriptLine);
     scan.formLine = static_cast<int>(page.formLine);
     scan.frameLine = static_cast<int>(page.frameLine);

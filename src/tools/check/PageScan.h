@@ -17,20 +17,12 @@ struct PageReference
     int line;
 };
 
-struct PageCharsetDeclaration
-{
-    wxString charset;
-    int line;
-    bool inHead; // before BODY, where the viewer heeds it
-};
-
 struct PageScan
 {
     std::vector<PageReference> links;    // A and AREA href
     std::vector<PageReference> pictures; // IMG src and BODY background
     std::set<wxString> anchors;          // ids and A names, as written
     bool hasTitle = false;
-    std::vector<PageCharsetDeclaration> charsetDeclarations;
     // The first line of each kind of markup that the view doesn't show as
     // its author meant; 0 where the page has none.
     int scriptLine = 0;
