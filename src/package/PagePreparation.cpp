@@ -60,6 +60,15 @@ void NoteMarkup(const HtmlTree& tree, ViewMarkup& page)
             pending.push_back(static_cast<const GumboNode*>(element.children.data[i]));
     }
 }
+
+// The CSS engine hands the location of an @import "sheet.css" with its
+// quotes, which a browser reads as a string.
+std::string Unquoted(const std::string& url)
+{
+    const bool quoted =
+        url.size() >= 2 && (url.front() == '"' || url.front() == '\'') && url.back() == url.front();
+    return quoted ? url.substr(1, url.size() - 2) : url;
+}
 }
 
 void SetPageViewWidth(int pixels)
@@ -76,13 +85,13 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
     CharsetChoice readIn;
     const HtmlTree tree(charset.PageToUtf8(bytes, &readIn));
     const PageLimits limits;
-    auto loadStylesheet =
-        [&](const std::string& url,
-            const std::string& baseUrl) -> std::optional<StyleContainer::Stylesheet> {
-        const std::optional<std::string> entry = ResolveEntry(baseUrl, url);
-        if (!entry)
-            return std::nullopt;
-        std::optional<std::string> text = readEntry(*entry);
+    std::vector<PageStylesheet> asked;
+    auto loadStylesheet = [&](const std::string& url, const std::string& baseUrl,
+                              unsigned line) -> std::optional<StyleContainer::Stylesheet> {
+        const std::string href = Unquoted(url);
+        const std::optional<std::string> entry = ResolveEntry(baseUrl, href);
+        std::optional<std::string> text = entry ? readEntry(*entry) : std::nullopt;
+        asked.push_back({href, entry.value_or(""), baseUrl, line, text.has_value()});
         if (!text)
             return std::nullopt;
         return StyleContainer::Stylesheet{charset.TextToUtf8(*text), *entry};
@@ -91,6 +100,7 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
                             limits.depth);
     ViewMarkup page = ViewMarkupWriter(tree, styles, limits, viewWidth).Write();
     NoteMarkup(tree, page);
+    page.stylesheets = std::move(asked);
     page.charset = std::move(readIn);
     if (tree.Cut())
         page.limitsReached.push_back(

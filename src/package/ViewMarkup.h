@@ -32,6 +32,17 @@ struct PageLink
     unsigned line;          // in the page's source
 };
 
+// A stylesheet that the page asks for, by a LINK or an @import, and whether
+// the package gave it, for those who check the page.
+struct PageStylesheet
+{
+    std::string href;  // as written
+    std::string entry; // the entry it names; empty for one outside the package
+    std::string from;  // the entry that names it: the page, or the stylesheet that imports it
+    unsigned line;     // of the page's LINK or STYLE element that leads to it
+    bool found;        // whether the package holds the entry
+};
+
 // A META element that declares a character set (package/CharsetDeclaration.h).
 struct CharsetDeclaration
 {
@@ -62,7 +73,8 @@ struct ViewMarkup
     std::string markup;
     std::vector<PageLink> links;    // A and AREA href
     std::vector<PageLink> pictures; // IMG src, BODY background
-    std::set<std::string> anchors;  // ids and A names, as written
+    std::vector<PageStylesheet> stylesheets;
+    std::set<std::string> anchors; // ids and A names, as written
     bool hasTitle = false;
     unsigned inlinePictures = 0; // inline SVG elements
     CharsetChoice charset;       // that the page was read in, and what it declares

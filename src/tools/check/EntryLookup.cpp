@@ -72,12 +72,14 @@ bool EntryLookup::Holds(const wxString& entry)
     // The view tries the page's folder first; the name that that attempt
     // nearly matched is the one the author meant.
     if (m_caseVariant.empty())
-    {
-        const auto variant = m_byLowerCase->find(entry.Lower());
-        if (variant != m_byLowerCase->end())
-            m_caseVariant = variant->second;
-    }
+        m_caseVariant = CaseVariantOf(entry);
     return false;
+}
+
+wxString EntryLookup::CaseVariantOf(const wxString& entry) const
+{
+    const auto variant = m_byLowerCase->find(entry.Lower());
+    return variant == m_byLowerCase->end() ? wxString() : variant->second;
 }
 
 bool EntryLookup::Find(const wxString& pageEntry, const wxString& target, wxString& entry,

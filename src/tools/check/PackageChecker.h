@@ -151,6 +151,7 @@ private:
     void CheckReferences();
     void CheckLinks(Entry& page);
     void CheckPictures(Entry& page);
+    void CheckStylesheets(Entry& page);
     void ReportFailingPictures();
     void ReportUnreached();
     void ReportIgnoredMarkup();
