@@ -3,12 +3,12 @@
 #include "ViewerInputs.h"
 
 #include "ErrorCollector.h"
+#include "package/DocumentReaders.h"
 #include "package/EntryStream.h"
-#include "package/PackageFSHandler.h"
 #include "package/PlainTextFilter.h"
+#include "page/EntryNames.h"
 #include "page/PageCharset.h"
 #include "page/ViewMetrics.h"
-#include "pictures/PictureDecoders.h"
 
 #include <wx/arrstr.h>
 #include <wx/dcmemory.h>
@@ -223,7 +223,7 @@ template <std::size_t count>
 std::unique_ptr<wxFSFile> OpenOneEntry(const std::string& input, const char* const (&names)[count],
                                        wxFileSystem& fileSystem)
 {
-    RegisterDocumentReaders();
+    RegisterDocumentReaders(DocumentReader::View);
     const wxString name = ChosenName(input, names);
     WriteOneEntryPackage(name, Content(input));
     return std::unique_ptr<wxFSFile>(fileSystem.OpenFile(Location(name)));
@@ -232,27 +232,12 @@ std::unique_ptr<wxFSFile> OpenOneEntry(const std::string& input, const char* con
 
 bool Addressable(const wxString& location)
 {
-    const wxString name = location.AfterFirst(':');
-    if (name.empty() || name.find_first_of(":#\\") != wxString::npos)
-        return false;
-    for (const wxString& segment : wxSplit(name, '/', '\0'))
-        if (segment == "." || segment == "..")
-            return false;
-    return true;
-}
-
-void RegisterDocumentReaders()
-{
-    // As the viewer's start-up does; each is done once a process.
-    RegisterPictureDecoders();
-    PackageFSHandler::Register();
-    PlainTextFilter::Register();
-    PageCharset::FindSystemEncoding();
+    return WhyUnlocatable(EntryNameOfLocation(location)).empty();
 }
 
 PackageOutcome OpenPackageAsViewer(const std::string& packageBytes)
 {
-    RegisterDocumentReaders();
+    RegisterDocumentReaders(DocumentReader::View);
     WriteFile(packageFile, packageBytes);
 
     ErrorCollector log;

@@ -27,11 +27,6 @@ struct EntryOutcome
 // looks it up by. A link to such an entry fails as one to a missing entry.
 bool Addressable(const wxString& location);
 
-// Registers what the viewer's start-up registers for reading a document (the
-// picture decoders, the package's file-system handler, the view's filter for
-// plain text, the system's encoding); once a process.
-void RegisterDocumentReaders();
-
 // What opening a package gave.
 struct PackageOutcome
 {

@@ -10,6 +10,7 @@
 
 #include "HeadlessToolkit.h"
 #include "ViewerInputs.h"
+#include "package/DocumentReaders.h"
 
 #include <wx/anidecod.h>
 #include <wx/image.h>
@@ -188,7 +189,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     StartHeadlessToolkit(&argc, &argv);
-    RegisterDocumentReaders();
+    RegisterDocumentReaders(DocumentReader::View);
     const fs::path output = argv[1];
     const fs::path sample = argv[2];
 

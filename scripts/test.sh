@@ -1,9 +1,10 @@
 #!/bin/bash
 # Sets up, builds and runs every test: the format check; the Linux program's
 # tests in a normal build, then in one with the sanitizers, which also
-# replays every fuzz target over its seeds and committed regressions; then
-# the Windows program's under Wine. Each test that needs a display gets a
-# private virtual X server of its own, so no display is needed here.
+# replays every fuzz target over its seeds and committed regressions; the
+# check under ThreadSanitizer; then the Windows program's under Wine. Each
+# test that needs a display gets a private virtual X server of its own, so
+# no display is needed here.
 # FOLIOBOX_JOBS sets how many compile jobs and tests run at a time (every
 # core unless it says otherwise).
 set -euo pipefail
@@ -55,6 +56,10 @@ stage "Sanitizer build" bash scripts/build-sanitize.sh --no-setup \
 stage "Sanitizer tests" ctest --test-dir "$sanitize" "${ctest_options[@]}" \
     --exclude-regex '^AllTestsInOneProcess$'
 stage "Fuzz replay" bash scripts/fuzz.sh --built all replay
+
+# The check's threads under ThreadSanitizer, over a package of styled pages:
+# the two tools alone, built against the system's toolkit.
+stage "Thread check" bash scripts/check-threads.sh --no-setup
 
 # Windows: the same sources cross-built as foliobox.exe and its test program
 # (with the toolkit and the Wine prefixes it needs), and every test run under

@@ -81,8 +81,8 @@ std::vector<std::string> PagesOf(const StyledSet& set)
 
 StyleContainer::StylesheetLoader LoaderIn(const fs::path& folder)
 {
-    return [folder](const std::string& url,
-                    const std::string& baseUrl) -> std::optional<StyleContainer::Stylesheet> {
+    return [folder](const std::string& url, const std::string& baseUrl,
+                    unsigned) -> std::optional<StyleContainer::Stylesheet> {
         const std::optional<std::string> entry = ResolveEntry(baseUrl, url);
         if (!entry || !fs::is_regular_file(folder / *entry))
             return std::nullopt;

@@ -6,10 +6,7 @@
 
 #include "frame/CommandIds.h"
 #include "frame/MyFrame.h"
-#include "package/PackageFSHandler.h"
-#include "package/PlainTextFilter.h"
-#include "page/PageCharset.h"
-#include "pictures/PictureDecoders.h"
+#include "package/DocumentReaders.h"
 #include "resources/ResourceLibrary.h"
 
 #include <wx/display.h>
@@ -50,14 +47,7 @@ MyApp::MyApp()
 
 bool MyApp::OnInit()
 {
-    RegisterPictureDecoders();
-    // The package's entries are typed by the program's own table, whatever
-    // the system's file-type database says (it may take .htm for
-    // application/xhtml+xml, which the view would show as source text).
-    PackageFSHandler::Register();
-    PlainTextFilter::Register();
-    // Found here, once: the pages are read in it for the rest of the run.
-    PageCharset::FindSystemEncoding();
+    RegisterDocumentReaders(DocumentReader::View);
 
     // Without its picture the splash screen would be an empty frame, so it is
     // left out; the missing picture has been reported already.

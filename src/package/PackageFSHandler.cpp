@@ -6,6 +6,7 @@
 #include "package/InlinePictureFSHandler.h"
 #include "package/ViewInput.h"
 #include "package/WholeStream.h"
+#include "page/EntryNames.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -175,16 +176,7 @@ void PackageFSHandler::Register()
 
 bool PackageFSHandler::Holds(const wxString& location)
 {
-    // The entry's name as the archive handler looks it up.
-    wxString name = GetRightLocation(location);
-    if (name.Contains("./"))
-    {
-        wxFileName path(name.StartsWith("/") ? name : "/" + name, wxPATH_UNIX);
-        path.Normalize(wxPATH_NORM_DOTS, "/", wxPATH_UNIX);
-        name = path.GetFullPath(wxPATH_UNIX);
-    }
-    if (name.StartsWith("/"))
-        name.erase(0, 1);
+    const wxString name = ArchiveEntryName(GetRightLocation(location));
 
     // The view tries every link and picture first beside the page, so most
     // lookups of a page fail once: the names are read once per package.

@@ -4,6 +4,7 @@
 #include "package/ViewInput.h"
 
 #include "package/EntryType.h"
+#include "page/EntryNames.h"
 #include "page/MarkupText.h"
 #include "page/PageCharset.h"
 #include "pictures/PictureAdmission.h"
@@ -11,17 +12,6 @@
 #include <wx/log.h>
 
 #include <utility>
-
-namespace
-{
-// The entry's name in a location of the package, which is written without
-// an anchor.
-wxString EntryName(const wxString& location)
-{
-    const std::size_t zip = location.rfind("#zip:");
-    return zip == wxString::npos ? location.AfterLast(':') : location.Mid(zip + 5);
-}
-}
 
 std::optional<ViewInput> ViewInputOf(const wxString& location, std::string bytes,
                                      const EntryReader& readEntry, const ViewContext& target)
@@ -31,7 +21,7 @@ std::optional<ViewInput> ViewInputOf(const wxString& location, std::string bytes
     // META element of its own at its very start, where the view's search
     // finds it first, so that the view decodes the page in one pass; a
     // character set in the MIME type would have it decode block by block.
-    const wxString entryName = EntryName(location);
+    const wxString entryName = EntryNameOfLocation(location);
     input.mimeType = EntryType::Of(entryName);
     if (input.mimeType == EntryType::page)
     {

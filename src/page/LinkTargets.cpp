@@ -3,6 +3,7 @@
 #include "page/LinkTargets.h"
 
 #include "page/AsciiText.h"
+#include "page/EntryNames.h"
 
 #include <algorithm>
 #include <vector>
@@ -160,29 +161,6 @@ std::optional<std::string> ResolveEntry(const std::string& base, const std::stri
 {
     if (HasProtocol(reference) || reference.compare(0, 2, "//") == 0)
         return std::nullopt;
-    const std::string path = reference.substr(0, reference.find_first_of("#?"));
-    std::vector<std::string> segments;
-    auto add = [&segments](const std::string& text) {
-        std::size_t start = 0;
-        while (start <= text.size())
-        {
-            const std::size_t end = std::min(text.find('/', start), text.size());
-            const std::string segment = text.substr(start, end - start);
-            if (segment == "..")
-            {
-                if (!segments.empty())
-                    segments.pop_back();
-            }
-            else if (!segment.empty() && segment != ".")
-                segments.push_back(segment);
-            start = end + 1;
-        }
-    };
-    if (path.empty() || path[0] != '/')
-        add(base.substr(0, base.rfind('/') == std::string::npos ? 0 : base.rfind('/')));
-    add(path);
-    std::string entry;
-    for (const std::string& segment : segments)
-        entry += (entry.empty() ? "" : "/") + segment;
-    return entry;
+    unsigned above = 0;
+    return JoinEntryPath(base, reference.substr(0, reference.find_first_of("#?")), above);
 }

@@ -30,7 +30,7 @@ std::string ViewTarget(const std::string& target);
 bool HasProtocol(const std::string& target);
 
 // The entry that a reference inside the package names, relative to the entry
-// base ("chapters/one.htm"), with its "." and ".." segments and doubled
-// slashes resolved and its anchor and query left out; nothing when it names
-// a protocol or another host.
+// base ("chapters/one.htm"), as JoinEntryPath (page/EntryNames.h) resolves
+// it, with its anchor and query left out; nothing when it names a protocol
+// or another host.
 std::optional<std::string> ResolveEntry(const std::string& base, const std::string& reference);

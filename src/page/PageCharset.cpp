@@ -3,7 +3,6 @@
 #include "page/PageCharset.h"
 
 #include "page/CharsetDeclaration.h"
-#include "page/StartTags.h"
 #include "platform/Platform.h"
 
 #include <wx/buffer.h>
@@ -131,27 +130,6 @@ bool StartsWith(const std::string& bytes, const char* mark)
     return bytes.compare(0, std::char_traits<char>::length(mark), mark) == 0;
 }
 
-// The part of the page where the view looks for a declaration: up to its
-// first BODY tag.
-std::string_view Head(const std::string& page)
-{
-    StartTags tag(page);
-    while (tag.Next())
-        if (tag.IsOneOf({"BODY"}))
-            return std::string_view(page).substr(0, tag.Start());
-    return page;
-}
-
-// Whether the head could hold a declaration at all: the toolkit's search
-// parses all of the text it is given, far slower than this look for the word
-// it needs.
-bool MentionsCharset(std::string_view head)
-{
-    static const std::string_view word = "charset=";
-    return std::search(head.begin(), head.end(), word.begin(), word.end(), [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-           }) != head.end();
-}
 }
 
 PageCharset::PageCharset(const wxString& systemEncoding) : m_systemEncoding(systemEncoding)
@@ -201,16 +179,14 @@ std::string PageCharset::PageToUtf8(const std::string& page, CharsetChoice* choi
         return TextToUtf8(page, choice);
 
     CharsetChoice chosen;
-    // The view looks for the declaration in the page read as ISO-8859-1, up
-    // to BODY; this is the same search, given only the head.
-    const std::string_view head = Head(page);
+    chosen.declarations = ReadCharsetDeclarations(page);
     std::string utf8;
-    if (MentionsCharset(head))
-    {
-        const wxString declared = CharsetDeclaredIn(head);
-        if (!declared.empty() && DecodeToUtf8(declared, page, utf8))
-            chosen = {CharsetChoice::By::Declaration, declared.utf8_string()};
-    }
+    if (const CharsetDeclaration* followed = FollowedDeclaration(chosen.declarations))
+        if (DecodeToUtf8(wxString::FromUTF8(followed->charset), page, utf8))
+        {
+            chosen.by = CharsetChoice::By::Declaration;
+            chosen.charset = followed->charset;
+        }
     if (chosen.by != CharsetChoice::By::Declaration)
         utf8 = UndeclaredToUtf8(page, chosen);
     if (choice)
@@ -220,7 +196,7 @@ std::string PageCharset::PageToUtf8(const std::string& page, CharsetChoice* choi
 
 std::string PageCharset::TextToUtf8(const std::string& text, CharsetChoice* choice) const
 {
-    CharsetChoice chosen{CharsetChoice::By::ByteOrderMark, ""};
+    CharsetChoice chosen{CharsetChoice::By::ByteOrderMark, "", {}};
     std::string utf8;
     if (StartsWith(text, "\xFF\xFE"))
     {

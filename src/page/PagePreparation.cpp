@@ -2,7 +2,6 @@
 
 #include "page/PagePreparation.h"
 
-#include "page/CharsetDeclaration.h"
 #include "page/HtmlTree.h"
 #include "page/LinkTargets.h"
 #include "page/PageCharset.h"
@@ -16,15 +15,14 @@
 
 namespace
 {
-// Notes what of the page the view doesn't show as its author meant, and its
-// character-set declarations, for those who check the page.
+// Notes what of the page the view doesn't show as its author meant, for
+// those who check the page.
 void NoteMarkup(const HtmlTree& tree, ViewMarkup& page)
 {
     auto note = [](unsigned& first, unsigned line) {
         if (first == 0)
             first = std::max(line, 1u);
     };
-    int heads = 0; // the HEAD elements around the node
     auto enter = [&](const GumboNode& node, int) {
         if (node.type != GUMBO_NODE_ELEMENT)
             return TreeVisit::SkipChildren;
@@ -49,27 +47,21 @@ void NoteMarkup(const HtmlTree& tree, ViewMarkup& page)
         case GUMBO_TAG_IFRAME:
             note(page.frameLine, line);
             break;
-        case GUMBO_TAG_META:
-        {
-            std::string charset;
-            if (const char* attribute = HtmlTree::Attribute(node, "charset"))
-                charset = attribute;
-            else if (const char* content = HtmlTree::Attribute(node, "content"))
-                if (HtmlTree::Attribute(node, "http-equiv"))
-                    charset = CharsetOfContentType(content);
-            if (!charset.empty())
-                page.charsetDeclarations.push_back({charset, line, heads > 0});
-            break;
-        }
         default:
             break;
         }
-        heads += element.tag == GUMBO_TAG_HEAD;
         return TreeVisit::Children;
     };
-    HtmlTree::Walk(tree.Root(), enter, [&heads](const GumboNode& node, int) {
-        heads -= node.v.element.tag == GUMBO_TAG_HEAD;
-    });
+    HtmlTree::Walk(tree.Root(), enter);
+}
+
+// The CSS engine hands the location of an @import "sheet.css" with its
+// quotes, which a browser reads as a string.
+std::string Unquoted(const std::string& url)
+{
+    const bool quoted =
+        url.size() >= 2 && (url.front() == '"' || url.front() == '\'') && url.back() == url.front();
+    return quoted ? url.substr(1, url.size() - 2) : url;
 }
 }
 
@@ -85,13 +77,13 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
     CharsetChoice readIn;
     const HtmlTree tree(charset.PageToUtf8(bytes, &readIn));
     const PageLimits limits;
-    auto loadStylesheet =
-        [&](const std::string& url,
-            const std::string& baseUrl) -> std::optional<StyleContainer::Stylesheet> {
-        const std::optional<std::string> entry = ResolveEntry(baseUrl, url);
-        if (!entry)
-            return std::nullopt;
-        std::optional<std::string> text = readEntry(*entry);
+    std::vector<PageStylesheet> asked;
+    auto loadStylesheet = [&](const std::string& url, const std::string& baseUrl,
+                              unsigned line) -> std::optional<StyleContainer::Stylesheet> {
+        const std::string href = Unquoted(url);
+        const std::optional<std::string> entry = ResolveEntry(baseUrl, href);
+        std::optional<std::string> text = entry ? readEntry(*entry) : std::nullopt;
+        asked.push_back({href, entry.value_or(""), baseUrl, line, text.has_value()});
         if (!text)
             return std::nullopt;
         return StyleContainer::Stylesheet{charset.TextToUtf8(*text), *entry};
@@ -100,6 +92,7 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
                             limits.depth, target.styleThreads);
     ViewMarkup page = ViewMarkupWriter(tree, styles, limits, target).Write();
     NoteMarkup(tree, page);
+    page.stylesheets = std::move(asked);
     page.charset = std::move(readIn);
     if (tree.Cut())
         page.limitsReached.push_back(

@@ -9,6 +9,7 @@
 #include "page/IdAnchors.h"
 #include "page/PageCharset.h"
 #include "page/PagePreparation.h"
+#include "page/StartTags.h"
 
 #include <wx/html/htmlpars.h>
 
@@ -23,11 +24,25 @@ unsigned StyleThreadsForOnePage()
     return 1;
 }
 
-std::string CharsetDeclaredIn(std::string_view head)
+std::vector<CharsetDeclaration> ReadCharsetDeclarations(std::string_view page)
 {
-    return wxHtmlParser::ExtractCharsetInformation(
-               wxString(head.data(), wxConvISO8859_1, head.size()))
-        .utf8_string();
+    // The toolkit's search, given the page up to its first BODY tag.
+    StartTags tag(page);
+    bool hasBody = false;
+    while (!hasBody && tag.Next())
+        hasBody = tag.IsOneOf({"BODY"});
+    const std::string_view head = page.substr(0, hasBody ? tag.Start() : page.size());
+    const std::string charset =
+        wxHtmlParser::ExtractCharsetInformation(wxString(head.data(), wxConvISO8859_1, head.size()))
+            .utf8_string();
+    if (charset.empty())
+        return {};
+    return {{charset, 1, true}};
+}
+
+const CharsetDeclaration* FollowedDeclaration(const std::vector<CharsetDeclaration>& declarations)
+{
+    return declarations.empty() ? nullptr : &declarations.front();
 }
 
 ViewMarkup PreparePage(const std::string& bytes, const std::string&, const EntryReader&,

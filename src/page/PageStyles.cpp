@@ -522,6 +522,7 @@ litehtml::css PageStyles::Stylesheets(const HtmlTree& tree, const std::string& p
         if (node.v.element.tag_namespace != GUMBO_NAMESPACE_HTML)
             return;
         std::optional<StyleContainer::Stylesheet> sheet;
+        m_container.SetAskingLine(node.v.element.start_pos.line);
         if (tag == GUMBO_TAG_STYLE)
         {
             if (std::optional<std::string> text = StyleContainer::Parseable(TextOf(node)))

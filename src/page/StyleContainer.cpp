@@ -142,7 +142,7 @@ std::optional<StyleContainer::Stylesheet> StyleContainer::LoadStylesheet(const s
     if (m_loads >= maxStylesheets)
         return std::nullopt;
     ++m_loads;
-    std::optional<Stylesheet> sheet = m_loader(url, baseUrl);
+    std::optional<Stylesheet> sheet = m_loader(url, baseUrl, m_askingLine);
     if (!sheet || sheet->text.size() > maxStylesheetBytes - m_loadedBytes)
         return std::nullopt;
     std::optional<std::string> text = Parseable(std::move(sheet->text));

@@ -19,9 +19,10 @@ public:
         std::string location;
     };
     // Gives the stylesheet that url names, relative to the document or
-    // stylesheet at baseUrl, or nothing when it can't be had.
-    using StylesheetLoader = std::function<std::optional<Stylesheet>(const std::string& url,
-                                                                     const std::string& baseUrl)>;
+    // stylesheet at baseUrl, or nothing when it can't be had; line is that of
+    // the page's LINK or STYLE element that asks for it, itself or by imports.
+    using StylesheetLoader = std::function<std::optional<Stylesheet>(
+        const std::string& url, const std::string& baseUrl, unsigned line)>;
 
     // The styles are computed for a screen viewWidth pixels wide.
     StyleContainer(int viewWidth, StylesheetLoader loader);
@@ -36,6 +37,9 @@ public:
     // So is the work of reading its selectors, which grows with the square
     // of a selector's parts and with the "}" before a rule (SelectorWork).
     static std::optional<std::string> Parseable(std::string text);
+
+    // The line of the page's element whose stylesheets are read next.
+    void SetAskingLine(unsigned line) { m_askingLine = line; }
 
     // The text of a stylesheet linked from the page, counted against the
     // same bounds as an imported one.
@@ -88,5 +92,6 @@ private:
     int m_viewWidth;
     StylesheetLoader m_loader;
     int m_loads = 0;
+    unsigned m_askingLine = 0;
     std::size_t m_loadedBytes = 0;
 };

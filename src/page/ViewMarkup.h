@@ -1,6 +1,6 @@
 // A page as the view gets it: its markup in the view's dialect, and what
 // writing it noted for those who check the page (its links, pictures,
-// anchors, character-set declarations and the markup the view ignores).
+// anchors, character set and the markup the view ignores).
 #pragma once
 
 #include "pictures/PictureLabels.h"
@@ -34,12 +34,23 @@ struct PageLink
     unsigned line;          // in the page's source
 };
 
-// A META element that names a character set.
+// A stylesheet that the page asks for, by a LINK or an @import, and whether
+// the package gave it, for those who check the page.
+struct PageStylesheet
+{
+    std::string href;  // as written
+    std::string entry; // the entry it names; empty for one outside the package
+    std::string from;  // the entry that names it: the page, or the stylesheet that imports it
+    unsigned line;     // of the page's LINK or STYLE element that leads to it
+    bool found;        // whether the package holds the entry
+};
+
+// A META element that declares a character set (package/CharsetDeclaration.h).
 struct CharsetDeclaration
 {
     std::string charset;
     unsigned line;
-    bool inHead; // before BODY, where it counts
+    bool inHead; // before the page's first BODY tag, where it counts
 };
 
 // How the character set that a page or a text was read in was chosen, and
@@ -54,6 +65,9 @@ struct CharsetChoice
     };
     By by = By::Undeclared;
     std::string charset;
+    // What a page declares, which the choice followed when it was By
+    // Declaration; none for a text, nor for a page with a byte-order mark.
+    std::vector<CharsetDeclaration> declarations;
 };
 
 // An SVG picture written inside the page, for the view to open at location,
@@ -70,14 +84,14 @@ struct ViewMarkup
     std::string markup;
     std::vector<PageLink> links;    // A and AREA href
     std::vector<PageLink> pictures; // IMG src, BODY background
-    std::set<std::string> anchors;  // ids and A names, as written
+    std::vector<PageStylesheet> stylesheets;
+    std::set<std::string> anchors; // ids and A names, as written
     bool hasTitle = false;
     unsigned inlinePictures = 0; // inline SVG elements
     // The inline SVG pictures that the markup shows, for whoever opens its
     // locations for the view to keep; in the markup's order.
     std::vector<InlinePicture> inlinePictureDocuments;
-    std::vector<CharsetDeclaration> charsetDeclarations;
-    CharsetChoice charset; // that the page was read in
+    CharsetChoice charset; // that the page was read in, and what it declares
     // The first line of each kind of markup that the view doesn't show as
     // its author meant; 0 where the page has none.
     unsigned scriptLine = 0;

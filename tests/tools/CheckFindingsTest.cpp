@@ -6,6 +6,8 @@
 #include "check/PackageChecker.h"
 #include "package/PackageFSHandler.h"
 #include "package/WholeStream.h"
+#include "page/PageCharset.h"
+#include "page/PagePreparation.h"
 #include "support/CraftedPictures.h"
 #include "support/TestPackage.h"
 #include "support/ZipPatch.h"
@@ -81,6 +83,15 @@ const FindingCase findingCases[] = {
      "package.zip",
      0,
      [](std::string& zip) { zip = "<html>not an archive</html>"; }},
+    // Cut inside the central directory, the list of entries at the end.
+    {"CutShort",
+     {},
+     "cut-short",
+     "package.zip",
+     0,
+     [](std::string& zip) { zip.resize(zip.size() - 30); },
+     {},
+     "it ends after "},
     {"UnsupportedMethod",
      {{"notes.htm", Page("")}},
      "unreadable-entry",
@@ -93,6 +104,15 @@ const FindingCase findingCases[] = {
      "notes.htm",
      0,
      [](std::string& zip) { ZipPatch::SpoilCrc(zip, "notes.htm"); }},
+    {"LinkBesideItsPage",
+     {{"main.htm", Page("<a href=\"sub/page.htm\">s</a>")},
+      {"sub/page.htm", Page("\n<a href=\"help.htm\">h</a>")}},
+     "broken-link",
+     "sub/page.htm",
+     2,
+     nullptr,
+     {},
+     "leads to no entry; it looks for \"sub/help.htm\""},
     {"LinkToMissingEntry",
      {{"main.htm", Page("\n\n<a href=\"gone.htm\">x</a>")}},
      "broken-link",
@@ -387,6 +407,181 @@ TEST(CheckFindings, NamesTheCharacterSetThatTheViewerReadsIn)
             wxString(c.text.data(), wxCSConv(c.readIn), c.text.size()).utf8_string();
         ASSERT_FALSE(inUtf8.empty());
         EXPECT_NE(markup.find(inUtf8), std::string::npos) << markup;
+    }
+}
+
+// The check reports what the viewer's reader made of a page's declarations:
+// the one it followed, one it couldn't follow, or one that comes too late,
+// whatever the parser makes of the META's place.
+TEST(CheckFindings, CharsetFindingsAgreeWithTheViewersChoice)
+{
+    using By = CharsetChoice::By;
+    const struct
+    {
+        const char* name;
+        std::string page;
+        By by;               // how the viewer's reader chose
+        const char* charset; // which it chose
+        std::vector<std::string> codes;
+    } cases[] = {
+        // The parser puts a META after text into BODY; before the BODY tag,
+        // it counts.
+        {"metaOutsideTheParsersHead",
+         "<html><head><title>t</title></head><p>x</p>\n<meta charset=\"iso-8859-2\">"
+         "<body>\xb1\xe6</body></html>",
+         By::Declaration,
+         "iso-8859-2",
+         {}},
+        {"metaAfterBody",
+         "<html><head><title>t</title></head><body>\n<meta charset=\"iso-8859-2\">"
+         "\xb1\xe6</body></html>",
+         By::Undeclared,
+         "Windows-1252",
+         {"undeclared-charset", "late-charset"}},
+        {"refreshIsNoDeclaration",
+         "<html><head><title>t</title><meta http-equiv=\"refresh\" "
+         "content=\"5; charset=koi8-r\"></head><body>\xc1\xc2</body></html>",
+         By::Undeclared,
+         "Windows-1252",
+         {"undeclared-charset"}},
+        {"charsetAttribute",
+         "<html><head><meta charset=\"koi8-r\"><title>t</title></head><body>\xc1\xc2"
+         "</body></html>",
+         By::Declaration,
+         "koi8-r",
+         {}},
+        {"contentType",
+         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+         "charset=koi8-r\"><title>t</title></head><body>\xc1\xc2</body></html>",
+         By::Declaration,
+         "koi8-r",
+         {}},
+        {"unknownName",
+         "<html><head><meta charset=\"no-such-set\"><title>t</title></head><body>\xc1"
+         "</body></html>",
+         By::Undeclared,
+         "Windows-1252",
+         {"unknown-charset"}},
+        // The reader follows the first before BODY; a later one is no
+        // finding.
+        {"firstOfTwo",
+         "<html><head><meta charset=\"koi8-r\"><meta charset=\"iso-8859-2\"><title>t</title>"
+         "</head><body>\xc1</body></html>",
+         By::Declaration,
+         "koi8-r",
+         {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // The viewer's choice under a UTF-8 locale, which the check also
+        // assumes for what it reports.
+        CharsetChoice choice;
+        PageCharset("UTF-8").PageToUtf8(c.page, &choice);
+        EXPECT_EQ(choice.by, c.by);
+        EXPECT_EQ(choice.charset, c.charset);
+
+        std::vector<std::string> codes;
+        for (const Finding& finding : CheckBytes(PackageBytes({{"help.htm", c.page}}, {})))
+            if (finding.code.EndsWith("-charset"))
+                codes.push_back(finding.code.utf8_string());
+        EXPECT_EQ(codes, c.codes);
+    }
+}
+
+// A page's stylesheets are references: the check finds a missing one where
+// the viewer styles the page without it, and takes one that the viewer
+// applies as reached.
+TEST(CheckFindings, StylesheetsAreWhatTheViewerReads)
+{
+    const std::string bold = "p { font-weight: bold }";
+    auto linking = [](const std::string& head) {
+        return "<html><head><title>t</title>" + head +
+               "</head><body><p>x</p><a href=\"help.htm\">h</a> <a href=\"about.htm\">a</a>"
+               "<a href=\"sub/page.htm\">s</a></body></html>";
+    };
+    const struct
+    {
+        const char* name;
+        Entries entries;
+        bool styled;             // whether the viewer shows main.htm's P bold
+        const char* missing;     // the target of the finding about a missing one, or none
+        const char* saying = ""; // a part of its message
+        const char* unreached = nullptr;
+    } cases[] = {
+        {"linked",
+         {{"main.htm", linking("<link rel=\"stylesheet\" href=\"s.css\">")}, {"s.css", bold}},
+         true,
+         nullptr},
+        {"missing",
+         {{"main.htm", linking("<link rel=\"stylesheet\" href=\"gone.css\">")}},
+         false,
+         "gone.css",
+         "\"gone.css\" is not in the package"},
+        {"wrongCase",
+         {{"main.htm", linking("<link rel=stylesheet href=\"S.css\">")}, {"s.css", bold}},
+         false,
+         "S.css",
+         "there is \"s.css\", but entry names are matched in their letter case",
+         "s.css"},
+        {"importedByStyle",
+         {{"main.htm", linking("<style>@import \"s.css\";</style>")}, {"s.css", bold}},
+         true,
+         nullptr},
+        {"importedByLinked",
+         {{"main.htm", linking("<link rel=\"stylesheet\" href=\"css/a.css\">")},
+          {"css/a.css", "@import url(b.css);"},
+          {"css/b.css", bold}},
+         true,
+         nullptr},
+        {"missingImport",
+         {{"main.htm", linking("<link rel=\"stylesheet\" href=\"a.css\">")},
+          {"a.css", "@import 'gone.css';"}},
+         false,
+         "gone.css",
+         "the stylesheet \"gone.css\" that a.css imports"},
+        {"besideTheLinkingPage",
+         {{"main.htm", linking("")},
+          {"sub/page.htm", "<html><head><title>t</title><link rel=\"stylesheet\" "
+                           "href=\"s.css\"></head><body></body></html>"},
+          {"s.css", bold}},
+         false,
+         "sub/s.css",
+         "it looks for \"sub/s.css\"",
+         "s.css"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Entries entries = CleanEntries();
+        for (const auto& [name, bytes] : c.entries)
+            entries[name] = bytes;
+        const auto readEntry = [&entries](const std::string& name) {
+            const auto found = entries.find(name);
+            return found == entries.end() ? std::nullopt
+                                          : std::optional<std::string>(found->second);
+        };
+        const ViewMarkup page =
+            PreparePage(entries["main.htm"], "main.htm", readEntry, ViewContext());
+        EXPECT_EQ(page.markup.find("<b>x</b>") != std::string::npos, c.styled) << page.markup;
+
+        const std::vector<Finding> findings = CheckBytes(PackageBytes(c.entries, {}));
+        const auto missing = std::find_if(findings.begin(), findings.end(), [](const Finding& f) {
+            return f.code == "missing-stylesheet";
+        });
+        ASSERT_EQ(missing != findings.end(), c.missing != nullptr) << Describe(findings);
+        if (c.missing)
+        {
+            EXPECT_EQ(missing->target, c.missing);
+            EXPECT_NE(missing->message.Find(c.saying), wxNOT_FOUND) << missing->message;
+        }
+        std::vector<std::string> unreached;
+        for (const Finding& finding : findings)
+            if (finding.code == "unreached-entry")
+                unreached.push_back(finding.entry.utf8_string());
+        EXPECT_EQ(unreached,
+                  c.unreached ? std::vector<std::string>{c.unreached} : std::vector<std::string>{})
+            << Describe(findings);
     }
 }
 

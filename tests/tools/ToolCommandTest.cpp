@@ -69,7 +69,9 @@ std::string GroupedPackage()
     for (int i = 0; i < 5; ++i)
         package.Add("p" + std::to_string(i) + ".htm",
                     HtmlPage("Page", "<a href=\"gone.htm\">g</a>\n<a href=\"../sibling/s" +
-                                         std::to_string(i) + ".htm\">s</a>"));
+                                         std::to_string(i) +
+                                         ".htm\">s</a>\n<a href=\"https://example.org/p" +
+                                         std::to_string(i) + "\">site</a>"));
     package.Write(folder + "/foliobox.bin");
     return folder;
 }
@@ -147,8 +149,9 @@ TEST(CheckCommand, JsonFollowsItsSchema)
     EXPECT_EQ(validation.out, "4 1 no-title\n");
 }
 
-// Links of many pages to one missing entry, or into a folder outside the
-// package, are one line each in the text; the JSON keeps every one.
+// Links of many pages to one missing entry, into a folder outside the
+// package, or to one site, are one line each in the text; the JSON keeps
+// every one.
 TEST(CheckCommand, GroupsFindingsOfOneTarget)
 {
     const std::string folder = GroupedPackage();
@@ -163,8 +166,16 @@ TEST(CheckCommand, GroupsFindingsOfOneTarget)
             "[broken-link]",
             "p0.htm:2: error: 5 links look for \"../sibling/\", outside the package (p0.htm:2, "
             "p1.htm:2, p2.htm:2 and 2 more); the first: the link to \"../sibling/s0.htm\" "
-            "leads to no entry [broken-link]"}))
+            "leads to no entry; it leads out of the package, into \"../sibling/\" "
+            "[broken-link]"}))
         << run.out;
+    const ToolRun all = RunTool(check, {"--no-info"}, folder);
+    EXPECT_NE(all.out.find("p0.htm:3: warning: 5 links lead to \"https://example.org/\", which "
+                           "the viewer can't follow (p0.htm:3, p1.htm:3, p2.htm:3 and 2 more); "
+                           "the first: the link to \"https://example.org/p0\" leads out of the "
+                           "package (https), where the viewer can't follow it [unfollowable-link]"),
+              std::string::npos)
+        << all.out;
 
     const ToolRun json = RunTool(check, {"--format=json", "--no-info"}, folder);
     WriteFile(folder + "/findings.json", json.out);
@@ -177,14 +188,21 @@ TEST(CheckCommand, GroupsFindingsOfOneTarget)
          "      sorted({f['group'] for f in report['findings']}))\n",
          "findings.json"},
         folder);
-    EXPECT_EQ(summary.out, "10 [('gone.htm', 5), ('../sibling/', 5)] [0, 1]\n") << summary.err;
+    EXPECT_EQ(summary.out,
+              "15 [('gone.htm', 5), ('../sibling/', 5), ('https://example.org/', 5)] [0, 1, 2]\n")
+        << summary.err;
 }
 
 TEST(CheckCommand, ExitStatusTwoWhenItCannotCheck)
 {
     const std::string folder = FreshFolder();
-    EXPECT_EQ(RunTool(check, {}, folder).status, 2);
-    EXPECT_EQ(RunTool(check, {"no-such.bin"}, folder).status, 2);
+    // With the system's reason.
+    const ToolRun none = RunTool(check, {}, folder);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err, "foliobox-check: can't open foliobox.bin: No such file or directory\n");
+    const ToolRun aFolder = RunTool(check, {"."}, folder);
+    EXPECT_EQ(aFolder.status, 2);
+    EXPECT_EQ(aFolder.err, "foliobox-check: can't open .: Is a directory\n");
     EXPECT_EQ(RunTool(check, {"--format=xml", samplePackage}).status, 2);
     EXPECT_EQ(RunTool(check, {"--no-such-option", samplePackage}).status, 2);
     EXPECT_EQ(RunTool(check, {"a.bin", "b.bin"}).status, 2);

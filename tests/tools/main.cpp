@@ -1,7 +1,7 @@
 // The test program of the tools: GoogleTest with the toolkit started as the
 // tools start it, without a display.
 
-#include "pictures/PictureDecoders.h"
+#include "package/DocumentReaders.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     wxInitializer toolkit(argc, argv);
     if (!toolkit.IsOk())
         return 2;
-    RegisterPictureDecoders();
+    RegisterDocumentReaders(DocumentReader::Check);
     // The pictures that the tests encode register the decoders again, which
     // the toolkit's debug messages would mention each time.
     wxLog::SetLogLevel(wxLOG_Warning);

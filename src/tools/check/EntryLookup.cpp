@@ -3,8 +3,7 @@
 #include "check/EntryLookup.h"
 
 #include "package/PageLocations.h"
-
-#include <wx/filename.h>
+#include "page/EntryNames.h"
 
 #include <memory>
 
@@ -12,7 +11,7 @@ const wxString EntryLookup::packageName = wxString(PageLocations::home).BeforeFi
 
 namespace
 {
-const wxString archivePrefix = EntryLookup::packageName + "#zip:";
+const wxString archivePrefix = EntryLookup::packageName + entryPrefix;
 
 // Answers for locations in the package, and only for file systems that are
 // an EntryLookup; any other finds nothing through it.
@@ -31,18 +30,7 @@ public:
         auto* lookup = dynamic_cast<EntryLookup*>(&fs);
         if (!lookup)
             return nullptr;
-        // The entry name as the archive handler makes it from a location.
-        wxString right = GetRightLocation(location);
-        if (right.Contains(wxS("./")))
-        {
-            if (right.GetChar(0) != '/')
-                right = '/' + right;
-            wxFileName rightPart(right, wxPATH_UNIX);
-            rightPart.Normalize(wxPATH_NORM_DOTS, "/", wxPATH_UNIX);
-            right = rightPart.GetFullPath(wxPATH_UNIX);
-        }
-        if (!right.empty() && right.GetChar(0) == '/')
-            right = right.Mid(1);
+        const wxString right = ArchiveEntryName(GetRightLocation(location));
         if (!lookup->Holds(right))
             return nullptr;
         return new wxFSFile(nullptr, archivePrefix + right, wxString(), GetAnchor(location),
@@ -84,12 +72,14 @@ bool EntryLookup::Holds(const wxString& entry)
     // The view tries the page's folder first; the name that that attempt
     // nearly matched is the one the author meant.
     if (m_caseVariant.empty())
-    {
-        const auto variant = m_byLowerCase->find(entry.Lower());
-        if (variant != m_byLowerCase->end())
-            m_caseVariant = variant->second;
-    }
+        m_caseVariant = CaseVariantOf(entry);
     return false;
+}
+
+wxString EntryLookup::CaseVariantOf(const wxString& entry) const
+{
+    const auto variant = m_byLowerCase->find(entry.Lower());
+    return variant == m_byLowerCase->end() ? wxString() : variant->second;
 }
 
 bool EntryLookup::Find(const wxString& pageEntry, const wxString& target, wxString& entry,

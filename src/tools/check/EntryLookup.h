@@ -37,6 +37,10 @@ public:
     // looked for only in letter case, or an empty string.
     const wxString& CaseVariant() const { return m_caseVariant; }
 
+    // An entry whose name differs from entry's only in letter case, or an
+    // empty string.
+    wxString CaseVariantOf(const wxString& entry) const;
+
     // For the handler: whether the package holds the entry; remembers a name
     // in another letter case when it doesn't.
     bool Holds(const wxString& entry);

@@ -94,11 +94,19 @@ std::string FindingReport::GroupLine(const std::vector<std::size_t>& members) co
         places += (i == 0 ? "" : ", ") + Place(m_findings[members[i]]);
     if (members.size() > placesShown)
         places += " and " + std::to_string(members.size() - placesShown) + " more";
-    const std::string target = "\"" + Utf8(first.target) + "\"" +
-                               (first.target.EndsWith("/") ? ", outside the package" : "");
-    return std::to_string(members.size()) +
-           (first.code == "missing-picture" ? " pictures" : " links") + " look for " + target +
-           " (" + places + "); the first: " + Utf8(first.message);
+    const std::string target = "\"" + Utf8(first.target) + "\"";
+    const std::string count = std::to_string(members.size());
+    std::string what;
+    if (first.code == "unfollowable-link")
+        what = count + " links lead to " + target + ", which the viewer can't follow";
+    else if (first.code == "missing-picture")
+        what = count + " pictures look for " + target;
+    else if (first.code == "missing-stylesheet")
+        what = count + " stylesheets look for " + target;
+    else
+        what = count + " links look for " + target +
+               (first.target.EndsWith("/") ? ", outside the package" : "");
+    return what + " (" + places + "); the first: " + Utf8(first.message);
 }
 
 std::size_t FindingReport::Count(Severity severity) const

@@ -2,12 +2,13 @@
 
 #include "check/PackageChecker.h"
 
-#include "check/EntryName.h"
 #include "check/PageQueue.h"
 #include "check/ThreadLog.h"
 #include "package/EntryType.h"
 #include "package/PageLocations.h"
 #include "package/ViewInput.h"
+#include "page/CharsetDeclaration.h"
+#include "page/EntryNames.h"
 #include "page/LinkTargets.h"
 #include "page/PageCharset.h"
 #include "page/ViewMarkup.h"
@@ -22,7 +23,11 @@
 #include <wx/zipstrm.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -106,31 +111,39 @@ wxString ReadIn(const wxString& systemEncoding, const std::string& bytes)
 wxString GroupTarget(const wxString& page, const wxString& written)
 {
     wxString path = written.BeforeFirst('#');
-    if (written.StartsWith(EntryLookup::packageName + "#zip:"))
-        path = written.Mid(EntryLookup::packageName.length() + 5).BeforeFirst('#');
-    else if (!path.StartsWith("/"))
-        path = page.BeforeLast('/') + (page.Contains("/") ? "/" : "") + path;
-    wxArrayString parts;
-    int above = 0;
-    for (const wxString& part : wxSplit(path, '/', '\0'))
-    {
-        if (part.empty() || part == ".")
-            continue;
-        if (part != "..")
-            parts.push_back(part);
-        else if (!parts.empty())
-            parts.RemoveAt(parts.size() - 1);
-        else
-            ++above;
-    }
-    if (above > 0)
-    {
-        wxString outside;
-        for (int i = 0; i < above; ++i)
-            outside += "../";
-        return parts.size() > 1 ? outside + parts[0] + "/" : outside;
-    }
-    return wxJoin(parts, '/', '\0');
+    if (written.StartsWith(EntryLookup::packageName + entryPrefix))
+        path = "/" + EntryNameOfLocation(written).BeforeFirst('#');
+    unsigned above = 0;
+    const wxString entry =
+        wxString::FromUTF8(JoinEntryPath(page.utf8_string(), path.utf8_string(), above));
+    if (above == 0)
+        return entry;
+    wxString outside;
+    for (unsigned i = 0; i < above; ++i)
+        outside += "../";
+    return entry.Contains("/") ? outside + entry.BeforeFirst('/') + "/" : outside;
+}
+
+// The size of a file that begins as a ZIP archive (with an entry's header)
+// but lacks the record that ends one, in its last 64 KiB and 22 bytes, where
+// the record and its comment must be: it was cut short. Nothing for any
+// other file.
+std::optional<std::uint64_t> CutShortAt(const wxString& path)
+{
+    constexpr std::size_t endRecordSize = 22;
+    constexpr std::size_t maxComment = 0xFFFF;
+    wxFFile file(path, "rb");
+    char start[4] = {};
+    if (!file.IsOpened() || file.Read(start, 4) != 4 || std::memcmp(start, "PK\x03\x04", 4) != 0)
+        return std::nullopt;
+    const wxFileOffset size = file.Length();
+    const wxFileOffset tail = std::min<wxFileOffset>(size, endRecordSize + maxComment);
+    std::string bytes(static_cast<std::size_t>(tail), '\0');
+    if (!file.Seek(size - tail) || file.Read(bytes.data(), bytes.size()) != bytes.size())
+        return std::nullopt;
+    if (bytes.rfind("PK\x05\x06") != std::string::npos)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(size);
 }
 
 // Why a link or a picture source may have missed, beyond the letter case.
@@ -146,6 +159,36 @@ wxString MissHints(const EntryNames& names, const wxString& target)
 wxString Quoted(const wxString& text)
 {
     return "\"" + text + "\"";
+}
+
+// Where a reference written so looked, when that isn't plain from what is
+// written: the entry that its group names, or that it leaves the package.
+wxString LookedFor(const wxString& written, const wxString& group)
+{
+    if (group.EndsWith("/"))
+        return "; it leads out of the package, into " + Quoted(group);
+    return group == written.BeforeFirst('#') ? wxString() : "; it looks for " + Quoted(group);
+}
+
+wxString CaseHint(const wxString& caseVariant)
+{
+    return caseVariant.empty() ? wxString()
+                               : "; there is " + Quoted(caseVariant) +
+                                     ", but entry names are matched in their letter case";
+}
+
+// What the findings about links that the viewer can't follow are grouped
+// by: the site ("https://example.org/") or the protocol ("mailto:") that
+// they lead to, or "/" for absolute file locations.
+wxString UnfollowableGroup(const wxString& target, const wxString& kind)
+{
+    if (kind == "file")
+        return "/";
+    const std::size_t site = target.find("://");
+    if (site == wxString::npos)
+        return kind + ":";
+    const std::size_t path = target.find_first_of("/?#", site + 3);
+    return target.Left(path == wxString::npos ? target.length() : path) + "/";
 }
 
 wxString Megabytes(std::uint64_t bytes)
@@ -169,12 +212,20 @@ bool PackageChecker::Check(const Progress& progress)
 {
     {
         wxLogNull quiet;
-        wxFFile file(m_path, "rb");
-        if (!wxFileName::FileExists(m_path) || !file.IsOpened())
+        // The system's own reason, as the toolkit words it; a folder opens as
+        // a file on some systems, and reads as none.
+        if (wxFileName::DirExists(m_path))
         {
-            m_openFailure = "can't open " + m_path;
+            m_openFailure = "can't open " + m_path + ": " + std::strerror(EISDIR);
             return false;
         }
+        FILE* file = wxFopen(m_path, "rb");
+        if (!file)
+        {
+            m_openFailure = "can't open " + m_path + ": " + wxSysErrorMsgStr(wxSysErrorCode());
+            return false;
+        }
+        std::fclose(file);
     }
     if (ListEntries())
     {
@@ -224,6 +275,18 @@ bool PackageChecker::ListEntries()
     m_totals.entries = m_entries.size();
     if (!log.HasReasons())
         return true;
+    if (const std::optional<std::uint64_t> size = CutShortAt(m_path))
+    {
+        Add(m_name, 0, Severity::Error, "cut-short",
+            wxString::Format("the archive is cut short: it ends after %llu bytes, without the "
+                             "list of entries that ends a ZIP archive, so the viewer reads ",
+                             static_cast<unsigned long long>(*size)) +
+                (m_entries.empty()
+                     ? wxString("none of its entries")
+                     : wxString::Format("only its first %zu entries", m_entries.size())) +
+                " (" + log.Reasons() + ")");
+        return !m_entries.empty();
+    }
     if (m_entries.empty())
     {
         Add(m_name, 0, Severity::Error, "not-a-zip",
@@ -476,7 +539,7 @@ PackageChecker::EntryResult PackageChecker::CheckPage(const Entry& entry,
     if (input && input->page)
         result.scan = ScanOf(*input->page);
     if (input && input->page)
-        CheckCharset(result.scan, input->page->charset, raw.bytes, add);
+        CheckCharset(input->page->charset, raw.bytes, add);
     if (!result.scan.hasTitle)
         add(0, Severity::Warning, "no-title",
             "the page has no TITLE; the window will show " +
@@ -488,12 +551,12 @@ PackageChecker::EntryResult PackageChecker::CheckPage(const Entry& entry,
     return result;
 }
 
-void PackageChecker::CheckCharset(const PageScan& scan, const CharsetChoice& readIn,
-                                  const std::string& bytes, const AddFinding& add)
+void PackageChecker::CheckCharset(const CharsetChoice& readIn, const std::string& bytes,
+                                  const AddFinding& add)
 {
     // The reader hands every page over in UTF-8, so what it made of the page
     // shows only in the page's own bytes.
-    const std::vector<PageCharsetDeclaration>& declarations = scan.charsetDeclarations;
+    const std::vector<CharsetDeclaration>& declarations = readIn.declarations;
     if (declarations.empty() && IsAscii(bytes))
         return;
     // A byte-order mark decides the character set, whatever the page says.
@@ -511,15 +574,14 @@ void PackageChecker::CheckCharset(const PageScan& scan, const CharsetChoice& rea
                    : inUtf8 + " under a UTF-8 locale and as " + inC + " under the C locale";
     };
 
-    // The reader heeds the first declaration before BODY, in either form.
-    const auto declared =
-        std::find_if(declarations.begin(), declarations.end(),
-                     [](const PageCharsetDeclaration& declaration) { return declaration.inHead; });
-    if (declared != declarations.end())
+    // The declaration that the reader follows, when it can read the page in
+    // it; the others count for nothing.
+    if (const CharsetDeclaration* declared = FollowedDeclaration(declarations))
     {
         if (readIn.by != CharsetChoice::By::Declaration)
             add(declared->line, Severity::Warning, "unknown-charset",
-                "the page declares the character set " + Quoted(declared->charset) +
+                "the page declares the character set " +
+                    Quoted(wxString::FromUTF8(declared->charset)) +
                     ", which the viewer can't read it in; it reads it as " + readAs());
         return;
     }
@@ -589,6 +651,7 @@ void PackageChecker::CheckReferences()
         {
             CheckLinks(page);
             CheckPictures(page);
+            CheckStylesheets(page);
         }
 
     // What a reader can come to from the pages that the viewer opens itself.
@@ -614,10 +677,6 @@ void PackageChecker::CheckReferences()
 
 void PackageChecker::CheckLinks(Entry& page)
 {
-    std::map<wxString, int> unfollowable;
-    const PageReference* firstUnfollowable = nullptr;
-    int unfollowableCount = 0;
-
     for (std::size_t i = 0; i < page.scan.links.size(); ++i)
     {
         const PageReference& link = page.scan.links[i];
@@ -627,10 +686,11 @@ void PackageChecker::CheckLinks(Entry& page)
         const wxString kind = UnfollowableKind(link.target);
         if (!kind.empty())
         {
-            ++unfollowable[kind];
-            ++unfollowableCount;
-            if (!firstUnfollowable)
-                firstUnfollowable = &link;
+            Add(page.name, link.line, Severity::Warning, "unfollowable-link",
+                "the link to " + Quoted(link.target) + " leads out of the package (" +
+                    (kind == "file" ? wxString("an absolute file location") : kind) +
+                    "), where the viewer can't follow it",
+                UnfollowableGroup(link.target, kind));
             continue;
         }
         const bool inPage = link.viewTarget.StartsWith("#");
@@ -641,11 +701,9 @@ void PackageChecker::CheckLinks(Entry& page)
         if (!inPage && !resolved.found)
         {
             const wxString group = GroupTarget(page.name, link.target);
-            wxString message = "the link to " + Quoted(link.target) + " leads to no entry";
-            if (!resolved.caseVariant.empty())
-                message += "; there is " + Quoted(resolved.caseVariant) +
-                           ", but entry names are matched in their letter case";
-            message += MissHints(m_names, group);
+            const wxString message = "the link to " + Quoted(link.target) + " leads to no entry" +
+                                     LookedFor(link.target, group) +
+                                     CaseHint(resolved.caseVariant) + MissHints(m_names, group);
             Add(page.name, link.line, Severity::Error, "broken-link", message, group);
             continue;
         }
@@ -683,18 +741,6 @@ void PackageChecker::CheckLinks(Entry& page)
                     ", which " + to->name + " doesn't have",
                 target + "#" + anchor);
     }
-
-    if (unfollowableCount > 0)
-    {
-        wxString kinds;
-        for (const auto& [kind, count] : unfollowable)
-            kinds += wxString::Format("%s%d %s", kinds.empty() ? "" : ", ", count,
-                                      kind == "file" ? "absolute file" : kind);
-        Add(page.name, firstUnfollowable->line, Severity::Warning, "unfollowable-link",
-            wxString::Format("%d %s that the viewer can't follow (%s), the first to ",
-                             unfollowableCount, unfollowableCount == 1 ? "link" : "links", kinds) +
-                Quoted(firstUnfollowable->target));
-    }
 }
 
 void PackageChecker::CheckPictures(Entry& page)
@@ -716,11 +762,9 @@ void PackageChecker::CheckPictures(Entry& page)
         if (!resolved.found)
         {
             const wxString group = GroupTarget(page.name, picture.target);
-            wxString message = "the picture " + Quoted(picture.target) + " is not in the package";
-            if (!resolved.caseVariant.empty())
-                message += "; there is " + Quoted(resolved.caseVariant) +
-                           ", but entry names are matched in their letter case";
-            message += MissHints(m_names, group);
+            const wxString message = "the picture " + Quoted(picture.target) +
+                                     " is not in the package" + LookedFor(picture.target, group) +
+                                     CaseHint(resolved.caseVariant) + MissHints(m_names, group);
             Add(page.name, picture.line, Severity::Error, "missing-picture", message, group);
             continue;
         }
@@ -736,6 +780,36 @@ void PackageChecker::CheckPictures(Entry& page)
             if (to->shownBy.empty() || to->shownBy.back().page != &page)
                 to->shownBy.push_back({&page, picture.line, picture.target});
         }
+    }
+}
+
+void PackageChecker::CheckStylesheets(Entry& page)
+{
+    for (const StylesheetReference& sheet : page.scan.stylesheets)
+    {
+        const wxString asked =
+            "the stylesheet " + Quoted(sheet.href) +
+            (sheet.from == page.name ? wxString() : " that " + sheet.from + " imports");
+        if (sheet.entry.empty())
+        {
+            Add(page.name, sheet.line, Severity::Warning, "missing-stylesheet",
+                asked + " is outside the package; the viewer styles the page without it",
+                sheet.href);
+            continue;
+        }
+        // A stylesheet named like a page or a picture is read by the viewer
+        // all the same; the check keeps only the texts' bytes for pages.
+        if (const Entry* to = Find(sheet.entry))
+        {
+            page.leadsTo.push_back(m_index[sheet.entry]);
+            if (sheet.found || to->kind != Kind::Text)
+                continue;
+        }
+        Add(page.name, sheet.line, Severity::Warning, "missing-stylesheet",
+            asked + " is not in the package" + LookedFor(sheet.href, sheet.entry) +
+                CaseHint(m_lookup->CaseVariantOf(sheet.entry)) + MissHints(m_names, sheet.entry) +
+                "; the viewer styles the page without it",
+            sheet.entry);
     }
 }
 

@@ -138,9 +138,10 @@ private:
     EntryResult ReadPicture(const Entry& entry, PackageFSHandler::RawEntry raw) const;
     // An entry that the view shows as text.
     static void ReadText(Entry& entry, PackageFSHandler::RawEntry raw);
-    // readIn: the character set that preparing the page read it in.
-    static void CheckCharset(const PageScan& scan, const CharsetChoice& readIn,
-                             const std::string& bytes, const AddFinding& add);
+    // readIn: the character set that preparing the page read it in, and
+    // what the page declares.
+    static void CheckCharset(const CharsetChoice& readIn, const std::string& bytes,
+                             const AddFinding& add);
     // The bytes of the package's entries that the view shows as text, the
     // stylesheets among them, read before the pages that link them.
     std::unordered_map<std::string, std::string> m_texts;
@@ -150,6 +151,7 @@ private:
     void CheckReferences();
     void CheckLinks(Entry& page);
     void CheckPictures(Entry& page);
+    void CheckStylesheets(Entry& page);
     void ReportFailingPictures();
     void ReportUnreached();
     void ReportIgnoredMarkup();

@@ -22,13 +22,13 @@ PageScan ScanOf(const ViewMarkup& page)
     PageScan scan;
     scan.links = References(page.links);
     scan.pictures = References(page.pictures);
+    for (const PageStylesheet& sheet : page.stylesheets)
+        scan.stylesheets.push_back({wxString::FromUTF8(sheet.href), wxString::FromUTF8(sheet.entry),
+                                    wxString::FromUTF8(sheet.from), static_cast<int>(sheet.line),
+                                    sheet.found});
     for (const std::string& anchor : page.anchors)
         scan.anchors.insert(wxString::FromUTF8(anchor));
     scan.hasTitle = page.hasTitle;
-    for (const CharsetDeclaration& declaration : page.charsetDeclarations)
-        scan.charsetDeclarations.push_back({wxString::FromUTF8(declaration.charset),
-                                            static_cast<int>(declaration.line),
-                                            declaration.inHead});
     scan.scriptLine = static_cast<int>(page.scriptLine);
     scan.formLine = static_cast<int>(page.formLine);
     scan.frameLine = static_cast<int>(page.frameLine);

@@ -17,20 +17,23 @@ struct PageReference
     int line;
 };
 
-struct PageCharsetDeclaration
+// A stylesheet that the page asks for (package/ViewMarkup.h's PageStylesheet).
+struct StylesheetReference
 {
-    wxString charset;
-    int line;
-    bool inHead; // before BODY, where the viewer heeds it
+    wxString href;  // as written
+    wxString entry; // the entry it names; empty for one outside the package
+    wxString from;  // the page, or the stylesheet that imports it
+    int line;       // of the page's LINK or STYLE element
+    bool found;     // whether the package gave it
 };
 
 struct PageScan
 {
     std::vector<PageReference> links;    // A and AREA href
     std::vector<PageReference> pictures; // IMG src and BODY background
-    std::set<wxString> anchors;          // ids and A names, as written
+    std::vector<StylesheetReference> stylesheets;
+    std::set<wxString> anchors; // ids and A names, as written
     bool hasTitle = false;
-    std::vector<PageCharsetDeclaration> charsetDeclarations;
     // The first line of each kind of markup that the view doesn't show as
     // its author meant; 0 where the page has none.
     int scriptLine = 0;

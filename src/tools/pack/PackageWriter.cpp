@@ -2,9 +2,9 @@
 
 #include "pack/PackageWriter.h"
 
-#include "check/EntryName.h"
 #include "check/ThreadLog.h"
 #include "package/PackageFSHandler.h"
+#include "page/EntryNames.h"
 #include "platform/Platform.h"
 
 #include <wx/datetime.h>
