@@ -30,13 +30,16 @@ if grep -qs '^CMAKE_BUILD_TYPE:' "$build/CMakeCache.txt" || [[ " $* " == *" -DCM
     build_type=()
 fi
 # The toolchain file finds the toolkit's and GoogleTest's packages through
-# FOLIOBOX_WXMSW_PREFIX.
+# FOLIOBOX_WXMSW_PREFIX. The Linux program's build folder (scripts/build.sh's)
+# is where the test of the same prepared markup finds the Linux program.
+linux_build=$(realpath -m "${FOLIOBOX_BUILD_DIR:-build}")
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
     "${build_type[@]}" -DFOLIOBOX_WXMSW_PREFIX="$prefix" \
     -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" \
     -DGIF_INCLUDE_DIR="$giflib/include" -DGIF_LIBRARY="$giflib/lib/libgif.a" \
     -DGUMBO_INCLUDE_DIR="$gumbo/include" -DGUMBO_STATIC="$gumbo/lib/libgumbo.a" \
-    -DLITEHTML_INCLUDE_DIR="$litehtml/include" -Dlitehtml_DIR="$litehtml/lib/cmake/litehtml" "$@"
+    -DLITEHTML_INCLUDE_DIR="$litehtml/include" -Dlitehtml_DIR="$litehtml/lib/cmake/litehtml" \
+    -DFOLIOBOX_LINUX_BUILD_DIR="$linux_build" "$@"
 # The build runs foliobox-pack under Wine to pack the sample document, and
 # the tests run under Wine too: one prefix for each program at a time.
 bash tests/prepare-wine.sh "$build/wine" "$jobs"
