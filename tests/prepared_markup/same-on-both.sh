@@ -1,9 +1,11 @@
 #!/bin/bash
 # Shows that the Linux program and the Windows program prepare the same
-# markup for the same pages, byte for byte: the sample document and real
-# documentation (Debian's HTML manuals of SQLite and Python, which
-# scripts/setup.sh --tests installs, zipped here as packages with their
-# stylesheets), each written out by foliobox_prepared_markup of both builds.
+# markup for the same pages, byte for byte: the sample document, a page of
+# fractional font sizes beside this script (where the x87 unit's arithmetic
+# would part from x86-64's) and real documentation (Debian's HTML manuals of
+# SQLite and Python, which scripts/setup.sh --tests installs, zipped here as
+# packages with their stylesheets), each written out by
+# foliobox_prepared_markup of both builds.
 #   same-on-both.sh WORK SAMPLE LINUX_PROGRAM WINDOWS_COMMAND...
 # Exits 77 (a skipped test) when the Linux build isn't there.
 set -euo pipefail
@@ -17,7 +19,10 @@ fi
 rm -rf "$work"
 mkdir -p "$work"
 
-packages=("$sample")
+packages=("$sample" "$work/fractions.bin")
+mkdir "$work/fractions"
+cp "$(dirname "$0")/fractional-font-sizes.htm" "$work/fractions/main.htm"
+(cd "$work/fractions" && zip -q "$work/fractions.bin" main.htm)
 # Zips the pages and stylesheets of a folder of documentation as a package.
 add_manual() {
     local name=$1 folder=$2
