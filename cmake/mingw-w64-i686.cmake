@@ -8,6 +8,13 @@ set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 
+# Floating-point arithmetic in SSE registers, rounded to its type at every
+# step as on x86-64, rather than in the x87 unit's longer registers: the page
+# path (the CSS engine's lengths and font sizes) then computes the very
+# figures that the Linux program computes, and writes the same markup.
+set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
+
 # Libraries and headers come from the MinGW sysroot (zlib among them) and from
 # the folder of the cross-built toolkit, never from the build machine.
 # scripts/build-windows.sh names the toolkit's folder as FOLIOBOX_WXMSW_PREFIX

@@ -31,6 +31,9 @@ test_packages=(
     clang-format-14
     clang-14 libclang-rt-14-dev libfuzzer-14-dev llvm-14
     libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
+    # real documentation, whose pages both programs must prepare alike
+    # (tests/prepared_markup/same-on-both.sh)
+    sqlite3-doc python3.11-doc
 )
 if [ "${1:-}" = --tests ]; then
     shift

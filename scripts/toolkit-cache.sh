@@ -1,5 +1,6 @@
 # Sourced by the scripts that build a toolkit from Debian's sources into the
-# cache outside the clone (scripts/build-wxmsw.sh, scripts/build-wx-fuzz.sh).
+# cache outside the clone (scripts/build-wxmsw.sh, scripts/build-wx-fuzz.sh,
+# and the libraries of the Windows program, scripts/build-*-windows.sh).
 #
 # A built toolkit is a folder named after a key of everything that goes into
 # it (the caller's key_inputs function prints those). It is built elsewhere
@@ -7,11 +8,12 @@
 # of that name is always whole; it is reused for as long as the key holds.
 #
 # The caller sets `tool` (its name in messages) and `sources` (the source
-# packages to fetch), defines key_inputs, then calls cache_open NAME, which
-# prints the folder and exits when it is already built, and otherwise leaves
-# `prefix` (the final folder), `work` (a scratch folder), `stage` and `staged`
-# (the folder that becomes `prefix`) and `jobs` set, the sources in
-# $work/src; and ends with cache_close.
+# packages to fetch; those also named in `tarball_only` are fetched as their
+# upstream tarball alone, left packed in $work/src), defines key_inputs, then
+# calls cache_open NAME, which prints the folder and exits when it is already
+# built, and otherwise leaves `prefix` (the final folder), `work` (a scratch
+# folder), `stage` and `staged` (the folder that becomes `prefix`) and `jobs`
+# set, the sources in $work/src; and ends with cache_close.
 
 cache=${FOLIOBOX_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/foliobox}
 # Compile jobs: every core unless FOLIOBOX_JOBS says otherwise.
@@ -43,9 +45,12 @@ all_key_inputs() {
 # The newest version of a source package that the mirror still serves (an
 # archive may list a security update whose files it no longer has).
 fetch() {
-    local package=$1 version
+    local package=$1 version options=()
+    if [[ " ${tarball_only[*]:-} " == *" $package "* ]]; then
+        options=(--tar-only)
+    fi
     for version in $(source_versions "$package"); do
-        if (cd "$work/src" && apt-get source -q "$package=$version" >"$work/apt-$package.log" 2>&1); then
+        if (cd "$work/src" && apt-get source -q "${options[@]}" "$package=$version" >"$work/apt-$package.log" 2>&1); then
             echo "$package $version" >>"$work/versions"
             return 0
         fi

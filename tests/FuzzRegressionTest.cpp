@@ -80,9 +80,6 @@ struct PageBounds
 {
     const char* file;
     std::vector<const char*> warnings;
-    // Hostile to the toolkit itself, which the page's preparation shields
-    // it from; the Windows program shows a page's own markup, unprepared.
-    bool hostile = true;
 };
 
 const PageBounds pageBounds[] = {
@@ -114,18 +111,18 @@ const PageBounds pageBounds[] = {
      {"a table row of the page has more than 128 cells",
       "a table of the page has more than 20000 cells"}},
     // Faults of the page's preparation, which it now reads within bounds.
-    {"css-selector-of-thousands-of-parts", {}, false},
-    {"reference-past-unicode", {}, false},
-    {"rem-length-in-style-attribute", {}, false},
-    {"stylesheet-comment-left-open", {}, false},
-    {"stylesheet-braces-before-a-long-selector", {}, false},
-    {"stylesheet-page-text-before-the-first-brace", {}, false},
+    {"css-selector-of-thousands-of-parts", {}},
+    {"reference-past-unicode", {}},
+    {"rem-length-in-style-attribute", {}},
+    {"stylesheet-comment-left-open", {}},
+    {"stylesheet-braces-before-a-long-selector", {}},
+    {"stylesheet-page-text-before-the-first-brace", {}},
     // Lengths past an int, which the page path clamps where it reads them,
     // before adding a margin to a padding or making a size an int.
-    {"margin-and-padding-past-an-int", {}, false},
-    {"rem-margin-past-an-int", {}, false},
-    {"list-indent-past-an-int", {}, false},
-    {"font-size-past-an-int", {}, false},
+    {"margin-and-padding-past-an-int", {}},
+    {"rem-margin-past-an-int", {}},
+    {"list-indent-past-an-int", {}},
+    {"font-size-past-an-int", {}},
 };
 
 // The packages, and the words of an error that opening them logs.
@@ -308,14 +305,10 @@ TEST_P(FuzzRegressionTest, ReadsWithinBoundsAndReportsWhatItRefuses)
     {
         const PageBounds* row = Find(pageBounds, regression.file);
         ASSERT_TRUE(row) << "no outcome listed";
-        const PageBounds* hostile = row->hostile ? row : nullptr;
-        if (hostile && Platform::current != Platform::Kind::Linux)
-            GTEST_SKIP() << "the Windows program shows a page's own markup, without the bounds";
         const PageOutcome page = ParsePageAsViewer(input);
         EXPECT_TRUE(page.shown) << "the page isn't shown";
         EXPECT_TRUE(page.preparedInUtf8) << "the page doesn't reach the view in UTF-8";
-        const std::vector<const char*> bounds =
-            hostile ? hostile->warnings : std::vector<const char*>();
+        const std::vector<const char*>& bounds = row->warnings;
         for (const char* words : bounds)
         {
             EXPECT_TRUE(AnyContains(page.warnings, words))

@@ -126,11 +126,8 @@ TEST_P(PageCharsetInViewTest, PagesShowInTheirCharset)
         // "Š" as ISO-8859-2 says, not "©" as Windows-1252 would.
         {"czech.htm", "\xC5\xA0koda"},
         {"late.htm", "\xC2\xA9koda"},
-        // A C1 control character: the HTML5 parser makes it U+FFFD; the
-        // Windows program, which hands the view the page's own markup,
-        // keeps it.
-        {"undefined.htm", Platform::current == Platform::Kind::Windows ? "odd \xC2\x81 byte"
-                                                                       : "odd \xEF\xBF\xBD byte"},
+        // A C1 control character, which the HTML5 parser makes U+FFFD.
+        {"undefined.htm", "odd \xEF\xBF\xBD byte"},
     };
     for (const auto& page : pages)
     {

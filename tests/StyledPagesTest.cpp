@@ -3,8 +3,7 @@
 // floated beside the content becomes a column, every block of a definition
 // keeps its indentation, and links with colons in their anchors, to "#"
 // alone and with doubled slashes land where a browser's do. A page without
-// styles is laid out exactly as the toolkit lays out its own markup. The
-// Windows program hands the view the page's own markup, so these run on Linux.
+// styles is laid out exactly as the toolkit lays out its own markup.
 
 #include "frame/CommandIds.h"
 #include "package/InlinePictureFSHandler.h"
@@ -12,7 +11,6 @@
 #include "package/WholeStream.h"
 #include "page/PageCharset.h"
 #include "support/PageCells.h"
-#include "support/Platform.h"
 #include "support/ViewerTest.h"
 
 #include <wx/filefn.h>
@@ -68,13 +66,6 @@ std::vector<std::pair<wxString, wxPoint>> Words(const wxHtmlWindow* view)
 class StyledPagesTest : public ViewerTest
 {
 protected:
-    void SetUp() override
-    {
-        ViewerTest::SetUp();
-        if (Platform::current != Platform::Kind::Linux)
-            GTEST_SKIP() << "the Windows program shows a page's own markup";
-    }
-
     // Starts the viewer on a package whose home page has this body and head.
     void Show(const std::string& body, const std::string& head = {},
               const TestPackage& more = TestPackage())
