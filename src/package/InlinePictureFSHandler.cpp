@@ -40,15 +40,6 @@ Store& Pictures()
 }
 }
 
-void InlinePictureFSHandler::Register()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    wxFileSystem::AddHandler(new InlinePictureFSHandler);
-}
-
 std::string InlinePictureFSHandler::Add(std::string svg, PictureLabels labels)
 {
     Store& store = Pictures();

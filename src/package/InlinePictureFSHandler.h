@@ -1,6 +1,7 @@
 // The file-system handler for the SVG pictures written inside pages: the page
 // writer hands each one here and gives the view a location of its own for it,
-// "foliobox-svg:N", which the view opens like any picture.
+// "foliobox-svg:N", which the view opens like any picture, through the
+// package's handler (PackageFSHandler), within the page's budget.
 #pragma once
 
 #include "pictures/PictureLabels.h"
@@ -12,9 +13,6 @@
 class InlinePictureFSHandler : public wxFileSystemHandler
 {
 public:
-    // Adds the handler to the file system's handlers, once a process.
-    static void Register();
-
     // Keeps the picture's SVG document, and its text to be drawn over it,
     // and gives its location. The most recent pictures are kept, within a
     // bound on their number and bytes.
