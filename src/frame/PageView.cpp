@@ -121,8 +121,7 @@ wxEND_EVENT_TABLE()
 wxHtmlOpeningStatus PageView::OnOpeningURL(wxHtmlURLType type, const wxString& url,
                                            wxString* WXUNUSED(redirect)) const
 {
-    return type == wxHTML_URL_IMAGE && EntryType::NamesPage(url) ? wxHTML_BLOCK
-                                                                         : wxHTML_OPEN;
+    return type == wxHTML_URL_IMAGE && EntryType::NamesPage(url) ? wxHTML_BLOCK : wxHTML_OPEN;
 }
 
 bool PageView::LoadPage(const wxString& location)

@@ -106,10 +106,11 @@ PagePictures& PackageFSHandler::ShownPage()
 {
     // The check's threads open no pictures of a page through here, and have
     // no event loop.
-    if (!m_showing->endAsked && wxTheApp && wxThread::IsMain())
+    wxAppConsole* const app = wxAppConsole::GetInstance();
+    if (!m_showing->endAsked && app && wxThread::IsMain())
     {
         m_showing->endAsked = true;
-        wxTheApp->CallAfter([showing = std::weak_ptr<Showing>(m_showing)] {
+        app->CallAfter([showing = std::weak_ptr<Showing>(m_showing)] {
             if (const std::shared_ptr<Showing> ended = showing.lock())
             {
                 ended->pictures.StartPage(ended->pictures.PageLocation());
