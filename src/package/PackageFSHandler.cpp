@@ -123,8 +123,12 @@ PagePictures& PackageFSHandler::ShownPage()
 
 bool PackageFSHandler::Fits(std::string_view bytes)
 {
+    // A picture past the limit of one picture is refused for that, with
+    // its reason, and takes nothing from the page.
     const auto size = PictureSizeLimit::Declared(bytes);
-    return ShownPage().Take(size ? size->pixels : 0);
+    if (!size || size->pixels > PictureSizeLimit::maxPixels || !size->fault.empty())
+        return true;
+    return ShownPage().Take(size->pixels);
 }
 
 bool PackageFSHandler::ReadRaw(wxFileSystem& fs, const wxString& location, RawEntry& raw)

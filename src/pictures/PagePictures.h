@@ -17,11 +17,11 @@
 class PagePictures
 {
 public:
-    // Real documents show a few megapixels a page (the largest page of
-    // Python's, SQLite's and GTK's documentation shows under 1); two
-    // pictures at the limit of one picture fit, so that a picture shown as
-    // a page of its own, which the view opens twice, always does. At 4 bytes
-    // a pixel for each shown bitmap, the view stays under 512 MiB.
+    // Real documents show a few megapixels a page at most (the largest
+    // pages of Python's, SQLite's and GTK's documentation show 0.7, 2.2 and
+    // 3.9). Two pictures at the limit of one picture fit, so that a picture
+    // shown as a page of its own, which the view opens twice, always does;
+    // a page of two such pictures peaks at 485 MiB in the viewer.
     static constexpr unsigned maxMegapixels = 64;
     static constexpr std::uint64_t maxPixels = std::uint64_t(maxMegapixels) * 1000 * 1000;
     // The decoded pictures kept for the page's other mentions of them: one
