@@ -3,13 +3,12 @@
 // missing with one warning; a picture named again decoded once; and a page
 // named as a picture refused without being prepared.
 
+#include "frame/PageView.h"
 #include "support/CraftedPictures.h"
 #include "support/PageCells.h"
 #include "support/Platform.h"
 #include "support/SanitizerScale.h"
 #include "support/ViewerTest.h"
-
-#include "frame/PageView.h"
 
 #include <wx/filesys.h>
 #include <wx/html/htmlcell.h>
@@ -70,8 +69,9 @@ TEST_F(PictureBudgetTest, PicturesPastThePageBudgetShowAsMissingWithOneWarning)
     const std::string large = "<img src=\"large.png\">";
     TestPackage package;
     package
-        .Add("main.htm", HtmlPage("Home", large + large + "<svg width=\"4000\" height=\"4000\">"
-                                                          "</svg>" +
+        .Add("main.htm", HtmlPage("Home", large + large +
+                                              "<svg width=\"4000\" height=\"4000\">"
+                                              "</svg>" +
                                               large + "<img src=\"small.png\">"))
         .Add("large.png", BlackPng(largeSide, largeSide))
         .Add("small.png", BlackPng(37, 23));
