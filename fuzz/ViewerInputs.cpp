@@ -5,6 +5,8 @@
 #include "ErrorCollector.h"
 #include "package/DocumentReaders.h"
 #include "package/EntryStream.h"
+#include "package/EntryType.h"
+#include "package/PackageFSHandler.h"
 #include "package/PlainTextFilter.h"
 #include "page/EntryNames.h"
 #include "page/PageCharset.h"
@@ -190,6 +192,19 @@ std::vector<wxString> OtherSpellings(const wxString& entry)
             entry.Upper(), entry + "/",           "/" + entry};
 }
 
+// The view's parser, which refuses a picture that names a page at once, as
+// the view does (PageView::OnOpeningURL).
+class ViewParser : public wxHtmlWinParser
+{
+public:
+    wxFSFile* OpenURL(wxHtmlURLType type, const wxString& url) const override
+    {
+        if (type == wxHTML_URL_IMAGE && EntryType::NamesPage(url))
+            return nullptr;
+        return wxHtmlWinParser::OpenURL(type, url);
+    }
+};
+
 // Parses the opened page with the view's parser and tag handlers, lays it
 // out as wide as the view and draws its first screen, as the view shows a
 // page; whether there was a page to lay out.
@@ -201,7 +216,7 @@ bool LayOut(wxFSFile& file, wxFileSystem& fileSystem, PageOutcome& outcome)
 
     wxBitmap canvas(viewWidth, viewHeight);
     wxMemoryDC dc(canvas);
-    wxHtmlWinParser parser;
+    ViewParser parser;
     parser.SetDC(&dc);
     parser.SetFS(&fileSystem);
     std::unique_ptr<wxHtmlContainerCell> page(

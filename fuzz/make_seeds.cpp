@@ -79,6 +79,16 @@ const std::pair<const char*, const char*> pages[] = {
      "<img src=\"page.htm\"><img src=missing.png width=40 height=30>"
      "<img src=\"page.htm\" usemap=\"#m\"><map name=m><area shape=rect coords=\"0,0,9,9\" "
      "href=\"a.htm\"><area shape=poly coords=\"1,2,3\"></map><body background=\"page.htm\">"},
+    // Inline pictures past the page's budget of pixels, cheap to refuse: the
+    // decoder refuses each for its unclosed url( after the budget counted it.
+    {"pictures-past-the-page-budget.htm",
+     "<svg width=5600 height=5600><rect width=9 height=9 fill=\"url(#a\"/></svg>"
+     "<svg width=5600 height=5600><rect width=9 height=9 fill=\"url(#a\"/></svg>"
+     "<svg width=8 height=6><rect x=1 y=1 width=6 height=4 fill=red /></svg>"},
+    // A page named as a picture many times, which is no picture.
+    {"page-named-as-a-picture.htm",
+     "<img src=page.htm><img src=page.htm#top><img src=./page.htm alt=self>"
+     "<body background=page.htm><img src=other.html>"},
     {"entities.htm", "&amp;&lt;&gt;&quot;&nbsp;&eacute;&#233;&#x10FFFF;&#0;&#xD800;&bogus;&"},
     {"pre.htm", "<pre>  a\tb\n\n<b>bold</b>\n</pre><hr size=5 width=50% noshade><blockquote>q"},
     {"unclosed.htm", "<html><body><table><tr><td><ul><li><font><b><a href="},
@@ -178,6 +188,21 @@ std::string AnimatedGif()
     out.CopyTo(bytes.data(), bytes.size());
     return bytes;
 }
+
+// Two frames of one pixel, the first with a colour map of its own, the
+// second with none, which giflib's writer forgot the first one's copy of.
+std::string GifOfLocalMapThenNone()
+{
+    const std::string screen("GIF89a\x02\x00\x01\x00\x80\x00\x00"
+                             "\x00\x00\x00\xFF\xFF\xFF",
+                             19);
+    const std::string pixel("\x02\x02\x44\x01\x00", 5); // LZW: clear, 0, end
+    const std::string ownMap("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x80"
+                             "\xFF\x00\x00\x00\x00\xFF",
+                             16);
+    const std::string noMap("\x2C\x01\x00\x00\x00\x01\x00\x01\x00\x00", 10);
+    return screen + ownMap + pixel + noMap + pixel + ";";
+}
 }
 
 int main(int argc, char** argv)
@@ -228,6 +253,8 @@ int main(int argc, char** argv)
                   PictureInput(picture.name, Encoded(SmallPicture(120), picture.type)));
     WriteSeed(output / "picture", "animated.gif", PictureInput("picture.gif", AnimatedGif()));
     WriteSeed(output / "picture", "animated.ani", PictureInput("picture.ani", AnimatedCursor()));
+    WriteSeed(output / "picture", "local-map-then-none.gif",
+              PictureInput("picture.gif", GifOfLocalMapThenNone()));
     WriteSeed(output / "picture", "drawing.svg",
               PictureInput("picture.svg",
                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"6\">"

@@ -56,6 +56,9 @@ run() {
     local regressions=$PWD/tests/regressions/$target
     mkdir -p "$corpus" "$findings"
     local inputs=("$corpus" "$seeds/$target" "$regressions")
+    # The page target mutates with the tokens of HTML and CSS.
+    local dictionary=()
+    [ ! -f "fuzz/$target.dict" ] || dictionary=(-dict="$PWD/fuzz/$target.dict")
     local length=(-max_total_time="$seconds")
     if [ "$seconds" = replay ]; then
         # A replay that found no regressions would pass without them.
@@ -70,7 +73,7 @@ run() {
     fi
     ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16} TMPDIR=$scratch \
         "$build/fuzz/fuzz_$target" \
-        "${length[@]}" -rss_limit_mb=512 -timeout=5 -max_len=65536 \
+        "${length[@]}" "${dictionary[@]}" -rss_limit_mb=512 -timeout=5 -max_len=65536 \
         -artifact_prefix="$findings/" -print_final_stats=1 "$@" "${inputs[@]}"
 }
 

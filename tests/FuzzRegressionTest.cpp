@@ -110,6 +110,14 @@ const PageBounds pageBounds[] = {
     {"table-of-300-by-300-cells",
      {"a table row of the page has more than 128 cells",
       "a table of the page has more than 20000 cells"}},
+    // A hundred inline pictures of 5600 x 5600 pixels took gigabytes, then
+    // ended the view. Two take the page's budget of pixels (each is refused
+    // when decoded, for its unclosed url(, so that the input stays cheap
+    // under the sanitizers), and the others are refused by the budget.
+    {"inline-pictures-past-the-page-budget",
+     {"together they are larger than the 64 megapixels that the viewer shows of one page"}},
+    // Every IMG opened the page, which was prepared again each time.
+    {"picture-naming-its-own-page-3000-times", {}},
     // Faults of the page's preparation, which it now reads within bounds.
     {"css-selector-of-thousands-of-parts", {}},
     {"reference-past-unicode", {}},
@@ -173,6 +181,9 @@ const PictureOutcomeRow pictureOutcomes[] = {
     {"gif-rest-decoded-after-animation-fails",
      "its frame 1 is damaged (giflib: Image is defective"},
     {"gif-settype-invalid-image", "its frame 1 is 6405 x 0 pixels"},
+    // giflib forgot, without freeing it, its copy of the first frame's own
+    // map when the second frame had none.
+    {"gif-second-frame-without-its-own-map", nullptr, 1, 1},
     // "GIF" without a version is all the toolkit's decoder looks for.
     {"gif-stamp-without-version", "its frame 1 is damaged (giflib: Wrong record type"},
     // A code table left full without a clear code, as GIF allows.

@@ -5,6 +5,7 @@
 #include "frame/PageView.h"
 
 #include "frame/CommandIds.h"
+#include "package/EntryType.h"
 #include "page/LinkTargets.h"
 
 #include <wx/dcclient.h>
@@ -116,6 +117,12 @@ wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
     EVT_SIZE(PageView::OnSize)
     EVT_LEFT_DOWN(PageView::OnMouseDown)
 wxEND_EVENT_TABLE()
+
+wxHtmlOpeningStatus PageView::OnOpeningURL(wxHtmlURLType type, const wxString& url,
+                                           wxString* WXUNUSED(redirect)) const
+{
+    return type == wxHTML_URL_IMAGE && EntryType::NamesPage(url) ? wxHTML_BLOCK : wxHTML_OPEN;
+}
 
 bool PageView::LoadPage(const wxString& location)
 {

@@ -61,6 +61,11 @@ public:
     // The focused link's target, or an empty string.
     wxString FocusedLink() const;
 
+    // Refuses at once a picture that names a page of the package, which is
+    // none, rather than have the page prepared for each mention.
+    wxHtmlOpeningStatus OnOpeningURL(wxHtmlURLType type, const wxString& url,
+                                     wxString* redirect) const override;
+
 private:
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);

@@ -40,9 +40,13 @@ public:
     bool Admitted() const override { return m_measured; }
     const PictureLabels* Labels() const override { return m_labels ? &*m_labels : nullptr; }
     void SetLabels(PictureLabels labels) { m_labels = std::move(labels); }
+    PagePictures* Page() const override { return m_page; }
+    // The page of a view that shows the picture; it outlives the stream.
+    void SetPage(PagePictures* page) { m_page = page; }
 
 private:
     wxString m_location;
     bool m_measured;
     std::optional<PictureLabels> m_labels;
+    PagePictures* m_page = nullptr;
 };

@@ -39,3 +39,11 @@ wxString EntryType::Of(const wxString& entryName)
     }
     return text;
 }
+
+bool EntryType::NamesPage(const wxString& location)
+{
+    // The entry's name follows the archive's protocol; an anchor follows it.
+    const std::size_t zip = location.rfind("#zip:");
+    const wxString name = zip == wxString::npos ? location : location.Mid(zip + 5);
+    return Of(name.BeforeFirst('#')) == page;
+}

@@ -15,4 +15,9 @@ constexpr const char* text = "text/plain";
 // registered picture decoder, in any letter case; "text/plain" for txt and
 // anything else, and for a name without an extension.
 wxString Of(const wxString& entryName);
+
+// Whether a location of the package, with or without an anchor, names a
+// page, which is no picture whatever an IMG says: the view asks before it
+// opens a picture, so that a page named as one isn't prepared for nothing.
+bool NamesPage(const wxString& location);
 }

@@ -33,15 +33,6 @@ Store& Pictures()
 }
 }
 
-void InlinePictureFSHandler::Register()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    wxFileSystem::AddHandler(new InlinePictureFSHandler);
-}
-
 std::string InlinePictureFSHandler::NewPageLocations()
 {
     static std::atomic<unsigned long> pages{0};

@@ -1,7 +1,8 @@
 // The file-system handler for the SVG pictures written inside pages: the page
 // writer gives each one a location under a start that this handler makes
 // unique to the page, "foliobox-svg:P.N", and the viewer hands the pictures
-// here, where the view opens them like any picture.
+// here; the view opens them like any picture, through the package's handler
+// (PackageFSHandler), within the page's budget.
 #pragma once
 
 #include "page/ViewMarkup.h"
@@ -14,9 +15,6 @@
 class InlinePictureFSHandler : public wxFileSystemHandler
 {
 public:
-    // Adds the handler to the file system's handlers, once a process.
-    static void Register();
-
     // Returns the start of the locations of one page's inline pictures,
     // unlike any other that it returned, so that a page shown later never
     // opens the picture of an earlier one.

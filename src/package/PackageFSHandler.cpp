@@ -3,13 +3,16 @@
 #include "package/PackageFSHandler.h"
 
 #include "package/EntryStream.h"
-#include "package/InlinePictureFSHandler.h"
+#include "package/EntryType.h"
 #include "package/ViewInput.h"
 #include "package/WholeStream.h"
 #include "page/EntryNames.h"
+#include "pictures/PictureSizeLimit.h"
 
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/thread.h>
 #include <wx/zipstrm.h>
 
 #include <memory>
@@ -64,15 +67,69 @@ void PackageFSHandler::LogTooLarge(const wxString& location)
                maxEntryMiB);
 }
 
+bool PackageFSHandler::CanOpen(const wxString& location)
+{
+    return m_inlinePictures.CanOpen(location) || wxArchiveFSHandler::CanOpen(location);
+}
+
 wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
 {
+    if (m_inlinePictures.CanOpen(location))
+        return OpenInlinePicture(fs, location);
     RawEntry raw;
     if (!ReadRaw(fs, location, raw))
         return nullptr;
+    if (EntryType::Of(GetRightLocation(raw.location)) == EntryType::page)
+        ShownPage().StartPage(raw.location);
+    else if (!Fits(raw.bytes))
+        return nullptr;
     const wxString package = GetLeftLocation(raw.location);
-    return Present(std::move(raw), [&](const std::string& name) {
+    wxFSFile* file = Present(std::move(raw), [&](const std::string& name) {
         return ReadEntry(fs, package + "#zip:" + wxString::FromUTF8(name));
     });
+    // The page's other mentions of a picture get its decoding.
+    if (auto* stream = file ? dynamic_cast<EntryStream*>(file->GetStream()) : nullptr)
+        if (stream->Measured())
+            stream->SetPage(&ShownPage());
+    return file;
+}
+
+wxFSFile* PackageFSHandler::OpenInlinePicture(wxFileSystem& fs, const wxString& location)
+{
+    std::unique_ptr<wxFSFile> file(m_inlinePictures.OpenFile(fs, location));
+    const auto* stream = file ? dynamic_cast<const EntryStream*>(file->GetStream()) : nullptr;
+    if (!stream || !Fits(stream->Content()))
+        return nullptr;
+    return file.release();
+}
+
+PagePictures& PackageFSHandler::ShownPage()
+{
+    // The check's threads open no pictures of a page through here, and have
+    // no event loop.
+    wxAppConsole* const app = wxAppConsole::GetInstance();
+    if (!m_showing->endAsked && app && wxThread::IsMain())
+    {
+        m_showing->endAsked = true;
+        app->CallAfter([showing = std::weak_ptr<Showing>(m_showing)] {
+            if (const std::shared_ptr<Showing> ended = showing.lock())
+            {
+                ended->pictures.StartPage(ended->pictures.PageLocation());
+                ended->endAsked = false;
+            }
+        });
+    }
+    return m_showing->pictures;
+}
+
+bool PackageFSHandler::Fits(std::string_view bytes)
+{
+    // A picture past the limit of one picture is refused for that, with
+    // its reason, and takes nothing from the page.
+    const auto size = PictureSizeLimit::Declared(bytes);
+    if (!size || size->pixels > PictureSizeLimit::maxPixels || !size->fault.empty())
+        return true;
+    return ShownPage().Take(size->pixels);
 }
 
 bool PackageFSHandler::ReadRaw(wxFileSystem& fs, const wxString& location, RawEntry& raw)
@@ -170,8 +227,9 @@ void PackageFSHandler::Register()
     if (registered)
         return;
     registered = true;
+    // It opens the inline pictures itself: a handler of them beside it
+    // would open one that it refuses.
     wxFileSystem::AddHandler(new PackageFSHandler);
-    InlinePictureFSHandler::Register();
 }
 
 bool PackageFSHandler::Holds(const wxString& location)

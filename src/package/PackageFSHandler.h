@@ -2,19 +2,24 @@
 // toolkit's archive handler, with every entry read whole, checked and bounded
 // in size before the view sees it, typed by the program's own table, and
 // pages and texts handed over in UTF-8, pages with their id-marked sections
-// made anchors.
+// made anchors. It also opens the pages' inline pictures, so that every
+// picture a page shows passes here, within one budget for the page.
 #pragma once
 
+#include "package/InlinePictureFSHandler.h"
 #include "page/PagePreparation.h"
+#include "pictures/PagePictures.h"
 
 #include <wx/datetime.h>
 #include <wx/fs_arc.h>
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 class PackageFSHandler : public wxArchiveFSHandler
 {
@@ -31,8 +36,11 @@ public:
     // again, and start-up may run more than once in a process.
     static void Register();
 
+    // Entries of the package and the pages' inline pictures.
+    bool CanOpen(const wxString& location) override;
     // Gives no file for an entry that can't be read whole and correctly or
-    // that is larger than maxEntrySize, after logging why.
+    // that is larger than maxEntrySize, after logging why, and none for a
+    // picture past the budget of the page it is shown on (PagePictures).
     wxFSFile* OpenFile(wxFileSystem& fs, const wxString& location) override;
 
     // An entry as the package holds it, read whole and checked.
@@ -63,8 +71,26 @@ private:
     // The names of a package's entries, as its central directory lists them.
     static std::set<wxString> Catalogue(const wxString& package);
 
+    // The budget of the page being shown, which the view's next event
+    // starts again (ShownPage).
+    struct Showing
+    {
+        PagePictures pictures;
+        bool endAsked = false;
+    };
+    // The pictures of the page that the view shows now. The view opens a
+    // page and then its pictures, and opens them again when it lays the page
+    // out anew (zoomed), each within one event of its own: a page's budget
+    // starts with the page, and again when the event loop has run.
+    PagePictures& ShownPage();
+    // Whether the page shown has room for the picture of these bytes.
+    bool Fits(std::string_view bytes);
+    wxFSFile* OpenInlinePicture(wxFileSystem& fs, const wxString& location);
+
     // The catalogues read by Holds, by package.
     std::map<wxString, std::set<wxString>> m_catalogues;
+    std::shared_ptr<Showing> m_showing = std::make_shared<Showing>();
+    InlinePictureFSHandler m_inlinePictures;
 
     // The view's file system makes its own handlers from this class
     // information; without it, it would quietly use a plain archive handler.

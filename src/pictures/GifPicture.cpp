@@ -6,6 +6,7 @@
 #include <cstring>
 #include <gif_lib.h>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -323,6 +324,11 @@ std::string GifPicture::Encode() const
         Map local;
         if (!frame.colours.empty() || !global || global->ColorCount < used)
             local = MakeMap(colours, used);
+        // giflib keeps a copy of a frame's own map until the next frame
+        // gives one, and forgets it without freeing it when that frame has
+        // none (5.2.1): freed here, the writer has nothing to forget.
+        if (!local)
+            Map(std::exchange(gif->Image.ColorMap, nullptr));
         written = written && EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height,
                                               false, local.get()) == GIF_OK;
         std::vector<GifPixelType> row(frame.width);

@@ -3,6 +3,7 @@
 
 #include "pictures/GuardedImageHandler.h"
 
+#include "pictures/PagePictures.h"
 #include "pictures/PictureSizeLimit.h"
 #include "pictures/PictureSource.h"
 #include "pictures/PictureStream.h"
@@ -40,10 +41,23 @@ bool GuardedImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool v
     bool loaded = false;
     if (const auto* source = dynamic_cast<const PictureSource*>(&stream))
     {
+        // A page that names a picture again gets the decoding it had.
+        PagePictures* page = index == -1 ? source->Page() : nullptr;
+        if (page)
+        {
+            const wxImage decoded = page->Decoded(source->PictureLocation());
+            if (decoded.IsOk())
+            {
+                *image = decoded;
+                return true;
+            }
+        }
         const bool allowed =
             source->Admitted() ||
             PictureSizeLimit::Allows(source->PictureBytes(), source->PictureLocation());
         loaded = allowed && Rewound(stream) && m_decoder->LoadFile(image, stream, verbose, index);
+        if (loaded && page)
+            page->Keep(source->PictureLocation(), *image);
     }
     else if (Rewound(stream))
     {

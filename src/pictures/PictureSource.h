@@ -1,8 +1,9 @@
 // What the picture decoders learn of a stream that holds a whole picture in
 // memory, such as an entry of the document package: its bytes, where it
 // comes from, whether it was admitted for the view already
-// (PictureAdmission), and the text to draw over it. A stream that isn't one
-// is measured by the decoders themselves as they read it.
+// (PictureAdmission), the text to draw over it, and the page it is shown on
+// (PagePictures), whose other mentions of it share one decoding. A stream
+// that isn't one is measured by the decoders themselves as they read it.
 #pragma once
 
 #include "pictures/PictureLabels.h"
@@ -10,6 +11,8 @@
 #include <wx/string.h>
 
 #include <string_view>
+
+class PagePictures;
 
 class PictureSource
 {
@@ -19,6 +22,8 @@ public:
     virtual bool Admitted() const = 0;
     // Nothing for a picture without text of its own.
     virtual const PictureLabels* Labels() const = 0;
+    // Nothing for a picture that no page of a view shows.
+    virtual PagePictures* Page() const = 0;
 
 protected:
     ~PictureSource() = default;
