@@ -59,7 +59,7 @@ start_time() { awk '{print $22}' "/proc/$1/stat" 2>/dev/null; }
 # Succeeds when the X server recorded for the prefix is still running.
 xvfb_alive() {
     local pid start
-    read -r pid start _ <"$servers" 2>/dev/null || return 1
+    [ -s "$servers" ] && read -r pid start _ <"$servers" || return 1
     [ -n "$start" ] && [ "$(start_time "$pid")" = "$start" ]
 }
 
@@ -85,16 +85,23 @@ end_servers() {
     rm -f "$servers"
 }
 
-# Ends the servers started with the X server XVFB_PID once the prefix has
-# been idle for a while: it looks every few seconds, each time with the
-# prefix's lock, which the emulator of a running program holds.
+# Ends the servers started with the X server of the line "PID START" once
+# the prefix has been idle for a while: it looks every few seconds, each time
+# with the prefix's lock, which the emulator of a running program holds. An
+# X server that the prefix no longer records is ended all the same, with the
+# prefix's wineserver when there is no record at all (rather than servers
+# started again after one of them had gone).
 watch_servers() {
-    local pid
+    local line
     while sleep "$idle_check_seconds"; do
         exec 9>"$chosen.lock"
         flock 9
-        read -r pid _ <"$servers" 2>/dev/null || exit 0
-        [ "$pid" = "$1" ] || exit 0
+        line=$(cat "$servers" 2>/dev/null) || true
+        if [ "${line% *}" != "$1" ]; then
+            [ -n "$line" ] || wineserver -k 2>/dev/null || true
+            [ "$(start_time "${1% *}")" = "${1#* }" ] && kill "${1% *}" 2>/dev/null
+            exit 0
+        fi
         if [ $(($(date +%s) - $(stat -c %Y "$servers"))) -ge "$idle_seconds" ]; then
             end_servers
             exit 0
@@ -115,7 +122,7 @@ if ! { xvfb_alive && wineserver_alive; }; then
     read -r display <"$fifo"
     rm -f "$fifo"
     echo "$xvfb $(start_time "$xvfb") $display" >"$servers"
-    watch_servers "$xvfb" </dev/null >/dev/null 2>&1 9>&- &
+    watch_servers "$xvfb $(start_time "$xvfb")" </dev/null >/dev/null 2>&1 9>&- &
     # A wineserver for this X server alone, which stays until the watcher
     # ends it, and Wine's own processes started once, outside the test.
     DISPLAY=":$display" setsid wineserver --persistent </dev/null >/dev/null 2>&1 9>&-
