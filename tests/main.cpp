@@ -1,6 +1,8 @@
 // The test program: GoogleTest with the real toolkit, started once for the
-// whole run against the X server named by DISPLAY.
+// whole run against the X server named by DISPLAY, and ended by the
+// platform's own EndProcess.
 
+#include "support/Platform.h"
 #include "support/ToolkitEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -9,5 +11,5 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new ToolkitEnvironment(argc, argv));
-    return RUN_ALL_TESTS();
+    Platform::EndProcess(RUN_ALL_TESTS());
 }

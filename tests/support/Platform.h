@@ -50,4 +50,13 @@ double PeakMemoryMiB();
 // Starts the peak again from what the process holds now; each test does, so
 // that tests run in one process are measured each on its own.
 void ResetPeakMemory();
+
+// Ends the test process with its status once the C runtime has run the
+// program's own cleanup (static destructors, streams flushed). On Windows the
+// process then ends at once: under Wine, the system's usual exit ends the
+// process's other threads without waiting for them while the main thread
+// takes the process down, and now and then a thread still ending crashes the
+// process, after its tests have passed. GoogleTest keeps one such thread
+// there, which watches the main thread for its end.
+[[noreturn]] void EndProcess(int status);
 }

@@ -6,6 +6,7 @@
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -143,4 +144,9 @@ double Platform::PeakMemoryMiB()
 void Platform::ResetPeakMemory()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void Platform::EndProcess(int status)
+{
+    std::exit(status);
 }

@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 
 // psapi.h needs the types of windows.h before it.
 // clang-format off
 #include <windows.h>
 #include <psapi.h>
 // clang-format on
+#include <process.h>
 
 namespace
 {
@@ -29,21 +31,25 @@ PROCESS_MEMORY_COUNTERS MemoryCounters()
 // Windows keeps one peak working set for the process's whole life, and
 // nothing starts it again. So a test's own peak is that figure when the
 // test raised it, and otherwise the highest working set that a thread of
-// the tests' own sees, sampling it every millisecond from the test's start.
+// the tests' own sees, sampling it every millisecond from the test's start
+// until the process ends.
+constexpr DWORD samplingPeriodMs = 1;
 std::atomic<SIZE_T> sampledHighest{0};
 SIZE_T processPeakAtStart = 0;
+HANDLE samplingEnds = nullptr;
+HANDLE sampler = nullptr;
 
 DWORD WINAPI SampleWorkingSet(LPVOID)
 {
-    for (;;)
+    do
     {
         const SIZE_T now = MemoryCounters().WorkingSetSize;
         SIZE_T highest = sampledHighest.load();
         while (now > highest && !sampledHighest.compare_exchange_weak(highest, now))
         {
         }
-        Sleep(1);
-    }
+    } while (WaitForSingleObject(samplingEnds, samplingPeriodMs) == WAIT_TIMEOUT);
+    return 0;
 }
 
 struct CloseRequest
@@ -139,11 +145,28 @@ double Platform::PeakMemoryMiB()
 
 void Platform::ResetPeakMemory()
 {
-    // The sampling thread starts with the first test and runs until the
-    // process ends.
-    static const HANDLE sampler = CreateThread(nullptr, 0, SampleWorkingSet, nullptr, 0, nullptr);
-    (void)sampler;
+    // The sampling thread starts with the first test and runs until
+    // EndProcess.
+    if (!sampler)
+    {
+        samplingEnds = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        sampler = CreateThread(nullptr, 0, SampleWorkingSet, nullptr, 0, nullptr);
+    }
     const PROCESS_MEMORY_COUNTERS counters = MemoryCounters();
     processPeakAtStart = counters.PeakWorkingSetSize;
     sampledHighest = counters.WorkingSetSize;
+}
+
+void Platform::EndProcess(int status)
+{
+    if (sampler)
+    {
+        SetEvent(samplingEnds);
+        WaitForSingleObject(sampler, INFINITE);
+    }
+    // The C runtime's cleanup, without ExitProcess (see Platform.h).
+    _cexit();
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
+    // TerminateProcess on the calling process doesn't return.
+    std::abort();
 }
