@@ -86,13 +86,12 @@ protected:
     // Keys to whatever has the focus (the find field once it is open).
     void Type(const wxString& text)
     {
-        wxUIActionSimulator().Text(text.utf8_str());
-        RunEventLoopFor(150);
+        SendKeys([&] { wxUIActionSimulator().Text(text.utf8_str()); },
+                 static_cast<int>(text.length()));
     }
     void Press(int key, int modifiers = wxMOD_NONE)
     {
-        wxUIActionSimulator().Char(key, modifiers);
-        RunEventLoopFor(150);
+        SendKeys([&] { wxUIActionSimulator().Char(key, modifiers); });
     }
 
     FindBar* Bar() const { return Frame()->GetFindBar(); }
@@ -191,9 +190,9 @@ TEST_F(ReaderInputTest, FindFieldFollowsThePageAndKeepsTheCommandKeys)
     EXPECT_EQ(View()->SelectionToText(), "Home");
 
     // Ctrl+H with the focus in the field, which would otherwise keep it.
-    React([] { wxUIActionSimulator().Char('H', wxMOD_CONTROL); });
+    Press('H', wxMOD_CONTROL);
     EXPECT_EQ(OpenedPage(), Location("main.htm"));
-    React([] { wxUIActionSimulator().Char('A', wxMOD_CONTROL); });
+    Press('A', wxMOD_CONTROL);
     EXPECT_EQ(OpenedPage(), Location("about.htm"));
 }
 
@@ -219,12 +218,13 @@ TEST_F(ReaderInputTest, CopiesTheSelectionWhenTheKeysGoDown)
         Type("block here");
         Press(WXK_ESCAPE);
         // Ctrl goes up before the key, as many readers let go.
-        wxUIActionSimulator input;
-        input.KeyDown(WXK_CONTROL);
-        input.KeyDown(way.key, wxMOD_CONTROL);
-        input.KeyUp(WXK_CONTROL);
-        input.KeyUp(way.key);
-        RunEventLoopFor(200);
+        SendKeys([&] {
+            wxUIActionSimulator input;
+            input.KeyDown(WXK_CONTROL);
+            input.KeyDown(way.key, wxMOD_CONTROL);
+            input.KeyUp(WXK_CONTROL);
+            input.KeyUp(way.key);
+        });
         EXPECT_EQ(ClipboardText(), "block here");
     }
 

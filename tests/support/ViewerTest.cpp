@@ -158,11 +158,16 @@ void ViewerTest::ClickTool(int toolId)
 void ViewerTest::PressKey(int keyCode, int modifiers)
 {
     View()->SetFocus();
-    RunEventLoopFor(30);
-    React([&] {
-        wxUIActionSimulator input;
-        input.Char(keyCode, modifiers);
-    });
+    EXPECT_TRUE(RunEventLoopUntil([this] { return wxWindow::FindFocus() == View(); }))
+        << "the view didn't take the focus";
+    SendKeys([&] { wxUIActionSimulator().Char(keyCode, modifiers); });
+}
+
+void ViewerTest::SendKeys(const std::function<void()>& send, int presses)
+{
+    EXPECT_TRUE(m_keys.Send(send, presses)) << "a key sent didn't reach the program";
+    // Let whatever else the keys set off (status text, title) finish.
+    RunEventLoopFor(50);
 }
 
 void ViewerTest::ChooseMenuItem(int id)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/DialogCatcher.h"
+#include "support/KeyDelivery.h"
 #include "support/LogCapture.h"
 #include "support/TestPackage.h"
 #include "support/WxPrinters.h"
@@ -45,7 +46,12 @@ protected:
     // Rests the pointer on the link, as a reader does before clicking.
     void PointAtLink(const wxString& href);
     void ClickTool(int toolId);
+    // Gives the view the focus, then presses the key.
     void PressKey(int keyCode, int modifiers);
+    // Runs send, which queues keys through wxUIActionSimulator to whatever
+    // has the focus, and returns once the program has had presses keys
+    // (modifier keys aside) come back up, and what they set off has run.
+    void SendKeys(const std::function<void()>& send, int presses = 1);
     // Sends the command that a menu item sends, as the menu bar does.
     void ChooseMenuItem(int id);
 
@@ -56,6 +62,7 @@ protected:
     wxString m_folder;
     LogCapture* m_log = nullptr;
     DialogCatcher m_dialogs;
+    KeyDelivery m_keys;
 
 private:
     // Where the middle of the first word of a link to href is on the screen.
