@@ -84,8 +84,15 @@ class ReaderInputTest : public ViewerTest
 {
 protected:
     // Keys to whatever has the focus (the find field once it is open).
+    // Types text where the focus is: into the find field while it is open,
+    // once it holds the focus, which the toolkit may give it only later.
     void Type(const wxString& text)
     {
+        if (Bar()->IsShown())
+            EXPECT_TRUE(RunEventLoopUntil([this] {
+                const wxWindow* focus = wxWindow::FindFocus();
+                return focus && focus->GetParent() == Bar();
+            })) << "the find field didn't take the focus";
         SendKeys([&] { wxUIActionSimulator().Text(text.utf8_str()); },
                  static_cast<int>(text.length()));
     }
