@@ -320,8 +320,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "foliobox_page_bench needs an X server (DISPLAY)\n");
         return 1;
     }
-    // Each line as soon as it is measured.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Each line as soon as it is measured: unbuffered, since Windows' C
+    // library buffers a line-buffered stream fully.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     wxLog::EnableLogging(false);
     // The pictures of a page are decoded as the viewer decodes them.
     RegisterPictureDecoders();
