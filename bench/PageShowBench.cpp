@@ -15,6 +15,11 @@
 // cost is linear in the page's size. Each figure is the best of three. It
 // shows real windows, so it needs an X server:
 // tests/with-xvfb.sh build/bench/foliobox_page_bench [FOLDER ENTRY]...
+// The Windows program runs under Wine, in one of the tests' Wine prefixes:
+// tests/with-wine.sh "$PWD/build-windows/wine"
+//     build-windows/bench/foliobox_page_bench.exe [FOLDER ENTRY]...
+// There the real pages' folders are taken on the current drive, which is
+// Wine's Z:, the Linux root, when it starts from a Linux folder.
 
 #include "page/HtmlTree.h"
 #include "page/PageCharset.h"
@@ -29,6 +34,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/panel.h>
 
 #include <algorithm>
 #include <cctype>
@@ -328,8 +334,12 @@ int main(int argc, char** argv)
     RegisterPictureDecoders();
     PageCharset::FindSystemEncoding();
 
+    // The view is a panel's child of its own size, not the frame's only
+    // child, so that it keeps that size where the system holds a window to
+    // the screen (Windows; the tests' X servers are 1024 x 768).
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
-    auto* view = new BenchView(frame);
+    auto* view = new BenchView(new wxPanel(frame));
+    view->SetClientSize(viewWidth, viewHeight);
     frame->SetClientSize(viewWidth, viewHeight);
     frame->Show();
     wxTheApp->ProcessIdle();
