@@ -15,6 +15,11 @@
 // cost is linear in the page's size. Each figure is the best of three. It
 // shows real windows, so it needs an X server:
 // tests/with-xvfb.sh build/bench/foliobox_page_bench [FOLDER ENTRY]...
+// The Windows program runs under Wine, in one of the tests' Wine prefixes:
+// tests/with-wine.sh "$PWD/build-windows/wine"
+//     build-windows/bench/foliobox_page_bench.exe [FOLDER ENTRY]...
+// There the real pages' folders are taken on the current drive, which is
+// Wine's Z:, the Linux root, when it starts from a Linux folder.
 
 #include "page/HtmlTree.h"
 #include "page/PageCharset.h"
@@ -29,6 +34,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/panel.h>
 
 #include <algorithm>
 #include <cctype>
@@ -320,15 +326,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "foliobox_page_bench needs an X server (DISPLAY)\n");
         return 1;
     }
-    // Each line as soon as it is measured.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Each line as soon as it is measured: unbuffered, since Windows' C
+    // library buffers a line-buffered stream fully.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     wxLog::EnableLogging(false);
     // The pictures of a page are decoded as the viewer decodes them.
     RegisterPictureDecoders();
     PageCharset::FindSystemEncoding();
 
+    // The view is a panel's child of its own size, not the frame's only
+    // child, so that it keeps that size where the system holds a window to
+    // the screen (Windows; the tests' X servers are 1024 x 768).
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
-    auto* view = new BenchView(frame);
+    auto* view = new BenchView(new wxPanel(frame));
+    view->SetClientSize(viewWidth, viewHeight);
     frame->SetClientSize(viewWidth, viewHeight);
     frame->Show();
     wxTheApp->ProcessIdle();
