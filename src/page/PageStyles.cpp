@@ -4,12 +4,12 @@
 
 #include "page/PageStyles.h"
 
+#include "page/AsciiText.h"
 #include "page/HtmlTree.h"
 #include "page/MarkupText.h"
 #include "page/ViewMetrics.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -185,10 +185,8 @@ std::string TagName(const GumboElement& element)
         return gumbo_normalized_tagname(element.tag);
     GumboStringPiece name = element.original_tag;
     gumbo_tag_from_original_text(&name);
-    std::string lower(name.data ? name.data : "", name.data ? name.length : 0);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
+    return AsciiLowerCase(
+        std::string_view(name.data ? name.data : "", name.data ? name.length : 0));
 }
 
 bool IsStylesheetLink(const GumboNode& node)
@@ -196,9 +194,7 @@ bool IsStylesheetLink(const GumboNode& node)
     const char* rel = HtmlTree::Attribute(node, "rel");
     if (!rel || !HtmlTree::Attribute(node, "href"))
         return false;
-    std::string words = rel;
-    for (char& c : words)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string words = AsciiLowerCase(rel);
     // An alternate stylesheet is one the reader would have to choose.
     return words.find("stylesheet") != std::string::npos &&
            words.find("alternate") == std::string::npos;
