@@ -89,10 +89,12 @@ protected:
     void Type(const wxString& text)
     {
         if (Bar()->IsShown())
+        {
             EXPECT_TRUE(RunEventLoopUntil([this] {
                 const wxWindow* focus = wxWindow::FindFocus();
                 return focus && focus->GetParent() == Bar();
             })) << "the find field didn't take the focus";
+        }
         SendKeys([&] { wxUIActionSimulator().Text(text.utf8_str()); },
                  static_cast<int>(text.length()));
     }
