@@ -7,9 +7,9 @@
 #include "page/PageCharset.h"
 #include "page/PageStyles.h"
 #include "page/ViewMarkupWriter.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -67,7 +67,7 @@ std::string Unquoted(const std::string& url)
 
 unsigned StyleThreadsForOnePage()
 {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, PageStyles::maxThreads);
+    return std::clamp(Platform::ThreadsForOneTask(), 1u, PageStyles::maxThreads);
 }
 
 ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,

@@ -33,5 +33,6 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
                        const EntryReader& readEntry, const ViewContext& target);
 
 // The threads that a program preparing one page at a time, as the viewer
-// does, may give its styles: the machine's cores, up to PageStyles' most.
+// does, may give its styles: as many as the platform shares one task
+// between (Platform::ThreadsForOneTask), up to PageStyles' most.
 unsigned StyleThreadsForOnePage();

@@ -21,6 +21,12 @@ wxString SystemEncodingName();
 // UTF-8 character is shown as \xNN, so that the name is still seen.
 wxString ShownPath(const std::filesystem::path& path, bool& isUtf8);
 
+// How many threads one task that splits into parts may share out between
+// them, the styling of one page's elements: the machine's cores on Linux;
+// one on Windows, where styling a large page on threads measured two to
+// three times slower than on one (under Wine).
+unsigned ThreadsForOneTask();
+
 // The bitmap that the program carries under name, found whatever its case,
 // as Windows finds resources: on Windows one of the executable's bitmap
 // resources, elsewhere one of the pictures that the build embeds. It has

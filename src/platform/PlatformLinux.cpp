@@ -5,10 +5,17 @@
 
 #include <wx/strconv.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 
 #include <langinfo.h>
 #include <locale.h>
+
+unsigned Platform::ThreadsForOneTask()
+{
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 wxString Platform::SystemEncodingName()
 {

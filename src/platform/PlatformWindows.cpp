@@ -10,6 +10,11 @@ wxString Platform::SystemEncodingName()
     return wxLocale::GetSystemEncodingName();
 }
 
+unsigned Platform::ThreadsForOneTask()
+{
+    return 1;
+}
+
 wxString Platform::ShownPath(const std::filesystem::path& path, bool& isUtf8)
 {
     // Windows keeps names in UTF-16, which always converts.
