@@ -23,8 +23,8 @@ wxString ShownPath(const std::filesystem::path& path, bool& isUtf8);
 
 // How many threads one task that splits into parts may share out between
 // them, the styling of one page's elements: the machine's cores on Linux;
-// one on Windows, where styling a large page on threads measured two to
-// three times slower than on one (under Wine).
+// one on Windows, where styling a large page on eight threads measured
+// 1.7 to 3 times slower than on one (under Wine).
 unsigned ThreadsForOneTask();
 
 // The bitmap that the program carries under name, found whatever its case,
