@@ -6,6 +6,8 @@
 
 #include "package/DocumentReaders.h"
 #include "package/EntryType.h"
+#include "package/PackageFSHandler.h"
+#include "package/WholeStream.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -46,13 +48,8 @@ std::vector<wxString> PagesAndTexts(const wxString& package)
 bool ReadAsView(wxFileSystem& fileSystem, const wxString& location, std::string& bytes)
 {
     const std::unique_ptr<wxFSFile> file(fileSystem.OpenFile(location));
-    if (!file)
-        return false;
-    wxInputStream& stream = *file->GetStream();
-    char buffer[64 * 1024];
-    while (stream.Read(buffer, sizeof buffer).LastRead() > 0)
-        bytes.append(buffer, stream.LastRead());
-    return true;
+    return file && ReadWholeStream(*file->GetStream(), PackageFSHandler::maxEntrySize, bytes) ==
+                       WholeRead::Whole;
 }
 }
 
