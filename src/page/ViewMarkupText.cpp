@@ -116,14 +116,7 @@ void ViewMarkupWriter::WriteStyleFonts(Element& element)
         element.Wrap("u");
     if (gains(style->lineThrough, parent->lineThrough, TagTrait::LineThrough))
         element.Wrap("strike");
-    std::string fontAttributes;
-    // The view gives links a colour of its own, which only a colour set
-    // for the link itself overrides, as in a browser.
-    if (style->colour != parent->colour || (tag == GUMBO_TAG_A && style->ownColour))
-        AddAttribute(fontAttributes, "color", Hex(style->colour));
     if (!TagTraits::Has(tag, TagTrait::SetsOwnSize))
         if (const char* step = FontSizeStep(style->fontSize, parent->fontSize))
-            AddAttribute(fontAttributes, "size", step);
-    if (!fontAttributes.empty())
-        element.Wrap("font", fontAttributes);
+            element.Wrap("font", std::string(" size=\"") + step + "\"");
 }

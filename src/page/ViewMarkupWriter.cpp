@@ -1,9 +1,9 @@
 // Writing a page in the view's dialect, in one pass over the parser's tree,
 // without recursion: a deeply nested page costs heap, never stack. Each
 // element is handed to the writer of its family (ViewMarkupLinks.cpp,
-// ViewMarkupPictures.cpp, ViewMarkupText.cpp, ViewMarkupLists.cpp,
-// ViewMarkupTables.cpp, ViewMarkupBlocks.cpp), which consult the table of
-// tag traits.
+// ViewMarkupPictures.cpp, ViewMarkupText.cpp, ViewMarkupColours.cpp,
+// ViewMarkupLists.cpp, ViewMarkupTables.cpp, ViewMarkupBlocks.cpp), which
+// consult the table of tag traits.
 
 #include "page/ViewMarkupWriter.h"
 
@@ -279,6 +279,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     Element element = Begin(node, tag, style);
     if (!OpenTag(element))
         return;
+    WriteStyleColours(element);
     WriteStyleFonts(element);
     WriteBlockBox(element);
     if (style && style->preformatted)

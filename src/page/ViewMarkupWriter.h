@@ -64,6 +64,9 @@ private:
     void WriteStyleFonts(Element& element);
     void WriteText(const GumboNode& node);
 
+    // Colours.
+    void WriteStyleColours(Element& element);
+
     // Lists.
     bool NestsTooDeep(Element& element);
     void OpenList(Element& element);
