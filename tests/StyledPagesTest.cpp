@@ -1,8 +1,9 @@
 // Pages as their authors styled them, in the real viewer: what the
 // stylesheets hide is not shown but its anchors still lead there, a sidebar
-// floated beside the content becomes a column, every block of a definition
-// keeps its indentation, and links with colons in their anchors, to "#"
-// alone and with doubled slashes land where a browser's do. A page without
+// floated beside the content becomes a column, text reads on the
+// backgrounds painted under it, every block of a definition keeps its
+// indentation, and links with colons in their anchors, to "#" alone and
+// with doubled slashes land where a browser's do. A page without
 // styles is laid out exactly as the toolkit lays out its own markup.
 
 #include "frame/CommandIds.h"
@@ -13,6 +14,7 @@
 #include "support/PageCells.h"
 #include "support/ViewerTest.h"
 
+#include <wx/dcmemory.h>
 #include <wx/filefn.h>
 #include <wx/fs_arc.h>
 #include <wx/html/htmlcell.h>
@@ -60,6 +62,38 @@ std::vector<std::pair<wxString, wxPoint>> Words(const wxHtmlWindow* view)
         return false;
     });
     return words;
+}
+
+// The page shown as the view paints its cells, on white.
+wxImage PaintedPage(wxHtmlWindow* view)
+{
+    wxHtmlContainerCell* page = view->GetInternalRepresentation();
+    wxBitmap bitmap(page->GetWidth(), page->GetHeight());
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    wxHtmlRenderingInfo info;
+    wxDefaultHtmlRenderingStyle style;
+    info.SetStyle(&style);
+    page->Draw(dc, 0, 0, 0, page->GetHeight(), info);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+// How many pixels of the cell's box in the painted page are within a few
+// steps of colour in each channel.
+int PixelsNear(const wxImage& painted, const wxHtmlCell& cell, const wxColour& colour)
+{
+    const int nearSteps = 24; // the text's edges, blended with what is under them, are left out
+    const wxPoint at = cell.GetAbsPos();
+    int near = 0;
+    for (int y = at.y; y < at.y + cell.GetHeight() && y < painted.GetHeight(); ++y)
+        for (int x = at.x; x < at.x + cell.GetWidth() && x < painted.GetWidth(); ++x)
+            near += std::abs(painted.GetRed(x, y) - colour.Red()) < nearSteps &&
+                    std::abs(painted.GetGreen(x, y) - colour.Green()) < nearSteps &&
+                    std::abs(painted.GetBlue(x, y) - colour.Blue()) < nearSteps;
+    return near;
 }
 }
 
@@ -138,6 +172,37 @@ TEST_F(StyledPagesTest, StylesTheViewCanDrawAreDrawn)
             shadedBlock =
                 shadedBlock || container->GetBackgroundColour() == wxColour(0xee, 0xff, 0xcc);
     EXPECT_TRUE(shadedBlock);
+}
+
+TEST_F(StyledPagesTest, TextReadsOnTheBackgroundsPaintedUnderIt)
+{
+    // A label of an API reference, white on its own background; text whose
+    // colour the CSS engine can't read on a dark block; a block shaded with
+    // a translucent colour.
+    Show("<p>void f() <span class=\"label\">inline</span></p><div class=\"dark\">"
+         "<p class=\"hsl\">hue</p><p class=\"var\">variable</p></div>"
+         "<pre class=\"code\">shaded</pre>",
+         "<style>.label { color: white; background-color: #3050c0 }"
+         ".dark { background: #111111; color: #eeeeee } .hsl { color: hsl(0, 0%, 0%) }"
+         ".var { color: var(--text) } .code { background: rgba(0, 0, 255, 0.1) }</style>");
+    const wxImage painted = PaintedPage(View());
+    const wxHtmlCell* label = WordCell(View(), "inline");
+    ASSERT_TRUE(label);
+    EXPECT_GT(PixelsNear(painted, *label, wxColour(0x30, 0x50, 0xc0)), label->GetWidth());
+    EXPECT_GT(PixelsNear(painted, *label, *wxWHITE), 3);
+    for (const char* word : {"hue", "variable"})
+    {
+        SCOPED_TRACE(word);
+        const wxHtmlCell* cell = WordCell(View(), word);
+        ASSERT_TRUE(cell);
+        EXPECT_GT(PixelsNear(painted, *cell, wxColour(0x11, 0x11, 0x11)), cell->GetWidth());
+        EXPECT_GT(PixelsNear(painted, *cell, wxColour(0xee, 0xee, 0xee)), 3);
+    }
+    // Light, as the colour is over white, not the opaque blue.
+    const wxHtmlCell* shaded = WordCell(View(), "shaded");
+    ASSERT_TRUE(shaded);
+    EXPECT_GT(PixelsNear(painted, *shaded, wxColour(0xe6, 0xe6, 0xff)), shaded->GetWidth());
+    EXPECT_EQ(PixelsNear(painted, *shaded, *wxBLUE), 0);
 }
 
 TEST_F(StyledPagesTest, EveryBlockOfADefinitionKeepsItsIndentation)

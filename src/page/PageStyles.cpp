@@ -166,16 +166,56 @@ bool IsMonospaceFamily(const std::string& family)
     return false;
 }
 
-std::optional<std::uint32_t> Rgb(const char* value, litehtml::document_container* container)
+// The longest colour value read: "rgba(255, 255, 255, 0.5)" and the
+// longest name take less than half of it, and a longer one is no colour the
+// engine reads right.
+constexpr std::size_t maxColourLength = 64;
+// The longest number of a colour's channel or opacity read.
+constexpr std::size_t maxColourNumberLength = 16;
+
+// Whether text is a number that the CSS engine reads whole (digits, one
+// point at most, no sign or unit), no larger than most.
+bool IsPlainNumber(const std::string& text, double most)
 {
-    const std::string lower = LowerCase(value);
-    if (lower == "transparent" || lower == "inherit" || lower == "initial" || lower == "none" ||
-        !litehtml::web_color::is_color(value))
-        return std::nullopt;
-    const litehtml::web_color colour = litehtml::web_color::from_string(value, container);
-    if (colour.alpha == 0)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(colour.red) << 16 | colour.green << 8 | colour.blue;
+    if (text.empty() || text.size() > maxColourNumberLength ||
+        std::count(text.begin(), text.end(), '.') > 1 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return IsAsciiDigit(c) || c == '.'; }))
+        return false;
+    return text != "." && std::strtod(text.c_str(), nullptr) <= most;
+}
+
+// Whether the CSS engine reads an rgb() or rgba() value right: three
+// channels from 0 to 255 and an opacity from 0 to 1, plain numbers, where it
+// takes a percentage, or a channel past 255, for another number.
+bool IsEngineRgb(const std::string& lower)
+{
+    const std::size_t open = lower.find('(');
+    const std::string name = lower.substr(0, open);
+    if (open == std::string::npos || lower.back() != ')' || (name != "rgb" && name != "rgba"))
+        return false;
+    litehtml::string_vector parts;
+    litehtml::split_string(lower.substr(open + 1, lower.size() - open - 2), parts, ", \t");
+    if (parts.size() != 3 && parts.size() != 4)
+        return false;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (!IsPlainNumber(parts[i], i < 3 ? 255 : 1))
+            return false;
+    return true;
+}
+
+// Whether the CSS engine reads the value as the colour it names: #rgb,
+// #rrggbb, rgb(), rgba() or a colour's name.
+bool IsEngineColour(const std::string& lower)
+{
+    if (lower.empty())
+        return false;
+    if (lower[0] == '#')
+        return (lower.size() == 4 || lower.size() == 7) &&
+               std::all_of(lower.begin() + 1, lower.end(),
+                           [](char c) { return IsAsciiDigit(c) || (c >= 'a' && c <= 'f'); });
+    if (lower.compare(0, 3, "rgb") == 0)
+        return IsEngineRgb(lower);
+    return !litehtml::web_color::resolve_name(lower.c_str(), nullptr).empty();
 }
 
 // An element's tag name as the engine's selectors match it, in lower case.
@@ -268,16 +308,30 @@ void InRanges(const std::vector<std::size_t>& starts, std::size_t count, const W
 }
 }
 
+std::optional<StyleColour> PageStyles::ColourOf(const char* value)
+{
+    std::string lower = value ? AsciiLowerCase(value) : std::string();
+    lower.erase(0, lower.find_first_not_of(" \t\r\n\f"));
+    lower.erase(lower.find_last_not_of(" \t\r\n\f") + 1);
+    if (lower.size() > maxColourLength || !IsEngineColour(lower))
+        return std::nullopt;
+    const litehtml::web_color colour = litehtml::web_color::from_string(lower.c_str(), nullptr);
+    StyleColour style;
+    style.rgb = static_cast<std::uint32_t>(colour.red) << 16 | colour.green << 8 | colour.blue;
+    style.alpha = colour.alpha;
+    return style;
+}
+
 bool ElementStyle::operator==(const ElementStyle& other) const
 {
     auto fields = [](const ElementStyle& style) {
         return std::tie(style.display, style.hidden, style.floating, style.flexRow,
                         style.preformatted, style.bold, style.italic, style.monospace,
                         style.underline, style.lineThrough, style.listStyleNone, style.fontSize,
-                        style.colour, style.ownColour, style.background, style.textAlign,
-                        style.marginLeft, style.marginRight, style.marginTop, style.marginBottom,
-                        style.paddingLeft, style.paddingRight, style.paddingTop,
-                        style.paddingBottom, style.width);
+                        style.colour, style.colourAlpha, style.ownColour, style.background,
+                        style.backgroundAlpha, style.textAlign, style.marginLeft, style.marginRight,
+                        style.marginTop, style.marginBottom, style.paddingLeft, style.paddingRight,
+                        style.paddingTop, style.paddingBottom, style.width);
     };
     return fields(*this) == fields(other);
 }
@@ -400,6 +454,15 @@ std::string PageStyles::Create(std::size_t at, const std::vector<std::string>& k
     {
         created = std::make_shared<litehtml::html_tag>(m_document);
         created->set_tagName(tag.c_str());
+    }
+    // A link matches :link, as every link of a page that has none visited;
+    // the engine notes it only in the pass of its own that this one stands
+    // in for.
+    if (tag == "a" && attributes.count("href"))
+    {
+        created->set_pseudo_class("link", true);
+        kind += '\0';
+        kind += ":link";
     }
     m_styled[at].element = std::move(created);
     return kind;
@@ -615,15 +678,23 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
     const std::string textAlign = own("text-align");
     style.textAlign = textAlign.empty() ? parent.textAlign : textAlign;
     style.colour = parent.colour;
-    if (const char* colour = cascaded.get_property("color"))
-        if (const std::optional<std::uint32_t> rgb = Rgb(colour, m_document->container()))
+    style.colourAlpha = parent.colourAlpha;
+    // A colour that doesn't show is left out as well: the text keeps its
+    // parent's.
+    if (const std::optional<StyleColour> colour = ColourOf(cascaded.get_property("color")))
+        if (colour->alpha > 0)
         {
-            style.colour = *rgb;
+            style.colour = colour->rgb;
+            style.colourAlpha = colour->alpha;
             style.ownColour = true;
         }
-    if (const char* background = cascaded.get_property("background-color"))
-        if (const std::optional<std::uint32_t> rgb = Rgb(background, m_document->container()))
-            style.background = *rgb;
+    if (const std::optional<StyleColour> background =
+            ColourOf(cascaded.get_property("background-color")))
+        if (background->alpha > 0)
+        {
+            style.background = background->rgb;
+            style.backgroundAlpha = background->alpha;
+        }
 
     auto length = [&](const char* name) {
         const char* value = cascaded.get_property(name);

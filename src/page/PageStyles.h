@@ -13,11 +13,20 @@
 #include <gumbo.h>
 #include <litehtml/litehtml.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 class HtmlTree;
+
+// A colour of the page's styles: 0xRRGGBB, and its opacity from 0 (none)
+// to 255 (opaque).
+struct StyleColour
+{
+    std::uint32_t rgb = 0;
+    std::uint8_t alpha = 255;
+};
 
 // An element's style, its lengths in pixels.
 struct ElementStyle
@@ -53,9 +62,11 @@ struct ElementStyle
     bool listStyleNone = false;
     int fontSize = rootFontPx;
     std::uint32_t colour = 0;               // 0xRRGGBB
+    std::uint8_t colourAlpha = 255;         // its opacity, as StyleColour's
     bool ownColour = false;                 // set for the element, not inherited
     std::uint32_t background = transparent; // of this element alone
-    std::string textAlign;                  // "left", "center", "right", "justify", or empty
+    std::uint8_t backgroundAlpha = 255;
+    std::string textAlign; // "left", "center", "right", "justify", or empty
     int marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
     int paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     int width = -1; // -1 for auto
@@ -90,6 +101,13 @@ public:
 
     // The element's style, or null for one that has none.
     const ElementStyle* Of(const GumboNode& element) const;
+
+    // The colour that a value of a colour property or attribute names, or
+    // nothing for one that the view can't draw: as a browser drops an
+    // invalid declaration, what the CSS engine can't read (var(), hsl(),
+    // currentColor, gradients, an 8-digit #) is no colour, rather than
+    // the black that the engine makes of it.
+    static std::optional<StyleColour> ColourOf(const char* value);
 
     // The most threads worth giving one page: past eight, the parser's and
     // the writer's shares of the time, on one thread, are nearly all of it.

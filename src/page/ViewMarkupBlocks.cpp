@@ -85,7 +85,8 @@ std::string ViewMarkupWriter::BoxAttributes(Element& element)
         side("top", top, maxSpacing);
         side("bottom", bottom, maxSpacing);
     }
-    if (style.background != ElementStyle::transparent)
-        box += " bgcolor=\"" + Hex(style.background) + "\"";
+    const std::string background = PaintBackground(element);
+    if (!background.empty())
+        box += " bgcolor=\"" + background + "\"";
     return box;
 }

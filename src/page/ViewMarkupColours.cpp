@@ -1,21 +1,121 @@
-// The page writer's colours: the colour of an element's text, from its
-// style, on a FONT inside its other tags.
+// The page writer's colours: the backgrounds of blocks, cells, inline runs
+// and the body, blended over what is painted under them, and the colour of
+// an element's text on a FONT inside its other tags, never one that its
+// background hides.
 
+#include "page/HtmlTree.h"
+#include "page/TextContrast.h"
 #include "page/ViewMarkupParts.h"
 #include "page/ViewMarkupWriter.h"
+
+namespace
+{
+// The colour that an attribute of node names, or else otherwise.
+std::uint32_t AttributeColour(const GumboNode& node, const char* name, std::uint32_t otherwise)
+{
+    const std::optional<StyleColour> colour = PageStyles::ColourOf(HtmlTree::Attribute(node, name));
+    return colour && colour->alpha > 0 ? colour->rgb : otherwise;
+}
+
+bool HasBackground(const ElementStyle* style)
+{
+    return style && style->background != ElementStyle::transparent;
+}
+}
+
+void ViewMarkupWriter::WriteBodyColours(const GumboNode& body, std::string& open, Frame& frame)
+{
+    frame.painted = AttributeColour(body, "bgcolor", viewBackground);
+    frame.text = AttributeColour(body, "text", viewText);
+    m_linkColour = AttributeColour(body, "link", viewLinks);
+    const ElementStyle* style = m_styles.Of(body);
+    if (!style)
+        return;
+    // A browser paints the page's root's background over the whole window
+    // where the body has none of its own.
+    const ElementStyle* root = m_styles.Of(m_tree.Root());
+    const ElementStyle* painting = HasBackground(style) ? style : root;
+    if (HasBackground(painting) && !HtmlTree::Attribute(body, "bgcolor"))
+    {
+        frame.painted =
+            TextContrast::Blend(painting->background, painting->backgroundAlpha, viewBackground);
+        AddAttribute(open, "bgcolor", Hex(frame.painted));
+        frame.styledColours = true;
+    }
+    if (style->ownColour && !HtmlTree::Attribute(body, "text"))
+    {
+        frame.text = TextContrast::Blend(style->colour, style->colourAlpha, frame.painted);
+        frame.styledColours = true;
+    }
+    if (!frame.styledColours)
+        return;
+    const std::uint32_t readable = TextContrast::Readable(frame.text, frame.painted, frame.text);
+    if (readable != viewText)
+        AddAttribute(open, "text", Hex(readable));
+    frame.text = readable;
+}
+
+std::string ViewMarkupWriter::PaintBackground(Element& element)
+{
+    const ElementStyle* style = element.style;
+    Frame& frame = element.frame;
+    if (!HasBackground(style))
+        return {};
+    const std::uint32_t painted =
+        TextContrast::Blend(style->background, style->backgroundAlpha, frame.painted);
+    frame.styledColours = true;
+    if (painted == frame.painted)
+        return {};
+    frame.painted = painted;
+    return Hex(painted);
+}
+
+void ViewMarkupWriter::AddBackground(Element& element)
+{
+    if (HtmlTree::Attribute(element.node, "bgcolor"))
+    {
+        element.frame.painted = AttributeColour(element.node, "bgcolor", element.frame.painted);
+        return;
+    }
+    const std::string background = PaintBackground(element);
+    if (!background.empty())
+        AddAttribute(element.attributes, "bgcolor", background);
+}
 
 void ViewMarkupWriter::WriteStyleColours(Element& element)
 {
     const ElementStyle* style = element.style;
     const ElementStyle* parent = element.parentStyle;
+    Frame& frame = element.frame;
     if (!style || !parent || !element.tags)
         return;
-    // The view gives links a colour of its own, which only a colour set
-    // for the link itself overrides, as in a browser.
-    if (style->colour != parent->colour || (element.tag == GUMBO_TAG_A && style->ownColour))
+    // The background of an inline run, drawn behind each of its words and
+    // the spaces after them. A block's is its BLOCK's or its cell's.
+    if (!element.block)
     {
-        std::string attributes;
-        AddAttribute(attributes, "color", Hex(style->colour));
-        element.Wrap("font", attributes);
+        const std::string background = PaintBackground(element);
+        if (!background.empty())
+            element.Wrap("span", " style=\"background-color:" + background + "\"");
     }
+    // The view draws a link in a colour of its own, which only a colour set
+    // for the link itself overrides, as in a browser.
+    const bool link =
+        element.tag == GUMBO_TAG_A && HtmlTree::Attribute(element.node, "href") != nullptr;
+    const std::uint32_t around = frame.text;
+    const std::uint32_t unwritten = link ? m_linkColour : around;
+    std::uint32_t drawn = unwritten;
+    if (style->colour != parent->colour || style->colourAlpha != parent->colourAlpha ||
+        (link && style->ownColour))
+    {
+        drawn = TextContrast::Blend(style->colour, style->colourAlpha, frame.painted);
+        frame.styledColours = true;
+    }
+    if (frame.styledColours)
+        drawn = TextContrast::Readable(drawn, frame.painted, around);
+    frame.text = drawn;
+    if (drawn == unwritten)
+        return;
+    std::string attributes;
+    AddAttribute(attributes, "color", Hex(drawn));
+    element.Wrap("font", attributes);
 }

@@ -72,6 +72,12 @@ struct ViewMarkupWriter::Frame
     int columns = 0;          // a row's columns
     std::string rowAnchor;    // a row's id, written in its first cell
     int reservedLeft = 0;     // the width of a column beside this content
+    // The colours as the view draws them, 0xRRGGBB: the background painted
+    // under the content, its text's, and whether the page's styles have
+    // coloured either, here or around it.
+    std::uint32_t painted = ViewMarkupWriter::viewBackground;
+    std::uint32_t text = ViewMarkupWriter::viewText;
+    bool styledColours = false;
 };
 
 // The element being entered: what the writers of its family make of it,

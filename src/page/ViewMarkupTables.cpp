@@ -108,13 +108,6 @@ int ViewMarkupWriter::AddSpans(Element& element)
     return colspan;
 }
 
-void ViewMarkupWriter::AddBackground(Element& element)
-{
-    if (element.style && element.style->background != ElementStyle::transparent &&
-        !HtmlTree::Attribute(element.node, "bgcolor"))
-        AddAttribute(element.attributes, "bgcolor", Hex(element.style->background));
-}
-
 void ViewMarkupWriter::WriteCaptionText(const GumboNode& table)
 {
     for (unsigned i = 0; i < table.v.element.children.length; ++i)

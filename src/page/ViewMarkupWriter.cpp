@@ -127,15 +127,10 @@ void ViewMarkupWriter::WriteBody()
             m_result.pictures.push_back(
                 {background, ViewTarget(background), body->v.element.start_pos.line});
         }
-        if (const ElementStyle* style = m_styles.Of(*body))
-        {
-            if (style->background != ElementStyle::transparent &&
-                !HtmlTree::Attribute(*body, "bgcolor"))
-                AddAttribute(open, "bgcolor", Hex(style->background));
-            if (style->colour != 0 && !HtmlTree::Attribute(*body, "text"))
-                AddAttribute(open, "text", Hex(style->colour));
-        }
     }
+    Frame frame;
+    if (body)
+        WriteBodyColours(*body, open, frame);
     m_out += open + ">";
     m_out += "<a name=\"";
     m_out += topAnchorName;
@@ -148,7 +143,6 @@ void ViewMarkupWriter::WriteBody()
     if (const char* id = HtmlTree::Attribute(*body, "id"))
         WriteAnchor(id);
 
-    Frame frame;
     frame.close = "</body>";
     frame.items = ItemsOf(*body, frame);
     m_frames.push_back(std::move(frame));
@@ -279,9 +273,9 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     Element element = Begin(node, tag, style);
     if (!OpenTag(element))
         return;
-    WriteStyleColours(element);
     WriteStyleFonts(element);
     WriteBlockBox(element);
+    WriteStyleColours(element);
     if (style && style->preformatted)
         element.frame.preformatted = true;
     Open(element);
@@ -301,6 +295,9 @@ ViewMarkupWriter::Element ViewMarkupWriter::Begin(const GumboNode& node, GumboTa
     frame.row = parent.row;
     frame.listRun = parent.listRun;
     frame.reservedLeft = parent.reservedLeft;
+    frame.painted = parent.painted;
+    frame.text = parent.text;
+    frame.styledColours = parent.styledColours;
     frame.inlineFlow = parent.inlineFlow || parent.inlineItems;
     element.inlineItem = parent.inlineItems;
     element.inList = parent.list;
@@ -411,6 +408,9 @@ void ViewMarkupWriter::Open(Element& element)
         element.close.clear();
         element.inlineOpen.clear();
         element.inlineClose.clear();
+        // Nor are its colours: its content is drawn in its parent's.
+        frame.painted = Top().painted;
+        frame.text = Top().text;
         m_result.links.resize(element.linksBefore);
         element.anchorName = nullptr;
     }

@@ -8,6 +8,7 @@
 #include "page/UnbrokenRun.h"
 #include "page/ViewMarkup.h"
 
+#include <cstdint>
 #include <gumbo.h>
 #include <optional>
 #include <set>
@@ -29,6 +30,11 @@ public:
     ViewMarkupWriter& operator=(const ViewMarkupWriter&) = delete;
 
     ViewMarkup Write();
+
+    // The colours the view draws a page in where the page sets none.
+    static constexpr std::uint32_t viewBackground = 0xFFFFFF;
+    static constexpr std::uint32_t viewText = 0x000000;
+    static constexpr std::uint32_t viewLinks = 0x0000FF;
 
 private:
     struct Frame;
@@ -65,7 +71,13 @@ private:
     void WriteText(const GumboNode& node);
 
     // Colours.
+    void WriteBodyColours(const GumboNode& body, std::string& open, Frame& frame);
     void WriteStyleColours(Element& element);
+    void AddBackground(Element& element);
+    // The colour of the element's background, blended over what is painted
+    // under it, to be written where the view paints it, noted in its frame;
+    // empty where it paints nothing new.
+    std::string PaintBackground(Element& element);
 
     // Lists.
     bool NestsTooDeep(Element& element);
@@ -78,7 +90,6 @@ private:
     bool OpenRow(Element& element);
     bool OpenCell(Element& element);
     int AddSpans(Element& element);
-    void AddBackground(Element& element);
     void WriteCaptionText(const GumboNode& table);
 
     // Block boxes.
@@ -101,6 +112,7 @@ private:
     std::vector<Frame> m_frames; // held by index: it grows as elements open
     std::size_t m_elements = 0;
     std::set<std::string> m_faces; // the FONT faces written
+    std::uint32_t m_linkColour = viewLinks;
     bool m_cut = false;
     UnbrokenRun m_run;
 };

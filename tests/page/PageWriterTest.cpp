@@ -83,6 +83,39 @@ const WriterCase writerCases[] = {
     {"centredByStyle", "<p style=\"text-align:center\">c</p>", "<p align=\"center\">c</p>", ""},
     {"preformattedContentInOneFont", "<pre><b>x</b>\ny</pre>",
      "<pre><font><b>x</b>\ny</font></pre>", ""},
+    // Colours: backgrounds blended over what is painted under them, and
+    // text never in a colour its background hides.
+    {"inlineBackgroundPainted",
+     "<p>f <span style=\"color:white;background-color:#728dc1\">inline</span> g",
+     "f <span style=\"background-color:#728dc1\"><font color=\"#ffffff\">inline</font></span> g",
+     ""},
+    {"translucentShadingOverThePage", "<pre style=\"background:rgba(114, 159, 207, 0.1)\">x</pre>",
+     "<block bgcolor=\"#f1f6fa\"><pre>", ""},
+    {"translucentShadingOverItsBlock",
+     "<div style=\"background:#000;color:#fff\"><p style=\"background:rgba(255,255,255,.6)\">x",
+     "<block bgcolor=\"#999999\"><p>x", ""},
+    {"translucentTextOverItsBackground",
+     "<div style=\"background:#ffff00\"><span style=\"color:rgba(255,0,0,0.6)\">x</span></div>",
+     "<font color=\"#ff6600\">x</font>", ""},
+    {"cellShadedOverItsTable",
+     "<table style=\"background:#ff0000\"><tr><td style=\"background:rgba(0,0,255,0.6)\">x",
+     "<td bgcolor=\"#660099\">x", ""},
+    {"whiteTextOnAnUnpaintedGradient",
+     "<div style=\"background:linear-gradient(#000, #333);color:#fff\">text</div>",
+     "<div>text</div>", "#ffffff"},
+    {"textOnItsOwnColourTakesTheTextsAround",
+     "<p style=\"color:#333\">a <span style=\"color:#fff\">b</span> c",
+     "<font color=\"#333333\">a b c</font>", "#ffffff"},
+    {"textLikeItsBackgroundTurnsToOneThatReads",
+     "<div style=\"background:#000;color:#050505\">dark</div>", "<font color=\"#", "#050505"},
+    {"linkColourFromTheStylesheet", "<style>a:link{color:#aa0000}</style><a href=\"h.htm\">l</a>",
+     "<a href=\"h.htm\"><font color=\"#aa0000\">l</font></a>", ""},
+    {"linkInAColouredHeader",
+     "<style>.h{background:#204a87}.h a{color:#fff}</style><div class=\"h\"><a href=\"y.htm\">y",
+     "<block bgcolor=\"#204a87\"><div><a href=\"y.htm\"><font color=\"#ffffff\">y</font>", ""},
+    {"linkKeepsTheViewsColourOnAColouredParagraph",
+     "<p style=\"color:#aa0000\">a <a href=\"h.htm\">l</a>",
+     "<font color=\"#aa0000\">a <a href=\"h.htm\">l</a>", ""},
     // Lists.
     {"definitionIndented", "<dl><dt>t<dd>d</dl>", "<dl><dt>t</dt><dd><block>d</block></dd></dl>",
      ""},
@@ -148,6 +181,31 @@ TEST_P(WriterCaseTest, WritesTheViewsMarkup)
 
 INSTANTIATE_TEST_SUITE_P(Page, WriterCaseTest, ::testing::ValuesIn(writerCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A colour that the CSS engine can't read is left out, as a browser drops
+// the declaration: never painted, and the text keeps its parent's colour,
+// where the engine made both black.
+TEST(UnreadableColourTest, IsLeftOut)
+{
+    for (const char* colour :
+         {"var(--text)", "hsl(0, 0%, 0%)", "hsla(0, 0%, 0%, 1)", "#000000ff", "#0000", "#00000g",
+          "currentColor", "linear-gradient(#000, #000)", "nonsense", "rgb(0 0 0 / 1)",
+          "rgb(0%, 0%, 0%)", "rgb(0, 0, 0, 50%)", "rgb(-1, 0, 0)", "rgb(0, 0)", "inherit"})
+    {
+        SCOPED_TRACE(colour);
+        const std::string markup =
+            BodyMarkup(Prepared(std::string("<div style=\"color:#00aa00\"><p style=\"color:") +
+                                colour + ";background:" + colour + "\">x</p></div>"));
+        EXPECT_NE(markup.find("<font color=\"#00aa00\"><p>x</p></font>"), std::string::npos)
+            << markup;
+        EXPECT_EQ(markup.find("#000000"), std::string::npos) << markup;
+    }
+    // What the engine does read, with the view's case and spaces.
+    EXPECT_NE(BodyMarkup(Prepared("<p style=\"color: RGB( 0, 170, 0 )\">x")).find("#00aa00"),
+              std::string::npos);
+    EXPECT_NE(BodyMarkup(Prepared("<p style=\"color:DarkGreen\">x")).find("#006400"),
+              std::string::npos);
+}
 
 // Each inline picture comes back with the location its IMG names, under the
 // start the caller gives, so that two pages never share a location.
