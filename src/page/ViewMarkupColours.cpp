@@ -42,7 +42,9 @@ void ViewMarkupWriter::WriteBodyColours(const GumboNode& body, std::string& open
         AddAttribute(open, "bgcolor", Hex(frame.painted));
         frame.styledColours = true;
     }
-    if (style->ownColour && !HtmlTree::Attribute(body, "text"))
+    // The body's colour may be its own or the root's.
+    if ((style->ownColour || style->colour != viewText || style->colourAlpha != 255) &&
+        !HtmlTree::Attribute(body, "text"))
     {
         frame.text = TextContrast::Blend(style->colour, style->colourAlpha, frame.painted);
         frame.styledColours = true;

@@ -207,6 +207,18 @@ TEST(UnreadableColourTest, IsLeftOut)
               std::string::npos);
 }
 
+// The root's colours are the whole page's, as in a browser, and the page's
+// text reads on its background even where the page sets only that.
+TEST(PageColoursTest, AreTheBodysAndRead)
+{
+    EXPECT_NE(Prepared("<style>html{background:#222;color:#ddd}</style>x")
+                  .markup.find("<body bgcolor=\"#222222\" text=\"#dddddd\">"),
+              std::string::npos);
+    const std::string dark = Prepared("<style>body{background:#000}</style>x").markup;
+    EXPECT_NE(dark.find("<body bgcolor=\"#000000\" text=\"#"), std::string::npos) << dark;
+    EXPECT_EQ(dark.find("text=\"#000000\""), std::string::npos) << dark;
+}
+
 // Each inline picture comes back with the location its IMG names, under the
 // start the caller gives, so that two pages never share a location.
 TEST(InlinePictureTest, ComesBackAtTheLocationItsImageNames)
