@@ -44,7 +44,7 @@ private:
     void Open(Element& element);
     void Leave();
     std::vector<Item> ItemsOf(const GumboNode& node, Frame& frame);
-    std::optional<SidebarGuess::Sidebar> SidebarOf(const GumboNode& node) const;
+    std::optional<SidebarGuess::Sidebar> SidebarOf(const GumboNode& node);
     Frame& Top();
 
     // Links and anchors.
@@ -76,6 +76,10 @@ private:
     bool OpenCell(Element& element);
     int AddSpans(Element& element);
     void AddBackground(Element& element);
+    void AddWidth(Element& element);
+    void AddVerticalAlign(Element& element);
+    // The padding, spacing and borders of the table's cells.
+    void AddCellBoxes(Element& element);
     void WriteCaptionText(const GumboNode& table);
 
     // Block boxes.
@@ -100,4 +104,6 @@ private:
     std::set<std::string> m_faces; // the FONT faces written
     bool m_cut = false;
     UnbrokenRun m_run;
+    // What is left of the nodes that floated blocks may be measured on.
+    std::size_t m_measuredNodes = SidebarGuess::measuredNodes;
 };
