@@ -684,18 +684,20 @@ void PageStyles::ComputeTableParts(const litehtml::style& cascaded, const Elemen
     style.verticalAlign = VerticalAlignOf(align, inherits ? parent.verticalAlign
                                                           : ElementStyle::VerticalAlign::Middle);
     if (style.display == Display::TableCell)
-        for (const char* side : {"top", "right", "bottom", "left"})
-        {
-            const char* borderStyle =
-                cascaded.get_property(("border-" + std::string(side) + "-style").c_str());
-            const char* borderWidth =
-                cascaded.get_property(("border-" + std::string(side) + "-width").c_str());
+    {
+        // The view's table draws a grid, which stands for cells bordered
+        // across and along: rules between rows alone are left out.
+        auto drawn = [&cascaded](const char* side) {
+            const std::string name = std::string("border-") + side;
+            const char* borderStyle = cascaded.get_property((name + "-style").c_str());
+            const char* borderWidth = cascaded.get_property((name + "-width").c_str());
             litehtml::css_length width;
             width.fromString(borderWidth ? borderWidth : "medium", "thin;medium;thick");
-            const std::string drawn = borderStyle ? LowerCase(borderStyle) : "none";
-            style.cellBorder = style.cellBorder || (drawn != "none" && drawn != "hidden" &&
-                                                    (width.is_predefined() || width.val() > 0));
-        }
+            const std::string line = borderStyle ? LowerCase(borderStyle) : "none";
+            return line != "none" && line != "hidden" && (width.is_predefined() || width.val() > 0);
+        };
+        style.cellBorder = (drawn("top") || drawn("bottom")) && (drawn("left") || drawn("right"));
+    }
     if (style.display != Display::Table)
         return;
     const char* collapse = cascaded.get_property("border-collapse");

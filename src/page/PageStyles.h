@@ -70,7 +70,7 @@ struct ElementStyle
     // Tables and cells.
     VerticalAlign verticalAlign = VerticalAlign::Middle; // a row's, inherited by its cells
     int widthPercent = -1;   // the width as a percentage of the containing block, else -1
-    bool cellBorder = false; // a cell with a border drawn on some side
+    bool cellBorder = false; // a cell with borders drawn across and along it
     int cellSpacing = -1;    // a table's space between cells, -1 for a browser's default
 
     bool operator==(const ElementStyle& other) const;

@@ -139,6 +139,10 @@ const WriterCase writerCases[] = {
      "<style>td{border-width:2px}th{border:0 solid}</style><table><tr><td>x</table>"
      "<table><tr><th>y</table>",
      "<table><tr><td>x</td></tr></table><table><tr><th>y", "border"},
+    {"rulesBetweenRowsAloneNoGrid",
+     "<style>td{border-bottom:1px solid}</style><table><tr><td>x</table>"
+     "<table><tr><td style=\"border-left:thin dotted\">y</table>",
+     "<table><tr><td>x</td></tr></table><table border=\"1\"><tr><td>y", ""},
     {"borderSpacingBounded",
      "<table style=\"border-spacing:5px 9px\"><tr><td>x</table>"
      "<table style=\"border-spacing:9999px\"><tr><td>x</table>",
