@@ -1,6 +1,8 @@
 // Pages as their authors styled them, in the real viewer: what the
 // stylesheets hide is not shown but its anchors still lead there, a sidebar
-// floated beside the content becomes a column, every block of a definition
+// floated beside the content becomes a column, and so does a float fitted to
+// its lines beside the flow after it, a table's cells stand, are as wide and
+// are shaded as the stylesheet says, every block of a definition
 // keeps its indentation, and links with colons in their anchors, to "#"
 // alone and with doubled slashes land where a browser's do. A page without
 // styles is laid out exactly as the toolkit lays out its own markup.

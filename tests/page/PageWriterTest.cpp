@@ -61,6 +61,34 @@ std::string FlexRow(int width, const std::string& content = "main")
 
 const std::string sidebarColumn = "<td valign=\"top\" width=\"";
 
+// A float without a width after a heading and an empty block: its widest
+// line is its list's, 8 characters of 8 pixels inside the list's 40 and its
+// own padding of 10, 114 pixels.
+// A float without a width beside content, of this many lines of one
+// character, each a text and a line break: two nodes a line, and one of its
+// own.
+std::string FloatOfLines(int lines)
+{
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+        text += "x<br>";
+    return "<div><div style=\"float:right\">" + text + "</div><div>m</div></div>";
+}
+
+// Floats of 1000 lines, 2001 nodes, each measured, until the page's 65536
+// are spent: the 33rd and every float after it are measured no more.
+std::string FloatsPastThePagesMeasure()
+{
+    std::string page;
+    for (int i = 0; i < 33; ++i)
+        page += FloatOfLines(1000);
+    return page + "<div><div style=\"float:right\">last</div><div>main</div></div>";
+}
+
+const std::string fittedFloat =
+    "<div><h1>Title</h1><div></div><div style=\"float:right;padding:0 5px\"><ul><li>abcd"
+    "<li>abcdefgh</ul><p>abc<br>ab</div><div>main</div></div>";
+
 const WriterCase writerCases[] = {
     // Links and anchors.
     {"hiddenBlockKeepsItsAnchors",
@@ -181,14 +209,8 @@ const WriterCase writerCases[] = {
     // A float without a width of its own is as wide as its widest line (half
     // an em a character), with the indentation of its blocks and lists, and
     // a block of the flow before a right float stands above it.
-    {"floatFittedToItsLines",
-     "<div><h1>Title</h1><div></div><div style=\"float:right;padding:0 5px\"><ul><li>abcd"
-     "<li>abcdefgh</ul><p>abc<br>ab</div><div>main</div></div>",
-     "<h1>Title</h1><table width=\"100%\"", ""},
-    {"floatFittedWidth",
-     "<div><h1>Title</h1><div></div><div style=\"float:right;padding:0 5px\"><ul><li>abcd"
-     "<li>abcdefgh</ul><p>abc<br>ab</div><div>main</div></div>",
-     sidebarColumn + "114\">", ""},
+    {"floatBesideTheFlowAfterIt", fittedFloat, "<h1>Title</h1><table width=\"100%\"", ""},
+    {"floatFittedToItsLines", fittedFloat, sidebarColumn + "114\">", ""},
     {"floatWithHiddenTextFitsWhatIsShown",
      "<div><div style=\"float:right\">side<script>" + std::string(200, 'x') +
          "</script><span style=\"display:none\">" + std::string(200, 'x') +
@@ -198,6 +220,10 @@ const WriterCase writerCases[] = {
      "<div><div style=\"float:right\">" + std::string(defaultViewWidth / 8 + 1, 'x') +
          "</div><div>main</div></div>",
      "main", sidebarColumn},
+    {"floatOfTooManyNodesIsContent", FloatOfLines(1024), "x<br>", sidebarColumn},
+    {"floatMeasuredWithinItsNodes", FloatOfLines(1023), sidebarColumn + "8\">", ""},
+    {"floatsMeasuredWithinThePagesNodes", FloatsPastThePagesMeasure(), "<div>last</div>",
+     sidebarColumn + "32\">"},
     {"floatedListItemIsNoSidebar", "<ul><li style=\"float:right\">next<li>previous</ul>",
      "<li>next</li>", sidebarColumn},
     {"sidebarBesideALineTooLong",
