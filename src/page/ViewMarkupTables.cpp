@@ -166,9 +166,15 @@ void ViewMarkupWriter::AddWidth(Element& element)
 
 void ViewMarkupWriter::AddVerticalAlign(Element& element)
 {
-    // The stylesheet's alignment wins over the attribute's, as in a browser.
+    // The stylesheet's alignment of the cell wins over its attribute, and
+    // the attribute over what the cell inherits of its row's, as in a
+    // browser.
+    const bool inherited = element.parentStyle && element.style &&
+                           element.parentStyle->verticalAlign == element.style->verticalAlign;
     const ElementStyle::VerticalAlign align =
-        element.style ? element.style->verticalAlign : ElementStyle::VerticalAlign::Middle;
+        !element.style || (inherited && HtmlTree::Attribute(element.node, "valign"))
+            ? ElementStyle::VerticalAlign::Middle
+            : element.style->verticalAlign;
     switch (align)
     {
     case ElementStyle::VerticalAlign::Top:
