@@ -1,9 +1,11 @@
 // Pages as their authors styled them, in the real viewer: what the
 // stylesheets hide is not shown but its anchors still lead there, a sidebar
-// floated beside the content becomes a column, text reads on the
-// backgrounds painted under it, every block of a definition keeps its
-// indentation, and links with colons in their anchors, to "#" alone and
-// with doubled slashes land where a browser's do. A page without
+// floated beside the content becomes a column, and so does a float fitted to
+// its lines beside the flow after it, a table's cells stand, are as wide and
+// are shaded as the stylesheet says, text reads on the backgrounds painted
+// under it, every block of a definition keeps its indentation, and links
+// with colons in their anchors, to "#" alone and with doubled slashes land
+// where a browser's do. A page without
 // styles is laid out exactly as the toolkit lays out its own markup.
 
 #include "frame/CommandIds.h"
@@ -42,6 +44,16 @@ const wxHtmlCell* WordCell(const wxHtmlWindow* view, const wxString& word)
     return FindCell(view, [&](const wxHtmlCell& cell) {
         return !cell.GetFirstChild() && cell.ConvertToText(nullptr) == word;
     });
+}
+
+// Whether a container around the cell has this background.
+bool OnBackground(const wxHtmlCell* cell, const wxColour& background)
+{
+    for (; cell; cell = cell->GetParent())
+        if (auto* container = dynamic_cast<wxHtmlContainerCell*>(const_cast<wxHtmlCell*>(cell)))
+            if (container->GetBackgroundColour() == background)
+                return true;
+    return false;
 }
 
 int ViewTop(const wxHtmlWindow* view)
@@ -149,6 +161,45 @@ TEST_F(StyledPagesTest, FloatedSidebarBecomesAColumnBesideTheContent)
     EXPECT_LT(content->GetAbsPos().x, 230 + 80);
 }
 
+TEST_F(StyledPagesTest, FloatWithoutAWidthStandsBesideTheFlowAfterIt)
+{
+    // As a project's home page writes it: a header, then a box of links
+    // floated right, as wide as its lines, beside the text that follows.
+    Show("<div><p>Header</p></div><div class=\"links\"><p>Links</p><ul><li>One link</li>"
+         "<li>Another link</li></ul></div><p>Content</p>" +
+             Filler(20),
+         "<style>.links { float: right; border: 2px solid #044a64 }</style>");
+    const wxHtmlCell* header = WordCell(View(), "Header");
+    const wxHtmlCell* links = WordCell(View(), "Links");
+    const wxHtmlCell* content = WordCell(View(), "Content");
+    ASSERT_TRUE(header && links && content);
+    EXPECT_LT(header->GetAbsPos().y + header->GetHeight(), content->GetAbsPos().y);
+    EXPECT_LT(std::abs(content->GetAbsPos().y - links->GetAbsPos().y), 20);
+    EXPECT_GT(links->GetAbsPos().x, View()->GetClientSize().x * 3 / 4);
+}
+
+TEST_F(StyledPagesTest, TableCellsDrawnAsStyled)
+{
+    // As an index page writes it: two columns of a table as wide as the
+    // page, each from the top of its cell however long the other, and rows
+    // striped by the stylesheet.
+    std::string lines;
+    for (int i = 0; i < 60; ++i)
+        lines += "Long<br>";
+    Show("<table class=\"index\"><tr><td><p>Short</p></td><td>" + lines +
+             "</td></tr><tr><td>Striped</td><td>row</td></tr></table>",
+         "<style>table.index { width: 100% } table.index td { vertical-align: top }"
+         "tr:nth-child(even) { background-color: #f2f2f2 }</style>");
+    const wxHtmlCell* shortCell = WordCell(View(), "Short");
+    const wxHtmlCell* longCell = WordCell(View(), "Long");
+    const wxHtmlCell* striped = WordCell(View(), "Striped");
+    ASSERT_TRUE(shortCell && longCell && striped);
+    EXPECT_LT(std::abs(shortCell->GetAbsPos().y - longCell->GetAbsPos().y), 20);
+    // Two narrow columns share the page's width, as the table's width asks.
+    EXPECT_GT(longCell->GetAbsPos().x, View()->GetClientSize().x / 3);
+    EXPECT_TRUE(OnBackground(striped, wxColour(0xf2, 0xf2, 0xf2)));
+}
+
 TEST_F(StyledPagesTest, StylesTheViewCanDrawAreDrawn)
 {
     Show("<p class=\"note\">Spaced</p><div class=\"para\">First</div><div class=\"para\">Second"
@@ -165,13 +216,7 @@ TEST_F(StyledPagesTest, StylesTheViewCanDrawAreDrawn)
     // Right-aligned.
     EXPECT_GT(WordCell(View(), "Spaced")->GetAbsPos().x, View()->GetClientSize().x / 2);
     // The code block's shading.
-    const wxHtmlCell* shaded = WordCell(View(), "shaded");
-    bool shadedBlock = false;
-    for (const wxHtmlCell* cell = shaded; cell; cell = cell->GetParent())
-        if (auto* container = dynamic_cast<wxHtmlContainerCell*>(const_cast<wxHtmlCell*>(cell)))
-            shadedBlock =
-                shadedBlock || container->GetBackgroundColour() == wxColour(0xee, 0xff, 0xcc);
-    EXPECT_TRUE(shadedBlock);
+    EXPECT_TRUE(OnBackground(WordCell(View(), "shaded"), wxColour(0xee, 0xff, 0xcc)));
 }
 
 TEST_F(StyledPagesTest, TextReadsOnTheBackgroundsPaintedUnderIt)

@@ -41,7 +41,7 @@ li { display: list-item; }
 table { display: table; }
 caption { display: table-caption; }
 tr { display: table-row; }
-td, th { display: table-cell; }
+td, th { display: table-cell; padding: 1px; }
 thead { display: table-header-group; }
 tbody { display: table-row-group; }
 tfoot { display: table-footer-group; }
@@ -164,6 +164,21 @@ bool IsMonospaceFamily(const std::string& family)
         if (family.find(mono) != std::string::npos)
             return true;
     return false;
+}
+
+// A vertical-align value, for a cell whose row's is inherited; a baseline
+// stands near the top of a browser's cell, as the first line's does.
+ElementStyle::VerticalAlign VerticalAlignOf(const std::string& value,
+                                            ElementStyle::VerticalAlign inherited)
+{
+    using VerticalAlign = ElementStyle::VerticalAlign;
+    if (value == "middle")
+        return VerticalAlign::Middle;
+    if (value == "top" || value == "text-top" || value == "baseline")
+        return VerticalAlign::Top;
+    if (value == "bottom" || value == "text-bottom")
+        return VerticalAlign::Bottom;
+    return inherited;
 }
 
 // The longest colour value read: "rgba(255, 255, 255, 0.5)" and the
@@ -331,7 +346,8 @@ bool ElementStyle::operator==(const ElementStyle& other) const
                         style.colour, style.colourAlpha, style.ownColour, style.background,
                         style.backgroundAlpha, style.textAlign, style.marginLeft, style.marginRight,
                         style.marginTop, style.marginBottom, style.paddingLeft, style.paddingRight,
-                        style.paddingTop, style.paddingBottom, style.width);
+                        style.paddingTop, style.paddingBottom, style.width, style.verticalAlign,
+                        style.widthPercent, style.cellBorder, style.cellSpacing);
     };
     return fields(*this) == fields(other);
 }
@@ -718,6 +734,51 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
         css.fromString(width, "auto");
         if (!css.is_predefined())
             style.width = Pixels(css, style.fontSize);
+        if (!css.is_predefined() && css.units() == litehtml::css_units_percentage &&
+            std::isfinite(css.val()))
+            style.widthPercent = static_cast<int>(std::clamp(css.val(), 0.0f, 100.0f));
     }
+    ComputeTableParts(cascaded, parent, style);
     return style;
+}
+
+void PageStyles::ComputeTableParts(const litehtml::style& cascaded, const ElementStyle& parent,
+                                   ElementStyle& style) const
+{
+    using Display = ElementStyle::Display;
+    const char* verticalAlign = cascaded.get_property("vertical-align");
+    const std::string align = verticalAlign ? LowerCase(verticalAlign) : std::string();
+    // A row inherits its group's alignment and a cell its row's, as a
+    // browser's own stylesheet makes them; a group starts in the middle.
+    const bool inherits = align == "inherit" || (style.display == Display::TableRow ||
+                                                 style.display == Display::TableCell);
+    style.verticalAlign = VerticalAlignOf(align, inherits ? parent.verticalAlign
+                                                          : ElementStyle::VerticalAlign::Middle);
+    if (style.display == Display::TableCell)
+    {
+        // The view's table draws a grid, which stands for cells bordered
+        // across and along: rules between rows alone are left out.
+        auto drawn = [&cascaded](const char* side) {
+            const std::string name = std::string("border-") + side;
+            const char* borderStyle = cascaded.get_property((name + "-style").c_str());
+            const char* borderWidth = cascaded.get_property((name + "-width").c_str());
+            litehtml::css_length width;
+            width.fromString(borderWidth ? borderWidth : "medium", "thin;medium;thick");
+            const std::string line = borderStyle ? LowerCase(borderStyle) : "none";
+            return line != "none" && line != "hidden" && (width.is_predefined() || width.val() > 0);
+        };
+        style.cellBorder = (drawn("top") || drawn("bottom")) && (drawn("left") || drawn("right"));
+    }
+    if (style.display != Display::Table)
+        return;
+    const char* collapse = cascaded.get_property("border-collapse");
+    if (collapse && LowerCase(collapse) == "collapse")
+        style.cellSpacing = 0;
+    else if (const char* spacing = cascaded.get_property("-litehtml-border-spacing-x"))
+    {
+        litehtml::css_length css;
+        css.fromString(spacing, "");
+        if (!css.is_predefined())
+            style.cellSpacing = std::max(0, Pixels(css, style.fontSize));
+    }
 }

@@ -47,6 +47,13 @@ struct ElementStyle
         Left,
         Right,
     };
+    // Where a cell's content stands in the height of its row.
+    enum class VerticalAlign
+    {
+        Middle, // a browser's default for cells, and the view's
+        Top,
+        Bottom,
+    };
     static constexpr std::uint32_t transparent = 0xFFFFFFFF;
 
     Display display = Display::Inline;
@@ -70,6 +77,12 @@ struct ElementStyle
     int marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
     int paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     int width = -1; // -1 for auto
+
+    // Tables and cells.
+    VerticalAlign verticalAlign = VerticalAlign::Middle; // a row's, inherited by its cells
+    int widthPercent = -1;   // the width as a percentage of the containing block, else -1
+    bool cellBorder = false; // a cell with borders drawn across and along it
+    int cellSpacing = -1;    // a table's space between cells, -1 for a browser's default
 
     bool operator==(const ElementStyle& other) const;
 };
@@ -142,6 +155,9 @@ private:
     static std::vector<std::size_t> Ranges(std::size_t count, unsigned threads);
     litehtml::css Stylesheets(const HtmlTree& tree, const std::string& pageLocation);
     ElementStyle Compute(const litehtml::style& cascaded, const ElementStyle& parent) const;
+    // What a table, its rows and its cells add to an element's style.
+    void ComputeTableParts(const litehtml::style& cascaded, const ElementStyle& parent,
+                           ElementStyle& style) const;
     // A length in pixels, for an element whose font is fontSize pixels;
     // percentages of the view's width.
     int Pixels(litehtml::css_length length, int fontSize) const;

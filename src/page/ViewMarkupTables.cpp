@@ -1,13 +1,45 @@
 // The page writer's tables: their rows and cells within bounds, spans
-// clamped, and captions written above them.
+// clamped, captions written above them, and what the view's tables can draw
+// of their styles: widths, padding, spacing, backgrounds, the cells' borders
+// and their vertical alignment.
 
 #include "page/HtmlTree.h"
 #include "page/MarkupText.h"
 #include "page/ViewMarkupParts.h"
 #include "page/ViewMarkupWriter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
+
+namespace
+{
+// A browser pads each side of a cell by a pixel unless the page says
+// otherwise; the view pads them by its own default then.
+constexpr int userAgentCellPadding = 1;
+
+const GumboNode* FirstChildOf(const GumboNode& node, std::initializer_list<GumboTag> tags)
+{
+    for (unsigned i = 0; i < node.v.element.children.length; ++i)
+        for (GumboTag tag : tags)
+            if (IsHtml(*Child(node, i), tag))
+                return Child(node, i);
+    return nullptr;
+}
+
+// The table's first cell, in its first row, directly or in a row group.
+const GumboNode* FirstCellOf(const GumboNode& table)
+{
+    const GumboNode* row = FirstChildOf(table, {GUMBO_TAG_TR});
+    if (!row)
+        if (const GumboNode* group =
+                FirstChildOf(table, {GUMBO_TAG_THEAD, GUMBO_TAG_TBODY, GUMBO_TAG_TFOOT}))
+            row = FirstChildOf(*group, {GUMBO_TAG_TR});
+    return row ? FirstChildOf(*row, {GUMBO_TAG_TD, GUMBO_TAG_TH}) : nullptr;
+}
+}
 
 void ViewMarkupWriter::OpenTable(Element& element)
 {
@@ -18,6 +50,8 @@ void ViewMarkupWriter::OpenTable(Element& element)
          {"border", "cellpadding", "cellspacing", "width", "align", "bgcolor", "valign"})
         CopyAttribute(element.attributes, element.node, name);
     AddBackground(element);
+    AddWidth(element);
+    AddCellBoxes(element);
     element.TagPair("table", element.attributes);
     Frame& frame = element.frame;
     frame.table = static_cast<int>(m_frames.size());
@@ -42,6 +76,7 @@ bool ViewMarkupWriter::OpenRow(Element& element)
     }
     for (const char* name : {"align", "valign", "bgcolor"})
         CopyAttribute(element.attributes, element.node, name);
+    AddBackground(element);
     element.TagPair("tr", element.attributes);
     frame.row = static_cast<int>(m_frames.size());
     frame.rowAnchor = element.id ? element.id : "";
@@ -65,10 +100,13 @@ bool ViewMarkupWriter::OpenCell(Element& element)
         WriteAnchorsOf(element.node);
         return false;
     }
-    for (const char* name : {"align", "valign", "bgcolor", "width", "nowrap"})
+    CopyAttribute(element.attributes, element.node, "align");
+    AddVerticalAlign(element);
+    for (const char* name : {"bgcolor", "width", "nowrap"})
         CopyAttribute(element.attributes, element.node, name);
     const int colspan = AddSpans(element);
     AddBackground(element);
+    AddWidth(element);
     if (!HtmlTree::Attribute(element.node, "align"))
         Align(element);
     m_frames[frame.row].columns += colspan;
@@ -106,6 +144,72 @@ int ViewMarkupWriter::AddSpans(Element& element)
         AddAttribute(element.attributes, name, std::to_string(span));
     }
     return colspan;
+}
+
+void ViewMarkupWriter::AddWidth(Element& element)
+{
+    if (!element.style || HtmlTree::Attribute(element.node, "width"))
+        return;
+    if (element.style->widthPercent >= 0)
+        AddAttribute(element.attributes, "width",
+                     std::to_string(element.style->widthPercent) + "%");
+    else if (element.style->width > 0)
+        AddAttribute(element.attributes, "width", std::to_string(element.style->width));
+}
+
+void ViewMarkupWriter::AddVerticalAlign(Element& element)
+{
+    // The stylesheet's alignment of the cell wins over its attribute, and
+    // the attribute over what the cell inherits of its row's, as in a
+    // browser.
+    const bool inherited = element.parentStyle && element.style &&
+                           element.parentStyle->verticalAlign == element.style->verticalAlign;
+    const ElementStyle::VerticalAlign align =
+        !element.style || (inherited && HtmlTree::Attribute(element.node, "valign"))
+            ? ElementStyle::VerticalAlign::Middle
+            : element.style->verticalAlign;
+    switch (align)
+    {
+    case ElementStyle::VerticalAlign::Top:
+        AddAttribute(element.attributes, "valign", "top");
+        return;
+    case ElementStyle::VerticalAlign::Bottom:
+        AddAttribute(element.attributes, "valign", "bottom");
+        return;
+    case ElementStyle::VerticalAlign::Middle:
+        CopyAttribute(element.attributes, element.node, "valign");
+        return;
+    }
+}
+
+void ViewMarkupWriter::AddCellBoxes(Element& element)
+{
+    // The view's table pads and borders all its cells alike: it takes them
+    // from the first cell's style, as the pages that style cells do for
+    // every cell of a table.
+    const ElementStyle* table = element.style;
+    const GumboNode* firstCell = FirstCellOf(element.node);
+    const ElementStyle* cell = firstCell ? m_styles.Of(*firstCell) : nullptr;
+    if (table && table->cellSpacing >= 0 && !HtmlTree::Attribute(element.node, "cellspacing"))
+        AddAttribute(element.attributes, "cellspacing",
+                     std::to_string(std::min(table->cellSpacing, maxSpacing)));
+    if (!cell)
+        return;
+    const int sides[] = {cell->paddingTop, cell->paddingRight, cell->paddingBottom,
+                         cell->paddingLeft};
+    if (std::any_of(std::begin(sides), std::end(sides),
+                    [](int side) { return side != userAgentCellPadding; }) &&
+        !HtmlTree::Attribute(element.node, "cellpadding"))
+    {
+        // The mean of the four sides keeps the table's height and width
+        // near a browser's.
+        int sum = 0;
+        for (int side : sides)
+            sum += std::clamp(side, 0, maxSpacing);
+        AddAttribute(element.attributes, "cellpadding", std::to_string((sum + 2) / 4));
+    }
+    if (cell->cellBorder && !HtmlTree::Attribute(element.node, "border"))
+        AddAttribute(element.attributes, "border", "1");
 }
 
 void ViewMarkupWriter::WriteCaptionText(const GumboNode& table)

@@ -25,6 +25,28 @@ namespace
 const char* const utf8Declaration =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">";
 
+// Whether the element is a box of the page's sections: a division, or a
+// section of its own.
+bool IsSectionBox(const GumboNode& node)
+{
+    for (GumboTag tag : {GUMBO_TAG_DIV, GUMBO_TAG_ASIDE, GUMBO_TAG_NAV, GUMBO_TAG_SECTION})
+        if (IsHtml(node, tag))
+            return true;
+    return false;
+}
+
+// Whether the element's children are only white space and comments.
+bool HoldsOnlySpace(const GumboNode& element)
+{
+    for (unsigned i = 0; i < element.v.element.children.length; ++i)
+    {
+        const GumboNodeType type = Child(element, i)->type;
+        if (type != GUMBO_NODE_WHITESPACE && type != GUMBO_NODE_COMMENT)
+            return false;
+    }
+    return true;
+}
+
 // The longest line of the PRE elements in node, in characters.
 std::size_t LongestPreformattedLine(const GumboNode& node)
 {
@@ -192,6 +214,9 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
     }
     const GumboNode* column = Child(node, static_cast<unsigned>(sidebar->child));
     const bool left = sidebar->side == ElementStyle::Float::Left;
+    const auto besideFrom = static_cast<unsigned>(sidebar->besideFrom);
+    for (unsigned i = 0; i < besideFrom; ++i)
+        items.push_back({Child(node, i), {}});
     const std::string columnCell =
         "<td valign=\"top\" width=\"" + std::to_string(sidebar->width) + "\">";
     items.push_back({nullptr, "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"" +
@@ -204,7 +229,7 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
         items.push_back({nullptr, "</td><td valign=\"top\">"});
     }
     items.push_back({nullptr, BlockTagOpening()});
-    for (unsigned i = 0; i < children.length; ++i)
+    for (unsigned i = besideFrom; i < children.length; ++i)
         if (Child(node, i) != column)
             items.push_back({Child(node, i), {}});
     items.push_back({nullptr, BlockTagEnd()});
@@ -221,14 +246,24 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
     return items;
 }
 
-std::optional<SidebarGuess::Sidebar> ViewMarkupWriter::SidebarOf(const GumboNode& node) const
+std::optional<SidebarGuess::Sidebar> ViewMarkupWriter::SidebarOf(const GumboNode& node)
 {
     const GumboVector& children = node.v.element.children;
-    std::vector<const ElementStyle*> styles;
+    std::vector<SidebarGuess::Child> styles;
     styles.reserve(children.length);
     for (unsigned i = 0; i < children.length; ++i)
-        styles.push_back(Child(node, i)->type == GUMBO_NODE_ELEMENT ? m_styles.Of(*Child(node, i))
-                                                                    : nullptr);
+    {
+        const GumboNode& child = *Child(node, i);
+        const ElementStyle* style = child.type == GUMBO_NODE_ELEMENT ? m_styles.Of(child) : nullptr;
+        // A browser fits a float without a width of its own to its content;
+        // such a float is taken for a sidebar when it is a box of blocks,
+        // not a floated item of a menu's list or a word of a line.
+        const bool fitted = style && style->floating != ElementStyle::Float::None &&
+                            style->width <= 0 && IsSectionBox(child);
+        styles.push_back({style,
+                          fitted ? SidebarGuess::FittedWidth(child, m_styles, m_measuredNodes) : 0,
+                          child.type == GUMBO_NODE_ELEMENT && HoldsOnlySpace(child)});
+    }
     const ElementStyle* own = m_styles.Of(node);
     std::optional<SidebarGuess::Sidebar> sidebar =
         SidebarGuess::Find(styles, own && own->flexRow, m_viewWidth);
@@ -236,7 +271,8 @@ std::optional<SidebarGuess::Sidebar> ViewMarkupWriter::SidebarOf(const GumboNode
     // and the rest of the column with it, where a browser scrolls the line
     // alone: with such a line the column's content would run past the
     // window, so the page keeps its own order.
-    for (unsigned i = 0; i < children.length && sidebar; ++i)
+    for (auto i = static_cast<unsigned>(sidebar ? sidebar->besideFrom : 0);
+         i < children.length && sidebar; ++i)
         if (i != sidebar->child &&
             !SidebarGuess::LeavesRoomFor(LongestPreformattedLine(*Child(node, i)), sidebar->width,
                                          m_viewWidth))

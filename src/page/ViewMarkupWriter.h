@@ -50,7 +50,7 @@ private:
     void Open(Element& element);
     void Leave();
     std::vector<Item> ItemsOf(const GumboNode& node, Frame& frame);
-    std::optional<SidebarGuess::Sidebar> SidebarOf(const GumboNode& node) const;
+    std::optional<SidebarGuess::Sidebar> SidebarOf(const GumboNode& node);
     Frame& Top();
 
     // Links and anchors.
@@ -90,6 +90,10 @@ private:
     bool OpenRow(Element& element);
     bool OpenCell(Element& element);
     int AddSpans(Element& element);
+    void AddWidth(Element& element);
+    void AddVerticalAlign(Element& element);
+    // The padding, spacing and borders of the table's cells.
+    void AddCellBoxes(Element& element);
     void WriteCaptionText(const GumboNode& table);
 
     // Block boxes.
@@ -115,4 +119,6 @@ private:
     std::uint32_t m_linkColour = viewLinks;
     bool m_cut = false;
     UnbrokenRun m_run;
+    // What is left of the nodes that floated blocks may be measured on.
+    std::size_t m_measuredNodes = SidebarGuess::measuredNodes;
 };

@@ -61,6 +61,34 @@ std::string FlexRow(int width, const std::string& content = "main")
 
 const std::string sidebarColumn = "<td valign=\"top\" width=\"";
 
+// A float without a width after a heading and an empty block: its widest
+// line is its list's, 8 characters of 8 pixels inside the list's 40 and its
+// own padding of 10, 114 pixels.
+// A float without a width beside content, of this many lines of one
+// character, each a text and a line break: two nodes a line, and one of its
+// own.
+std::string FloatOfLines(int lines)
+{
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+        text += "x<br>";
+    return "<div><div style=\"float:right\">" + text + "</div><div>m</div></div>";
+}
+
+// Floats of 1000 lines, 2001 nodes, each measured, until the page's 65536
+// are spent: the 33rd and every float after it are measured no more.
+std::string FloatsPastThePagesMeasure()
+{
+    std::string page;
+    for (int i = 0; i < 33; ++i)
+        page += FloatOfLines(1000);
+    return page + "<div><div style=\"float:right\">last</div><div>main</div></div>";
+}
+
+const std::string fittedFloat =
+    "<div><h1>Title</h1><div></div><div style=\"float:right;padding:0 5px\"><ul><li>abcd"
+    "<li>abcdefgh</ul><p>abc<br>ab</div><div>main</div></div>";
+
 const WriterCase writerCases[] = {
     // Links and anchors.
     {"hiddenBlockKeepsItsAnchors",
@@ -132,6 +160,61 @@ const WriterCase writerCases[] = {
     // Tables.
     {"spansClamped", "<table><tr><td colspan=999 rowspan=99>x</table>",
      "<td colspan=\"64\" rowspan=\"64\">x</td>", ""},
+    // A cell's vertical alignment: its own, its row's or its row group's,
+    // over the attribute; a table's stops at its row groups, which stand in
+    // the middle, as in a browser's own stylesheet.
+    {"cellAlignedTopByStyle", "<style>td{vertical-align:top}</style><table><tr><td>x</table>",
+     "<td valign=\"top\">x</td>", ""},
+    {"cellTakesItsRowsAlignment",
+     "<table><tr style=\"vertical-align:bottom\"><td>x<td style=\"vertical-align:baseline\">y"
+     "</table>",
+     "<td valign=\"bottom\">x</td><td valign=\"top\">y</td>", ""},
+    {"cellTakesItsGroupsAlignment", "<table><tbody style=\"vertical-align:top\"><tr><td>x</table>",
+     "<td valign=\"top\">x", ""},
+    {"stylesheetAlignmentOverTheAttribute",
+     "<table><tr><td valign=bottom style=\"vertical-align:top\">x</table>", "<td valign=\"top\">x",
+     "bottom"},
+    {"cellsAttributeOverItsRowsStyle",
+     "<table><tr style=\"vertical-align:top\"><td valign=bottom>x<td>y</table>",
+     "<td valign=\"bottom\">x</td><td valign=\"top\">y", ""},
+    {"tablesAlignmentStopsAtItsRows",
+     "<table style=\"vertical-align:top\"><tr><td valign=bottom>x</table>",
+     "<td valign=\"bottom\">x", "top"},
+    // Widths, padding, spacing, stripes and borders.
+    {"tableWidthInPercent", "<table style=\"width:100%\"><tr><td>x</table>",
+     "<table width=\"100%\">", ""},
+    {"cellWidthInPixels", "<table><tr><td style=\"width:12em\">x</table>", "<td width=\"192\">x",
+     ""},
+    {"widthAttributeKept", "<table width=300 style=\"width:50%\"><tr><td>x</table>",
+     "<table width=\"300\">", "50%"},
+    {"cellPaddingTheMeanOfItsSides",
+     "<style>td{padding:2px 6px}</style><table><tr><td>x<td>y</table>", "<table cellpadding=\"4\">",
+     ""},
+    {"cellPaddingOfTheFirstCellInAGroup",
+     "<style>th{padding:0}</style><table><thead><tr><th>h</thead><tr><td>x</table>",
+     "<table cellpadding=\"0\">", ""},
+    {"hugeCellPaddingBounded", "<style>td{padding:99999999px}</style><table><tr><td>x</table>",
+     "<table cellpadding=\"64\">", ""},
+    {"cellsBorderedAndCollapsed",
+     "<style>table{border-collapse:collapse}td{border:1px solid #ccc}</style>"
+     "<table><tr><td>x</table>",
+     "<table cellspacing=\"0\" border=\"1\">", ""},
+    {"borderOfNoStyleNotDrawn",
+     "<style>td{border-width:2px}th{border:0 solid}</style><table><tr><td>x</table>"
+     "<table><tr><th>y</table>",
+     "<table><tr><td>x</td></tr></table><table><tr><th>y", "border"},
+    {"rulesBetweenRowsAloneNoGrid",
+     "<style>td{border-bottom:1px solid}</style><table><tr><td>x</table>"
+     "<table><tr><td style=\"border-left:thin dotted\">y</table>",
+     "<table><tr><td>x</td></tr></table><table border=\"1\"><tr><td>y", ""},
+    {"borderSpacingBounded",
+     "<table style=\"border-spacing:5px 9px\"><tr><td>x</table>"
+     "<table style=\"border-spacing:9999px\"><tr><td>x</table>",
+     "<table cellspacing=\"5\">", "cellspacing=\"9999"},
+    {"rowStripesOfEveryOtherRow",
+     "<style>tr:nth-child(even){background-color:#eeeeee}</style>"
+     "<table><tr><td>a<tr><td>b<tr><td>c</table>",
+     "<tr><td>a</td></tr><tr bgcolor=\"#eeeeee\"><td>b</td></tr><tr><td>c", ""},
     // Block boxes.
     {"marginAndPaddingOnABlock", "<style>p{margin:10px 20px;padding:5px}</style><p>x",
      "<block left=\"25\" right=\"25\"><p>x</p></block>", ""},
@@ -159,6 +242,26 @@ const WriterCase writerCases[] = {
     {"sidebarBesideALineThatFits",
      FlexRow(200, PreformattedLine((defaultViewWidth - 200 - 80) / 8)), sidebarColumn + "200\">",
      ""},
+    // A float without a width of its own is as wide as its widest line (half
+    // an em a character), with the indentation of its blocks and lists, and
+    // a block of the flow before a right float stands above it.
+    {"floatBesideTheFlowAfterIt", fittedFloat, "<h1>Title</h1><table width=\"100%\"", ""},
+    {"floatFittedToItsLines", fittedFloat, sidebarColumn + "114\">", ""},
+    {"floatWithHiddenTextFitsWhatIsShown",
+     "<div><div style=\"float:right\">side<script>" + std::string(200, 'x') +
+         "</script><span style=\"display:none\">" + std::string(200, 'x') +
+         "</span></div><div>main</div></div>",
+     sidebarColumn + "32\">", ""},
+    {"floatOfLongLinesIsContent",
+     "<div><div style=\"float:right\">" + std::string(defaultViewWidth / 8 + 1, 'x') +
+         "</div><div>main</div></div>",
+     "main", sidebarColumn},
+    {"floatOfTooManyNodesIsContent", FloatOfLines(1024), "x<br>", sidebarColumn},
+    {"floatMeasuredWithinItsNodes", FloatOfLines(1023), sidebarColumn + "8\">", ""},
+    {"floatsMeasuredWithinThePagesNodes", FloatsPastThePagesMeasure(), "<div>last</div>",
+     sidebarColumn + "32\">"},
+    {"floatedListItemIsNoSidebar", "<ul><li style=\"float:right\">next<li>previous</ul>",
+     "<li>next</li>", sidebarColumn},
     {"sidebarBesideALineTooLong",
      FlexRow(200, PreformattedLine((defaultViewWidth - 200 - 80) / 8 + 1)), "<div>nav</div>",
      sidebarColumn},
