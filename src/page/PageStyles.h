@@ -38,6 +38,30 @@ struct ElementStyle
         Left,
         Right,
     };
+    // The markers of list-style-type that the writer draws; the engine's
+    // other types are drawn as Decimal, as a browser draws an unknown one.
+    enum class ListMarker
+    {
+        Unset, // the list's own: its tag's, its attributes' and its nesting's
+        None,
+        Disc,
+        Circle,
+        Square,
+        Decimal,
+        DecimalLeadingZero,
+        LowerAlpha,
+        UpperAlpha,
+        LowerRoman,
+        UpperRoman,
+        LowerGreek,
+    };
+    enum class TextTransform
+    {
+        None,
+        Uppercase,
+        Lowercase,
+        Capitalize,
+    };
     static constexpr std::uint32_t transparent = 0xFFFFFFFF;
 
     Display display = Display::Inline;
@@ -50,7 +74,6 @@ struct ElementStyle
     bool monospace = false;
     bool underline = false;
     bool lineThrough = false;
-    bool listStyleNone = false;
     int fontSize = rootFontPx;
     std::uint32_t colour = 0;               // 0xRRGGBB
     bool ownColour = false;                 // set for the element, not inherited
@@ -59,6 +82,12 @@ struct ElementStyle
     int marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
     int paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     int width = -1; // -1 for auto
+
+    // Lists' markers, first lines and generated text.
+    ListMarker listMarker = ListMarker::Unset;         // inherited
+    int textIndent = 0;                                // of a block's first line, inherited
+    TextTransform textTransform = TextTransform::None; // inherited
+    std::string before, after; // what ::before and ::after generate (GeneratedText)
 
     bool operator==(const ElementStyle& other) const;
 };
@@ -90,6 +119,10 @@ public:
 
     // The element's style, or null for one that has none.
     const ElementStyle* Of(const GumboNode& element) const;
+    // Whether the page styles itself at all: a stylesheet, a STYLE element
+    // or a style attribute. A page that doesn't is shown as the view's own
+    // markup draws it.
+    bool Authored() const { return m_authored; }
 
     // The most threads worth giving one page: past eight, the parser's and
     // the writer's shares of the time, on one thread, are nearly all of it.
@@ -124,11 +157,14 @@ private:
     static std::vector<std::size_t> Ranges(std::size_t count, unsigned threads);
     litehtml::css Stylesheets(const HtmlTree& tree, const std::string& pageLocation);
     ElementStyle Compute(const litehtml::style& cascaded, const ElementStyle& parent) const;
+    void ComputeText(const litehtml::style& cascaded, const ElementStyle& parent,
+                     ElementStyle& style) const;
     // A length in pixels, for an element whose font is fontSize pixels;
     // percentages of the view's width.
     int Pixels(litehtml::css_length length, int fontSize) const;
 
     int m_viewWidth;
+    bool m_authored = false;
     StyleContainer m_container;
     std::shared_ptr<litehtml::document> m_document;
     std::vector<Styled> m_styled;       // in document order, parents first

@@ -72,6 +72,15 @@ struct ViewMarkupWriter::Frame
     int columns = 0;          // a row's columns
     std::string rowAnchor;    // a row's id, written in its first cell
     int reservedLeft = 0;     // the width of a column beside this content
+    // Lists' markers and the text's case.
+    int listLevel = 0;         // the UL and OL elements around it
+    int definitionLevel = 0;   // the DL elements around it
+    bool markedItems = false;  // a list whose items' markers the writer draws (MarkerTag)
+    bool reversed = false;     // a marked list that counts down
+    long nextOrdinal = 1;      // the number of a marked list's next item
+    std::string pendingMarker; // an item's marker, for its first block to write
+    std::string after;         // what its ::after generates, written at its end
+    ElementStyle::TextTransform textTransform = ElementStyle::TextTransform::None;
 };
 
 // The element being entered: what the writers of its family make of it,
@@ -111,5 +120,6 @@ struct ViewMarkupWriter::Element
     bool ownSpacing = false; // the view spaces it itself
     bool picture = false;    // a picture of some size, beside which a line can break
     const char* anchorName = nullptr;
-    std::size_t linksBefore = 0; // links noted before it, kept if its tags are left out
+    const char* altText = nullptr; // shown in place of a picture that the package lacks
+    std::size_t linksBefore = 0;   // links noted before it, kept if its tags are left out
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 #include <thread>
+#include <wctype.h>
 
 #include <langinfo.h>
 #include <locale.h>
@@ -15,6 +16,39 @@
 unsigned Platform::ThreadsForOneTask()
 {
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+namespace
+{
+// The C library maps the case of letters past ASCII only in a UTF-8 locale:
+// a locale object of its own, as the process's may be "C".
+locale_t UnicodeLocale()
+{
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return locale;
+}
+
+template <typename Map>
+wxString MapEach(const wxString& text, Map map)
+{
+    const locale_t locale = UnicodeLocale();
+    if (!locale)
+        return text;
+    std::wstring mapped = text.ToStdWstring();
+    for (wchar_t& c : mapped)
+        c = static_cast<wchar_t>(map(static_cast<wint_t>(c), locale));
+    return wxString(mapped);
+}
+}
+
+wxString Platform::UpperCase(const wxString& text)
+{
+    return MapEach(text, towupper_l);
+}
+
+wxString Platform::LowerCase(const wxString& text)
+{
+    return MapEach(text, towlower_l);
 }
 
 wxString Platform::SystemEncodingName()
