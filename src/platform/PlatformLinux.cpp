@@ -28,12 +28,14 @@ locale_t UnicodeLocale()
     return locale;
 }
 
+// Without that locale (a C library that lacks it), the process's locale
+// maps what it can.
 template <typename Map>
-wxString MapEach(const wxString& text, Map map)
+wxString MapEach(const wxString& text, Map map, wxString (wxString::*inProcessLocale)() const)
 {
     const locale_t locale = UnicodeLocale();
     if (!locale)
-        return text;
+        return (text.*inProcessLocale)();
     std::wstring mapped = text.ToStdWstring();
     for (wchar_t& c : mapped)
         c = static_cast<wchar_t>(map(static_cast<wint_t>(c), locale));
@@ -43,12 +45,12 @@ wxString MapEach(const wxString& text, Map map)
 
 wxString Platform::UpperCase(const wxString& text)
 {
-    return MapEach(text, towupper_l);
+    return MapEach(text, towupper_l, &wxString::Upper);
 }
 
 wxString Platform::LowerCase(const wxString& text)
 {
-    return MapEach(text, towlower_l);
+    return MapEach(text, towlower_l, &wxString::Lower);
 }
 
 wxString Platform::SystemEncodingName()
