@@ -776,6 +776,32 @@ TEST_F(PictureSizeLimitTest, SvgWithAUrlLeftOpenIsRefused)
     EXPECT_FALSE(wxImage(in, wxBITMAP_TYPE_ANY).IsOk());
 }
 
+TEST_F(PictureSizeLimitTest, SvgGradientsDefinedAfterTheirShapesPaintThem)
+{
+    // As exporters write logos: the shapes first, their gradients last, one
+    // with its stops and one self-closed that takes them from the first.
+    const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"8\" height=\"8\" fill=\"none\">"
+        "<rect width=\"8\" height=\"4\" fill=\"url(#a)\"/>"
+        "<rect y=\"4\" width=\"8\" height=\"4\" fill=\"url(#b)\"/>"
+        "<defs><linearGradient id=\"a\"><stop stop-color=\"#0000ff\"/>"
+        "<stop offset=\"1\" stop-color=\"#0000ff\"/></linearGradient>"
+        "<radialGradient id=\"b\" xlink:href=\"#a\"/></defs></svg>";
+    wxMemoryInputStream in(svg.data(), svg.size());
+    wxImage image(in, wxBITMAP_TYPE_ANY);
+    ASSERT_TRUE(image.IsOk());
+    for (const int y : {1, 6})
+    {
+        EXPECT_EQ(image.GetBlue(4, y), 255) << y;
+        EXPECT_EQ(image.GetRed(4, y), 0) << y;
+        if (image.HasAlpha())
+        {
+            EXPECT_EQ(image.GetAlpha(4, y), 255) << y;
+        }
+    }
+}
+
 }
 
 // The guards of the legacy formats model the faults of one version of the

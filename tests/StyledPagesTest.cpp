@@ -5,7 +5,9 @@
 // are shaded as the stylesheet says, text reads on the backgrounds painted
 // under it, every block of a definition keeps its indentation, and links
 // with colons in their anchors, to "#" alone and with doubled slashes land
-// where a browser's do. A page without
+// where a browser's do; list markers that the writer draws hang beside their
+// items, nested definition lists run without blank lines, and a picture the
+// package lacks shows its alt text. A page without
 // styles is laid out exactly as the toolkit lays out its own markup.
 
 #include "frame/CommandIds.h"
@@ -260,6 +262,88 @@ TEST_F(StyledPagesTest, EveryBlockOfADefinitionKeepsItsIndentation)
         ASSERT_TRUE(WordCell(View(), word));
         EXPECT_GT(WordCell(View(), word)->GetAbsPos().x, term + 10);
     }
+}
+
+// The page's cells drawn into a bitmap as the view draws them, and how many
+// of its pixels in the rectangle are dark.
+int DarkPixelsDrawn(const wxHtmlWindow* view, const wxRect& where)
+{
+    wxHtmlContainerCell* top = view->GetInternalRepresentation();
+    const wxSize size(top->GetWidth(), top->GetHeight());
+    wxBitmap bitmap(size);
+    wxImage image;
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        wxHtmlRenderingInfo info;
+        wxDefaultHtmlRenderingStyle style;
+        info.SetStyle(&style);
+        top->Draw(dc, 0, 0, 0, size.y, info);
+    }
+    image = bitmap.ConvertToImage();
+    int dark = 0;
+    const wxRect inside = where.Intersect(wxRect(size));
+    for (int y = inside.GetTop(); y <= inside.GetBottom(); ++y)
+        for (int x = inside.GetLeft(); x <= inside.GetRight(); ++x)
+            dark += image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128;
+    return dark;
+}
+
+TEST_F(StyledPagesTest, MarkersTheWriterDrawsHangLeftOfTheirItems)
+{
+    // Numbers the view's lists can't write, and a shape they don't draw:
+    // each item's text starts where the others' do, its marker drawn in the
+    // list's indent before it, as a browser draws it outside the item.
+    Show("<ol type=\"I\" start=\"7\"><li>seventh<li>eighth<li>ninth</ol>"
+         "<ul style=\"list-style-type:square\"><li>boxed</ul>");
+    const wxHtmlCell* seventh = WordCell(View(), "seventh");
+    ASSERT_TRUE(seventh);
+    for (const char* word : {"eighth", "ninth", "boxed"})
+    {
+        SCOPED_TRACE(word);
+        const wxHtmlCell* item = WordCell(View(), word);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->GetAbsPos().x, seventh->GetAbsPos().x);
+        const wxRect indent(item->GetAbsPos().x - 40, item->GetAbsPos().y, 40, item->GetHeight());
+        EXPECT_GT(DarkPixelsDrawn(View(), indent), 5);
+    }
+    EXPECT_EQ(View()->ToText().Find("VIII."), wxNOT_FOUND) << "a marker isn't text to copy";
+}
+
+TEST_F(StyledPagesTest, NestedDefinitionListsRunWithoutBlankLines)
+{
+    // A contents list as DocBook writes it: a browser gives the list inside
+    // no space above or below it.
+    Show("<dl><dt>outer</dt><dd><dl><dt>inner</dt><dd>entry</dd></dl></dd><dt>after</dt></dl>",
+         "<style>dl { margin-top: 0 }</style>");
+    const wxHtmlCell* outer = WordCell(View(), "outer");
+    ASSERT_TRUE(outer);
+    const int line = outer->GetHeight();
+    int above = outer->GetAbsPos().y;
+    for (const char* word : {"inner", "entry", "after"})
+    {
+        SCOPED_TRACE(word);
+        ASSERT_TRUE(WordCell(View(), word));
+        const int y = WordCell(View(), word)->GetAbsPos().y;
+        EXPECT_LT(y - above, line * 3 / 2);
+        above = y;
+    }
+}
+
+TEST_F(StyledPagesTest, APictureThePackageLacksShowsItsAltText)
+{
+    TestPackage more;
+    more.Add("images/here.png", EncodedPicture("png", 4, 4, 0, 0, 255));
+    Show("<p><a href=\"next.htm\"><img src=\"images/next.png\" alt=\"Suivant\"></a> "
+         "<img src=\"images/here.png\" alt=\"Here\"></p>",
+         {}, more);
+    // Words of the line, not a picture that shows its alt text as broken.
+    EXPECT_TRUE(dynamic_cast<const wxHtmlWordCell*>(WordCell(View(), "Suivant")));
+    const wxHtmlCell* picture = FindCell(View(), [](const wxHtmlCell& cell) {
+        return !cell.GetFirstChild() && cell.GetWidth() == 4 && cell.GetHeight() == 4;
+    });
+    EXPECT_TRUE(picture) << "the picture the package holds is shown";
 }
 
 TEST_F(StyledPagesTest, AnchorsWithColonsTheTopAndDoubledSlashesLandAsInABrowser)

@@ -84,9 +84,14 @@ wxFSFile* PackageFSHandler::OpenFile(wxFileSystem& fs, const wxString& location)
     else if (!Fits(raw.bytes))
         return nullptr;
     const wxString package = GetLeftLocation(raw.location);
-    wxFSFile* file = Present(std::move(raw), [&](const std::string& name) {
-        return ReadEntry(fs, package + "#zip:" + wxString::FromUTF8(name));
-    });
+    wxFSFile* file = Present(
+        std::move(raw),
+        [&](const std::string& name) {
+            return ReadEntry(fs, package + "#zip:" + wxString::FromUTF8(name));
+        },
+        [&](const std::string& name) {
+            return Holds(package + "#zip:" + wxString::FromUTF8(name));
+        });
     // The page's other mentions of a picture get its decoding.
     if (auto* stream = file ? dynamic_cast<EntryStream*>(file->GetStream()) : nullptr)
         if (stream->Measured())
@@ -188,14 +193,15 @@ bool PackageFSHandler::ReadRaw(wxFileSystem& fs, const wxString& location, RawEn
     return true;
 }
 
-wxFSFile* PackageFSHandler::Present(RawEntry raw, const EntryReader& readEntry)
+wxFSFile* PackageFSHandler::Present(RawEntry raw, const EntryReader& readEntry,
+                                    const EntryProbe& holdsEntry)
 {
     // The view's file system gives its handlers no word of the view's width,
     // so pages are styled for the width the page path takes for a view. The
     // viewer prepares one page at a time, so the page may have the machine's
     // cores.
     const ViewContext target{defaultViewWidth, InlinePictureFSHandler::NewPageLocations(),
-                             StyleThreadsForOnePage()};
+                             StyleThreadsForOnePage(), holdsEntry};
     std::optional<ViewInput> input =
         ViewInputOf(raw.location, std::move(raw.bytes), readEntry, target);
     if (!input)

@@ -58,10 +58,12 @@ public:
 
     // The second half of OpenFile: the file that the view gets for an entry
     // that ReadRaw read, as ViewInputOf makes it (a page's stylesheets read
-    // with readEntry), a page's inline pictures kept for the view to open.
+    // with readEntry, its pictures looked up with holdsEntry), a page's
+    // inline pictures kept for the view to open.
     // Gives no file, after logging why, for a picture past the pixel limit;
     // may run on any thread that has a log target of its own.
-    static wxFSFile* Present(RawEntry raw, const EntryReader& readEntry);
+    static wxFSFile* Present(RawEntry raw, const EntryReader& readEntry,
+                             const EntryProbe& holdsEntry = {});
 
 private:
     // Whether the package's catalogue lists the entry that location names.

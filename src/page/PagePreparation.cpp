@@ -90,7 +90,7 @@ ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,
     };
     const PageStyles styles(tree, entryName, target.viewWidth, loadStylesheet, limits.elements,
                             limits.depth, target.styleThreads);
-    ViewMarkup page = ViewMarkupWriter(tree, styles, limits, target).Write();
+    ViewMarkup page = ViewMarkupWriter(tree, styles, limits, target, entryName).Write();
     NoteMarkup(tree, page);
     page.stylesheets = std::move(asked);
     page.charset = std::move(readIn);

@@ -13,6 +13,8 @@
 
 // Gives the bytes of the package's entry of this name, or nothing.
 using EntryReader = std::function<std::optional<std::string>(const std::string& entryName)>;
+// Tells whether the package holds an entry of this name, without reading it.
+using EntryProbe = std::function<bool(const std::string& entryName)>;
 
 // What a page is prepared for: the width of the view that shows it, and the
 // start of the locations its inline pictures are given, which the caller
@@ -24,9 +26,14 @@ struct ViewContext
     // Up to this many threads style a large page's elements (PageStyles):
     // one where other threads already keep the cores busy, as the check's do.
     unsigned styleThreads = 1;
+    // Whether the package holds an entry: a picture it lacks is shown as
+    // its alt text, as a browser shows it. Without a probe every picture is
+    // taken to be there.
+    EntryProbe holdsEntry = {};
 };
 
 // The page entry entryName, whose bytes are these, as the view gets it;
+// a reference in it is resolved against entryName;
 // its stylesheets are read with readEntry. The markup is in UTF-8 and says so.
 // The markup is the same for any number of style threads.
 ViewMarkup PreparePage(const std::string& bytes, const std::string& entryName,

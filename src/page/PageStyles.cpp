@@ -5,6 +5,7 @@
 #include "page/PageStyles.h"
 
 #include "page/AsciiText.h"
+#include "page/GeneratedContent.h"
 #include "page/HtmlTree.h"
 #include "page/MarkupText.h"
 #include "page/ViewMetrics.h"
@@ -28,7 +29,9 @@ namespace
 // What a browser's own stylesheet says of the elements, where the view
 // needs to know: which are blocks, which are never shown, and the fonts
 // that the view gives the tags it knows, so that a style only differs from
-// its parent's where the author's stylesheets make it.
+// its parent's where the author's stylesheets make it. A list's markers
+// are its own (list-default: its tag's, its attributes' and its nesting's,
+// which the writer knows) unless the author's set them.
 const char* const userAgentStylesheet = R"CSS(
 html, address, blockquote, body, center, dd, details, dialog, dir, div, dl, dt, fieldset,
 figcaption, figure, footer, form, h1, h2, h3, h4, h5, h6, header, hgroup, hr, legend, listing,
@@ -38,6 +41,7 @@ head, link, meta, script, style, title, template, base, datalist, noembed, nofra
 area, map { display: none; }
 [hidden] { display: none; }
 li { display: list-item; }
+ul, ol, menu, dir { list-style-type: list-default; }
 table { display: table; }
 caption { display: table-caption; }
 tr { display: table-row; }
@@ -156,6 +160,40 @@ int FontSize(const std::string& value, int parentSize)
         return parentSize;
     return static_cast<int>(std::clamp(pixels + 0.5f, static_cast<float>(smallestFontPx),
                                        static_cast<float>(largestFontPx)));
+}
+
+ElementStyle::ListMarker ListMarkerOf(const std::string& type)
+{
+    using Marker = ElementStyle::ListMarker;
+    static const struct
+    {
+        const char* name;
+        Marker marker;
+    } markers[] = {{"none", Marker::None},
+                   {"disc", Marker::Disc},
+                   {"circle", Marker::Circle},
+                   {"square", Marker::Square},
+                   {"decimal-leading-zero", Marker::DecimalLeadingZero},
+                   {"lower-alpha", Marker::LowerAlpha},
+                   {"lower-latin", Marker::LowerAlpha},
+                   {"upper-alpha", Marker::UpperAlpha},
+                   {"upper-latin", Marker::UpperAlpha},
+                   {"lower-roman", Marker::LowerRoman},
+                   {"upper-roman", Marker::UpperRoman},
+                   {"lower-greek", Marker::LowerGreek}};
+    for (const auto& known : markers)
+        if (type == known.name)
+            return known.marker;
+    return type == "list-default" ? Marker::Unset : Marker::Decimal;
+}
+
+ElementStyle::TextTransform TextTransformOf(const std::string& transform)
+{
+    using Transform = ElementStyle::TextTransform;
+    return transform == "uppercase"    ? Transform::Uppercase
+           : transform == "lowercase"  ? Transform::Lowercase
+           : transform == "capitalize" ? Transform::Capitalize
+                                       : Transform::None;
 }
 
 bool IsMonospaceFamily(const std::string& family)
@@ -342,12 +380,13 @@ bool ElementStyle::operator==(const ElementStyle& other) const
     auto fields = [](const ElementStyle& style) {
         return std::tie(style.display, style.hidden, style.floating, style.flexRow,
                         style.preformatted, style.bold, style.italic, style.monospace,
-                        style.underline, style.lineThrough, style.listStyleNone, style.fontSize,
-                        style.colour, style.colourAlpha, style.ownColour, style.background,
-                        style.backgroundAlpha, style.textAlign, style.marginLeft, style.marginRight,
-                        style.marginTop, style.marginBottom, style.paddingLeft, style.paddingRight,
-                        style.paddingTop, style.paddingBottom, style.width, style.verticalAlign,
-                        style.widthPercent, style.cellBorder, style.cellSpacing);
+                        style.underline, style.lineThrough, style.fontSize, style.colour,
+                        style.colourAlpha, style.ownColour, style.background, style.backgroundAlpha,
+                        style.textAlign, style.marginLeft, style.marginRight, style.marginTop,
+                        style.marginBottom, style.paddingLeft, style.paddingRight, style.paddingTop,
+                        style.paddingBottom, style.width, style.verticalAlign, style.widthPercent,
+                        style.cellBorder, style.cellSpacing, style.listMarker, style.textIndent,
+                        style.textTransform, style.before, style.after);
     };
     return fields(*this) == fields(other);
 }
@@ -360,6 +399,7 @@ PageStyles::PageStyles(const HtmlTree& tree, const std::string& pageLocation, in
 {
     const litehtml::css& userAgent = UserAgentContext().master_css();
     const litehtml::css author = Stylesheets(tree, pageLocation);
+    m_authored = !author.selectors().empty();
     std::vector<std::string> keyed;
     SelectorIndex::AttributesNamed(userAgent, keyed);
     SelectorIndex::AttributesNamed(author, keyed);
@@ -409,6 +449,7 @@ void PageStyles::Build(const HtmlTree& tree, std::size_t maxElements, int maxDep
             element.tag == GUMBO_TAG_SCRIPT || element.tag == GUMBO_TAG_TITLE ||
             element.tag_namespace != GUMBO_NAMESPACE_HTML)
             return TreeVisit::SkipChildren;
+        m_authored = m_authored || HtmlTree::Attribute(node, "style");
         const int parent = parents.empty() ? -1 : parents.back();
         parents.push_back(static_cast<int>(m_styled.size()));
         m_styled.push_back({&node, nullptr, parent});
@@ -491,7 +532,12 @@ struct PageStyles::Worker
 {
     MatchState browser;
     MatchState page;
-    std::unordered_map<std::uint32_t, litehtml::style> byKind;
+    struct Cascaded
+    {
+        litehtml::style own;
+        PseudoElementStyles pseudo;
+    };
+    std::unordered_map<std::uint32_t, Cascaded> byKind;
 };
 
 // What styling the elements shares: the stylesheets' indexes, and of each
@@ -573,20 +619,27 @@ void PageStyles::Style(std::size_t at, Cascade& cascade, Worker& worker)
         const bool pageAlike = cascade.page.Gather(element, worker.page);
         alike = browserAlike && pageAlike;
     }
+    PseudoElementStyles pseudo;
     const auto known = alike ? worker.byKind.find(m_kinds[at]) : worker.byKind.end();
     if (known != worker.byKind.end())
-        cascaded = known->second;
+    {
+        cascaded = known->second.own;
+        pseudo = known->second.pseudo;
+    }
     else
     {
         const bool crowded = cascade.crowded[at];
-        cascade.browser.Match(element, crowded, cascade.ancestors[at], cascaded, worker.browser);
-        cascade.page.Match(element, crowded, cascade.ancestors[at], cascaded, worker.page);
+        cascade.browser.Match(element, crowded, cascade.ancestors[at], cascaded, pseudo,
+                              worker.browser);
+        cascade.page.Match(element, crowded, cascade.ancestors[at], cascaded, pseudo, worker.page);
         if (alike)
-            worker.byKind.emplace(m_kinds[at], cascaded);
+            worker.byKind.emplace(m_kinds[at], Worker::Cascaded{cascaded, pseudo});
     }
     if (const char* attribute = element.get_attr("style"))
         cascaded.add(attribute, "", &element);
     m_styles[at] = Compute(cascaded, parent < 0 ? ElementStyle() : m_styles[parent]);
+    m_styles[at].before = GeneratedText(pseudo.before, m_styled[at].element);
+    m_styles[at].after = GeneratedText(pseudo.after, m_styled[at].element);
 }
 
 litehtml::css PageStyles::Stylesheets(const HtmlTree& tree, const std::string& pageLocation)
@@ -689,8 +742,6 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
         decoration.empty() ? parent.underline : decoration.find("underline") != std::string::npos;
     style.lineThrough = decoration.empty() ? parent.lineThrough
                                            : decoration.find("line-through") != std::string::npos;
-    const std::string listStyle = own("list-style-type");
-    style.listStyleNone = listStyle.empty() ? parent.listStyleNone : listStyle == "none";
     const std::string textAlign = own("text-align");
     style.textAlign = textAlign.empty() ? parent.textAlign : textAlign;
     style.colour = parent.colour;
@@ -739,6 +790,7 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
             style.widthPercent = static_cast<int>(std::clamp(css.val(), 0.0f, 100.0f));
     }
     ComputeTableParts(cascaded, parent, style);
+    ComputeText(cascaded, parent, style);
     return style;
 }
 
@@ -780,5 +832,27 @@ void PageStyles::ComputeTableParts(const litehtml::style& cascaded, const Elemen
         css.fromString(spacing, "");
         if (!css.is_predefined())
             style.cellSpacing = std::max(0, Pixels(css, style.fontSize));
+    }
+}
+
+void PageStyles::ComputeText(const litehtml::style& cascaded, const ElementStyle& parent,
+                             ElementStyle& style) const
+{
+    auto own = [&cascaded](const char* name) -> std::string {
+        const char* value = cascaded.get_property(name);
+        return value ? LowerCase(value) : std::string();
+    };
+    const std::string listStyle = own("list-style-type");
+    style.listMarker =
+        listStyle.empty() || listStyle == "inherit" ? parent.listMarker : ListMarkerOf(listStyle);
+    const std::string transform = own("text-transform");
+    style.textTransform = transform.empty() || transform == "inherit" ? parent.textTransform
+                                                                      : TextTransformOf(transform);
+    style.textIndent = parent.textIndent;
+    if (const char* indent = cascaded.get_property("text-indent"))
+    {
+        litehtml::css_length css;
+        css.fromString(indent, "");
+        style.textIndent = css.is_predefined() ? 0 : Pixels(css, style.fontSize);
     }
 }

@@ -54,6 +54,30 @@ struct ElementStyle
         Top,
         Bottom,
     };
+    // The markers of list-style-type that the writer draws; the engine's
+    // other types are drawn as Decimal, as a browser draws an unknown one.
+    enum class ListMarker
+    {
+        Unset, // the list's own: its tag's, its attributes' and its nesting's
+        None,
+        Disc,
+        Circle,
+        Square,
+        Decimal,
+        DecimalLeadingZero,
+        LowerAlpha,
+        UpperAlpha,
+        LowerRoman,
+        UpperRoman,
+        LowerGreek,
+    };
+    enum class TextTransform
+    {
+        None,
+        Uppercase,
+        Lowercase,
+        Capitalize,
+    };
     static constexpr std::uint32_t transparent = 0xFFFFFFFF;
 
     Display display = Display::Inline;
@@ -66,7 +90,6 @@ struct ElementStyle
     bool monospace = false;
     bool underline = false;
     bool lineThrough = false;
-    bool listStyleNone = false;
     int fontSize = rootFontPx;
     std::uint32_t colour = 0;               // 0xRRGGBB
     std::uint8_t colourAlpha = 255;         // its opacity, as StyleColour's
@@ -83,6 +106,12 @@ struct ElementStyle
     int widthPercent = -1;   // the width as a percentage of the containing block, else -1
     bool cellBorder = false; // a cell with borders drawn across and along it
     int cellSpacing = -1;    // a table's space between cells, -1 for a browser's default
+
+    // Lists' markers, first lines and generated text.
+    ListMarker listMarker = ListMarker::Unset;         // inherited
+    int textIndent = 0;                                // of a block's first line, inherited
+    TextTransform textTransform = TextTransform::None; // inherited
+    std::string before, after; // what ::before and ::after generate (GeneratedText)
 
     bool operator==(const ElementStyle& other) const;
 };
@@ -114,6 +143,10 @@ public:
 
     // The element's style, or null for one that has none.
     const ElementStyle* Of(const GumboNode& element) const;
+    // Whether the page styles itself at all: a stylesheet, a STYLE element
+    // or a style attribute. A page that doesn't is shown as the view's own
+    // markup draws it.
+    bool Authored() const { return m_authored; }
 
     // The colour that a value of a colour property or attribute names, or
     // nothing for one that the view can't draw: as a browser drops an
@@ -158,11 +191,14 @@ private:
     // What a table, its rows and its cells add to an element's style.
     void ComputeTableParts(const litehtml::style& cascaded, const ElementStyle& parent,
                            ElementStyle& style) const;
+    void ComputeText(const litehtml::style& cascaded, const ElementStyle& parent,
+                     ElementStyle& style) const;
     // A length in pixels, for an element whose font is fontSize pixels;
     // percentages of the view's width.
     int Pixels(litehtml::css_length length, int fontSize) const;
 
     int m_viewWidth;
+    bool m_authored = false;
     StyleContainer m_container;
     std::shared_ptr<litehtml::document> m_document;
     std::vector<Styled> m_styled;       // in document order, parents first

@@ -206,7 +206,8 @@ void SelectorIndex::GatherEvery(MatchState& state) const
 }
 
 void SelectorIndex::Match(litehtml::element& element, bool crowded, const AncestorFilter& ancestors,
-                          litehtml::style& cascaded, const MatchState& state) const
+                          litehtml::style& cascaded, PseudoElementStyles& pseudo,
+                          const MatchState& state) const
 {
     for (int i : state.candidates)
     {
@@ -215,10 +216,14 @@ void SelectorIndex::Match(litehtml::element& element, bool crowded, const Ancest
             !ancestors.Holds(entry.ancestors))
             continue;
         const int match = element.select(*entry.selector, true);
-        if (match == litehtml::select_no_match ||
-            (match & (litehtml::select_match_with_before | litehtml::select_match_with_after)))
+        if (match == litehtml::select_no_match)
             continue;
-        cascaded.combine(entry.declarations);
+        if (match & litehtml::select_match_with_after)
+            pseudo.after.combine(entry.declarations);
+        else if (match & litehtml::select_match_with_before)
+            pseudo.before.combine(entry.declarations);
+        else
+            cascaded.combine(entry.declarations);
     }
 }
 

@@ -27,6 +27,13 @@ struct AncestorFilter
     bool Holds(const AncestorFilter& needed) const;
 };
 
+// What the cascade gives the ::before and ::after of an element.
+struct PseudoElementStyles
+{
+    litehtml::style before;
+    litehtml::style after;
+};
+
 // What one thread's matching reuses from element to element.
 struct MatchState
 {
@@ -58,11 +65,12 @@ public:
     void GatherEvery(MatchState& state) const;
     // Merges into cascaded, in the stylesheet's order of precedence, the
     // declarations of every gathered selector that matches the element in
-    // the page's resting state (no :hover); what ::before and ::after
-    // generate isn't shown. crowded: whether the element or an ancestor is
-    // in a long list.
+    // the page's resting state (no :hover), and into pseudo those of the
+    // selectors that match its ::before or ::after. crowded: whether the
+    // element or an ancestor is in a long list.
     void Match(litehtml::element& element, bool crowded, const AncestorFilter& ancestors,
-               litehtml::style& cascaded, const MatchState& state) const;
+               litehtml::style& cascaded, PseudoElementStyles& pseudo,
+               const MatchState& state) const;
 
     // Adds to names the attributes that the stylesheet's selectors test,
     // other than id and class.

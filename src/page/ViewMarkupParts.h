@@ -78,6 +78,15 @@ struct ViewMarkupWriter::Frame
     std::uint32_t painted = ViewMarkupWriter::viewBackground;
     std::uint32_t text = ViewMarkupWriter::viewText;
     bool styledColours = false;
+    // Lists' markers and the text's case.
+    int listLevel = 0;         // the UL and OL elements around it
+    int definitionLevel = 0;   // the DL elements around it
+    bool markedItems = false;  // a list whose items' markers the writer draws (MarkerTag)
+    bool reversed = false;     // a marked list that counts down
+    long nextOrdinal = 1;      // the number of a marked list's next item
+    std::string pendingMarker; // an item's marker, for its first block to write
+    std::string after;         // what its ::after generates, written at its end
+    ElementStyle::TextTransform textTransform = ElementStyle::TextTransform::None;
 };
 
 // The element being entered: what the writers of its family make of it,
@@ -117,5 +126,6 @@ struct ViewMarkupWriter::Element
     bool ownSpacing = false; // the view spaces it itself
     bool picture = false;    // a picture of some size, beside which a line can break
     const char* anchorName = nullptr;
-    std::size_t linksBefore = 0; // links noted before it, kept if its tags are left out
+    const char* altText = nullptr; // shown in place of a picture that the package lacks
+    std::size_t linksBefore = 0;   // links noted before it, kept if its tags are left out
 };

@@ -8,6 +8,8 @@
 #include "page/ViewMarkupWriter.h"
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace
@@ -16,14 +18,33 @@ namespace
 constexpr std::size_t maxLabels = 2000;
 }
 
+bool ViewMarkupWriter::Lacks(const char* src) const
+{
+    // A name the view reads in a way of its own (a protocol, a location of
+    // its file system, an escape) is left to the view.
+    const std::string reference = src;
+    if (!m_holdsEntry || reference.find_first_of("%#:?") != std::string::npos)
+        return false;
+    const std::optional<std::string> entry = ResolveEntry(m_entryName, reference);
+    return entry && !entry->empty() && !m_holdsEntry(*entry);
+}
+
 void ViewMarkupWriter::OpenPicture(Element& element)
 {
     const GumboNode& node = element.node;
-    if (const char* src = HtmlTree::Attribute(node, "src"))
-    {
-        AddAttribute(element.attributes, "src", ViewTarget(src));
+    const char* src = HtmlTree::Attribute(node, "src");
+    if (src)
         m_result.pictures.push_back({src, ViewTarget(src), element.Line()});
+    // A browser shows the alt text of a picture it can't find, as text of
+    // the line, where the view would draw a broken picture.
+    const char* alt = HtmlTree::Attribute(node, "alt");
+    if (src && alt && Lacks(src))
+    {
+        element.altText = alt;
+        return;
     }
+    if (src)
+        AddAttribute(element.attributes, "src", ViewTarget(src));
     for (const char* name : {"width", "height", "alt", "usemap", "align", "border"})
         CopyAttribute(element.attributes, node, name);
     element.open = "<img" + element.attributes + ">";

@@ -78,9 +78,11 @@ std::size_t LongestPreformattedLine(const GumboNode& node)
 }
 
 ViewMarkupWriter::ViewMarkupWriter(const HtmlTree& tree, const PageStyles& styles,
-                                   const PageLimits& limits, const ViewContext& target)
+                                   const PageLimits& limits, const ViewContext& target,
+                                   const std::string& entryName)
     : m_tree(tree), m_styles(styles), m_limits(limits), m_viewWidth(target.viewWidth),
-      m_pictureLocations(target.pictureLocations), m_out(m_result.markup)
+      m_pictureLocations(target.pictureLocations), m_holdsEntry(target.holdsEntry),
+      m_entryName(entryName), m_out(m_result.markup)
 {
 }
 
@@ -191,6 +193,8 @@ void ViewMarkupWriter::WriteBody()
 
 void ViewMarkupWriter::Leave()
 {
+    if (!Top().after.empty())
+        WriteInlineText(Top().after, Top().textTransform);
     m_out += Top().close;
     if (Top().breaksLine)
         m_run.Break();
@@ -334,6 +338,9 @@ ViewMarkupWriter::Element ViewMarkupWriter::Begin(const GumboNode& node, GumboTa
     frame.painted = parent.painted;
     frame.text = parent.text;
     frame.styledColours = parent.styledColours;
+    frame.listLevel = parent.listLevel;
+    frame.definitionLevel = parent.definitionLevel;
+    frame.textTransform = style ? style->textTransform : parent.textTransform;
     frame.inlineFlow = parent.inlineFlow || parent.inlineItems;
     element.inlineItem = parent.inlineItems;
     element.inList = parent.list;
@@ -455,8 +462,14 @@ void ViewMarkupWriter::Open(Element& element)
     if (element.id)
         WriteAnchor(element.id);
     m_out += element.blockOpen + element.open + element.inlineOpen;
+    if (!Top().pendingMarker.empty())
+    {
+        m_out += Top().pendingMarker;
+        Top().pendingMarker.clear();
+    }
     for (const std::string& anchor : element.anchorsInside)
         WriteAnchor(anchor);
+    WriteLineStart(element);
     frame.close = element.inlineClose + element.close + element.blockClose;
     frame.items = ItemsOf(element.node, frame);
     m_frames.push_back(std::move(frame));
@@ -491,20 +504,17 @@ void ViewMarkupWriter::WriteText(const GumboNode& node)
     const char* text = node.v.text.text;
     if (Top().preformatted)
     {
-        AppendEscaped(m_out, text, false);
+        const ElementStyle::TextTransform transform = Top().textTransform;
+        AppendEscaped(m_out,
+                      transform == ElementStyle::TextTransform::None ? text
+                                                                     : Transformed(text, transform),
+                      false);
         m_run.AfterPreformattedText(text);
         return;
     }
     // The view makes every run of spaces one space itself; so does this,
     // which spares it the work.
-    std::string collapsed;
-    for (const char* c = text; *c; ++c)
-        if (!IsHtmlSpace(*c))
-            collapsed += *c;
-        else if (collapsed.empty() || collapsed.back() != ' ')
-            collapsed += ' ';
-    m_out += m_run.BeforeText(collapsed);
-    AppendEscaped(m_out, collapsed.c_str(), false);
+    WriteInlineText(text, Top().textTransform);
 }
 
 void ViewMarkupWriter::AddAttribute(std::string& tag, const char* name,

@@ -4,11 +4,13 @@
 // its layout linear and small whatever the page holds.
 #pragma once
 
+#include "page/PageStyles.h"
 #include "page/SidebarGuess.h"
 #include "page/UnbrokenRun.h"
 #include "page/ViewMarkup.h"
 
 #include <cstdint>
+#include <functional>
 #include <gumbo.h>
 #include <optional>
 #include <set>
@@ -23,8 +25,10 @@ struct ViewContext;
 class ViewMarkupWriter
 {
 public:
+    // entryName: the page's entry, which its pictures' locations are
+    // relative to.
     ViewMarkupWriter(const HtmlTree& tree, const PageStyles& styles, const PageLimits& limits,
-                     const ViewContext& target);
+                     const ViewContext& target, const std::string& entryName);
     ~ViewMarkupWriter();
     ViewMarkupWriter(const ViewMarkupWriter&) = delete;
     ViewMarkupWriter& operator=(const ViewMarkupWriter&) = delete;
@@ -61,6 +65,8 @@ private:
 
     // Pictures, and the SVG pictures written inside the page.
     void OpenPicture(Element& element);
+    // Whether the package lacks the picture that src names.
+    bool Lacks(const char* src) const;
     void WriteInlinePicture(const GumboNode& svg);
 
     // Text and fonts.
@@ -79,11 +85,29 @@ private:
     // empty where it paints nothing new.
     std::string PaintBackground(Element& element);
 
+    // Generated text, text-transform and text-indent.
+    // Writes the element's first-line indent and the text its ::before
+    // generates, and keeps what its ::after does for its end.
+    void WriteLineStart(Element& element);
+    // Writes text inside a line, its spaces collapsed, in the case given.
+    void WriteInlineText(const std::string& text, ElementStyle::TextTransform transform);
+    std::string Transformed(const std::string& text, ElementStyle::TextTransform transform) const;
+
     // Lists.
     bool NestsTooDeep(Element& element);
     void OpenList(Element& element);
     void NoteListItems(Element& element);
     void OpenListItem(Element& element);
+    // The marker of a list's item, the list levels lists in: its style's,
+    // else the list's attributes' and its nesting's.
+    ElementStyle::ListMarker MarkerOf(const GumboNode& item, const GumboNode& list,
+                                      int levels) const;
+    // Whether the list's items have markers that the view's lists don't
+    // draw, which the writer then draws itself.
+    bool DrawsOwnMarkers(const Element& element) const;
+    void OpenMarkedList(Element& element);
+    void WriteMarker(Element& element);
+    void PlaceMarker(Element& element, const std::string& marker);
 
     // Tables.
     void OpenTable(Element& element);
@@ -111,6 +135,8 @@ private:
     const PageLimits m_limits;
     const int m_viewWidth;
     const std::string m_pictureLocations; // the start of the inline pictures' locations
+    const std::function<bool(const std::string&)> m_holdsEntry; // ViewContext's probe
+    const std::string m_entryName;
     ViewMarkup m_result;
     std::string& m_out;
     std::vector<Frame> m_frames; // held by index: it grows as elements open

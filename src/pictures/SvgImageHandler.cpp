@@ -279,6 +279,67 @@ void SvgImageHandler::DrawDashesSolid(std::string& document)
         document[at + name.size() - 1] = '_';
 }
 
+namespace
+{
+// The name of the gradient element whose start tag begins at at, or an
+// empty name.
+std::string_view GradientAt(const std::string& document, std::size_t at)
+{
+    for (std::string_view name : {"linearGradient", "radialGradient"})
+    {
+        const std::size_t after = at + 1 + name.size();
+        if (document.compare(at + 1, name.size(), name) == 0 && after < document.size() &&
+            (IsSpace(document[after]) || document[after] == '>' || document[after] == '/'))
+            return name;
+    }
+    return {};
+}
+
+// The end of the element that starts at at ("<linearGradient ..."), past its
+// end tag or its "/>", or npos.
+std::size_t ElementEnd(const std::string& document, std::size_t at, std::string_view name)
+{
+    const std::size_t startEnd = document.find('>', at);
+    if (startEnd == std::string::npos || document[startEnd - 1] == '/')
+        return startEnd == std::string::npos ? startEnd : startEnd + 1;
+    const std::string endTag = "</" + std::string(name);
+    const std::size_t end = document.find(endTag, startEnd);
+    const std::size_t close = end == std::string::npos ? end : document.find('>', end);
+    return close == std::string::npos ? close : close + 1;
+}
+}
+
+void SvgImageHandler::GradientsFirst(std::string& document)
+{
+    // The rasteriser (nanosvg, as wxWidgets 3.2.2 bundles it) looks a
+    // shape's gradient up when it reads the shape: exporters that write
+    // their definitions last draw nothing.
+    const std::size_t root = RootElement(document);
+    const std::size_t rootEnd = root == Bytes::npos ? root : document.find('>', root);
+    if (rootEnd == std::string::npos || document[rootEnd - 1] == '/')
+        return;
+    std::string gradients, rest;
+    std::size_t copied = rootEnd + 1;
+    for (std::size_t at = document.find('<', copied); at != std::string::npos;
+         at = document.find('<', at + 1))
+    {
+        const std::string_view name = GradientAt(document, at);
+        if (name.empty())
+            continue;
+        const std::size_t end = ElementEnd(document, at, name);
+        if (end == std::string::npos)
+            break;
+        rest.append(document, copied, at - copied);
+        gradients.append(document, at, end - at);
+        copied = end;
+        at = end - 1;
+    }
+    if (gradients.empty())
+        return;
+    rest.append(document, copied, std::string::npos);
+    document = document.substr(0, rootEnd + 1) + gradients + rest;
+}
+
 bool SvgImageHandler::DoCanRead(wxInputStream& stream)
 {
     std::string start(sniffWindow, '\0');
@@ -317,6 +378,7 @@ bool SvgImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool verbo
         return false;
     }
     DrawDashesSolid(document);
+    GradientsFirst(document);
     // A document that the rasteriser can make nothing of gives no bundle, and
     // the picture is undecodable as in any other format.
     const wxBitmapBundle bundle = wxBitmapBundle::FromSVG(

@@ -38,6 +38,12 @@ public:
     // however many a line has.
     static void DrawDashesSolid(std::string& document);
 
+    // The document with its gradients moved to the start of the root
+    // element, before any shape that paints with them: the rasteriser
+    // paints a shape with a gradient only if it has read the gradient
+    // already, where a browser reads the whole document first.
+    static void GradientsFirst(std::string& document);
+
     // Whether the document holds a "url(" that isn't closed by a ")" within
     // its attribute's value, which the rasteriser reads past.
     static bool HasOpenUrl(std::string_view document);

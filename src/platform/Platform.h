@@ -27,6 +27,13 @@ wxString ShownPath(const std::filesystem::path& path, bool& isUtf8);
 // 1.7 to 3 times slower than on one (under Wine).
 unsigned ThreadsForOneTask();
 
+// The text in upper or lower case, letter by letter, by Unicode's case
+// mappings of single characters, whatever the process's locale ("é" to
+// "É"; "ß" stays), so that a page's text-transform writes the same on
+// every system.
+wxString UpperCase(const wxString& text);
+wxString LowerCase(const wxString& text);
+
 // The bitmap that the program carries under name, found whatever its case,
 // as Windows finds resources: on Windows one of the executable's bitmap
 // resources, elsewhere one of the pictures that the build embeds. It has

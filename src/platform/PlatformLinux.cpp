@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 #include <thread>
+#include <wctype.h>
 
 #include <langinfo.h>
 #include <locale.h>
@@ -15,6 +16,41 @@
 unsigned Platform::ThreadsForOneTask()
 {
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+namespace
+{
+// The C library maps the case of letters past ASCII only in a UTF-8 locale:
+// a locale object of its own, as the process's may be "C".
+locale_t UnicodeLocale()
+{
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return locale;
+}
+
+// Without that locale (a C library that lacks it), the process's locale
+// maps what it can.
+template <typename Map>
+wxString MapEach(const wxString& text, Map map, wxString (wxString::*inProcessLocale)() const)
+{
+    const locale_t locale = UnicodeLocale();
+    if (!locale)
+        return (text.*inProcessLocale)();
+    std::wstring mapped = text.ToStdWstring();
+    for (wchar_t& c : mapped)
+        c = static_cast<wchar_t>(map(static_cast<wint_t>(c), locale));
+    return wxString(mapped);
+}
+}
+
+wxString Platform::UpperCase(const wxString& text)
+{
+    return MapEach(text, towupper_l, &wxString::Upper);
+}
+
+wxString Platform::LowerCase(const wxString& text)
+{
+    return MapEach(text, towlower_l, &wxString::Lower);
 }
 
 wxString Platform::SystemEncodingName()

@@ -4,6 +4,9 @@
 #include "platform/Platform.h"
 
 #include <wx/intl.h>
+#include <wx/msw/wrapwin.h>
+
+#include <string>
 
 wxString Platform::SystemEncodingName()
 {
@@ -13,6 +16,32 @@ wxString Platform::SystemEncodingName()
 unsigned Platform::ThreadsForOneTask()
 {
     return 1;
+}
+
+namespace
+{
+// The system's invariant mapping, which no user's language changes.
+wxString MapCase(const wxString& text, DWORD how)
+{
+    const std::wstring from = text.ToStdWstring();
+    if (from.empty())
+        return text;
+    std::wstring to(from.size(), L'\0');
+    const int written =
+        LCMapStringEx(LOCALE_NAME_INVARIANT, how, from.data(), static_cast<int>(from.size()),
+                      to.data(), static_cast<int>(to.size()), nullptr, nullptr, 0);
+    return written == static_cast<int>(from.size()) ? wxString(to) : text;
+}
+}
+
+wxString Platform::UpperCase(const wxString& text)
+{
+    return MapCase(text, LCMAP_UPPERCASE);
+}
+
+wxString Platform::LowerCase(const wxString& text)
+{
+    return MapCase(text, LCMAP_LOWERCASE);
 }
 
 wxString Platform::ShownPath(const std::filesystem::path& path, bool& isUtf8)

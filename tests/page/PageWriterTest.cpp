@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -153,10 +155,85 @@ const WriterCase writerCases[] = {
      "<ul><li><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
      "border=\"0\"><tr><td><ul><li>x</li></ul></td></tr></table>",
      ""},
+    // List markers: the view's lists draw discs and numbers from 1; other
+    // markers are drawn by the writer, beside items in a BLOCK.
+    {"discsStayTheViewsList", "<ul style=\"list-style-type:disc\"><li>x</ul>", "<ul><li>x</li>",
+     "<marker"},
+    {"circlesByStyle", "<ul style=\"list-style-type:circle\"><li>x</ul>",
+     "<block left=\"40\"><div><marker shape=\"circle\">x</div></block>", "<ul"},
+    {"squaresByTypeAttribute", "<ul type=\"SQUARE\"><li>x</ul>",
+     "<div><marker shape=\"square\">x</div>", "<ul"},
+    {"decimalStaysTheViewsList", "<ol><li>x<li>y</ol>", "<ol><li>x</li><li>y</li></ol>", "<marker"},
+    {"lowerAlphaByType", "<ol type=\"a\"><li>x<li>y</ol>",
+     "<div><marker text=\"a.\">x</div><div><marker text=\"b.\">y</div>", "<ol"},
+    {"upperAlphaPastZ", "<ol type=\"A\" start=\"27\"><li>x</ol>", "<marker text=\"AA.\">", ""},
+    {"typeAttributeMatchedInItsCase", "<ol type=\"I\" start=\"4\"><li>x</ol>",
+     "<marker text=\"IV.\">", ""},
+    {"romanPastItsLargestIsDecimal",
+     "<ol style=\"list-style-type:lower-roman\" start=\"3999\"><li>x<li>y</ol>",
+     "<marker text=\"mmmcmxcix.\">x</div><div><marker text=\"4000.\">", ""},
+    {"startAndItemValue", "<ol start=\"-2\"><li>x<li value=\"10\">y<li>z</ol>",
+     "<marker text=\"-2.\">x</div><div><marker text=\"10.\">y</div><div><marker "
+     "text=\"11.\">",
+     ""},
+    {"reversedCountsDown", "<ol reversed><li>x<li>y<li>z</ol>",
+     "<marker text=\"3.\">x</div><div><marker text=\"2.\">y</div><div><marker text=\"1.\">", ""},
+    {"hugeStartIsBounded", "<ol start=\"99999999999999999999\"><li>x<li>y</ol>",
+     "<marker text=\"1000000000.\">x</div><div><marker text=\"1000000000.\">", ""},
+    {"authorsTypeOverTheAttribute",
+     "<style>ol{list-style-type:upper-roman}</style><ol type=\"a\"><li>x<li>y</ol>",
+     "<marker text=\"II.\">", "text=\"b.\""},
+    {"outerListsTypeStopsAtAnInnerList",
+     "<style>ul{list-style-type:square}</style><ul><li><ol><li>x</ol></ul>", "<ol><li>x</li></ol>",
+     ""},
+    {"itemsOwnType",
+     "<style>.g{list-style-type:lower-greek}</style><ol><li>x<li class=\"g\">y</ol>",
+     "<marker text=\"1.\">x</div><div><marker text=\"\xCE\xB2.\">y", ""},
+    {"nestedListsOfAStyledPageCircleThenSquare",
+     "<style>p{}</style><ul><li>a<ul><li>b<ul><li>c</ul></ul></ul>",
+     "<ul><li>a<block left=\"40\"><div><marker shape=\"circle\">b<block left=\"40\"><div><marker "
+     "shape=\"square\">c</div>",
+     ""},
+    {"nestedListsOfAnUnstyledPageKeepTheViewsDiscs", "<ul><li>a<ul><li>b</ul></ul>",
+     "<ul><li>a<ul><li>b</li></ul></li></ul>", "<marker"},
+    {"markerOnTheFirstLineOfTheItemsBlock", "<ol type=\"i\"><li><p>x</p></ol>",
+     "<div><p><marker text=\"i.\">x</p></div>", ""},
+    {"nestedDefinitionListOfAStyledPageWithoutItsSpace",
+     "<style>p{}</style><dl><dt>a<dd><dl><dt>b<dd>c</dl></dl>",
+     "<dd><block><block><dt>b</dt><dd><block>c</block></dd></block>", ""},
     {"listIndentOfAHugeMarginIsBounded",
      "<ul style=\"list-style:none;margin-left:99999999999px;padding-left:99999999999px\">"
      "<li>x</ul>",
      "<block left=\"240\"><div>x</div></block>", ""},
+    // Generated text, text-transform and text-indent.
+    {"beforeAndAfterText",
+     "<style>.n::before{content:\"Note: \"}.n:after{content:\" (\" attr(title) \")\"}</style>"
+     "<p class=\"n\" title=\"t\">x</p>",
+     "<p>Note: x (t)</p>", ""},
+    {"beforeTextInItsElementsFont", "<style>b::before{content:\"\\2192  \"}</style><b>x</b>",
+     "<b>\xE2\x86\x92 x</b>", ""},
+    {"generatedTextEscapedAndBounded",
+     "<style>p::before{content:\"<" + std::string(400, 'y') + "\"}</style><p>x</p>",
+     "<p>&lt;" + std::string(255, 'y') + "x</p>", ""},
+    {"beforeOfAHoverLeftOut", "<style>p:hover::before{content:\"h\"}</style><p>x</p>", "<p>x</p>",
+     ""},
+    {"beforeWithoutContentOrNone",
+     "<style>p::before{color:red}p::after{content:none}</style><p>x</p>", "<p>x</p>", ""},
+    {"uppercaseBeyondAscii",
+     "<p style=\"text-transform:uppercase\">d\xC3\xA9j\xC3\xA0 \xCF\x89</p>",
+     "<p>D\xC3\x89J\xC3\x80 \xCE\xA9</p>", ""},
+    {"lowercaseInherited",
+     "<div style=\"text-transform:lowercase\"><p>\xC3\x89T\xC3\x89 <b>ABC</b></p></div>",
+     "<p>\xC3\xA9t\xC3\xA9 <b>abc</b></p>", ""},
+    {"capitalizeEachWord", "<p style=\"text-transform:capitalize\">un \xC3\xA9t\xC3\xA9</p>",
+     "<p>Un \xC3\x89t\xC3\xA9</p>", ""},
+    {"transformOfGeneratedText",
+     "<style>p{text-transform:uppercase}p::before{content:\"a\"}</style><p>b</p>", "<p>AB</p>", ""},
+    {"firstLineIndent", "<p style=\"text-indent:2em\">x</p>", "<p><marker indent=\"32\">x</p>", ""},
+    {"indentOnlyWhereALineStarts", "<div style=\"text-indent:20px\"><p>x</p></div>",
+     "<div><p><marker indent=\"20\">x</p></div>", "<div><marker"},
+    {"hugeIndentBounded", "<p style=\"text-indent:99999px\">x</p>",
+     "<p><marker indent=\"240\">x</p>", ""},
     // Tables.
     {"spansClamped", "<table><tr><td colspan=999 rowspan=99>x</table>",
      "<td colspan=\"64\" rowspan=\"64\">x</td>", ""},
@@ -320,6 +397,64 @@ TEST(PageColoursTest, AreTheBodysAndRead)
     const std::string dark = Prepared("<style>body{background:#000}</style>x").markup;
     EXPECT_NE(dark.find("<body bgcolor=\"#000000\" text=\"#"), std::string::npos) << dark;
     EXPECT_EQ(dark.find("text=\"#000000\""), std::string::npos) << dark;
+}
+
+// A picture that the package lacks shows its alt text, as text of its line
+// in the fonts around it; one that it holds, or one without alt text, keeps
+// its IMG. The page is "docs/page.htm" in a package that holds
+// "docs/images/here.png".
+TEST(MissingPictureTest, ShowsItsAltTextInItsLine)
+{
+    const struct
+    {
+        const char* name;
+        const char* body;
+        const char* wanted;
+        const char* unwanted;
+    } cases[] = {
+        {"lacked", "<a href=\"n.htm\"><img src=\"images/next.png\" alt=\"Suivant\"></a>",
+         "<a href=\"n.htm\">Suivant</a>", "<img"},
+        {"lackedInTheCaseOfItsText",
+         "<b style=\"text-transform:uppercase\"><img src=\"t.png\" alt=\"[Astuce] &amp;\"></b>",
+         "<b>[ASTUCE] &amp;</b>", "<img"},
+        {"held", "<img src=\"images/here.png\" alt=\"Here\">",
+         "<img src=\"images/here.png\" alt=\"Here\">", "Here<"},
+        {"heldFromTheTop", "<img src=\"/docs/images/here.png\" alt=\"Here\">",
+         "<img src=\"/docs/images/here.png\"", "Here<"},
+        {"lackedWithoutAlt", "<img src=\"gone.png\">", "<img src=\"gone.png\">", ""},
+        {"elsewhere", "<img src=\"http://example.org/a.png\" alt=\"A\">", "<img src=", ""},
+    };
+    std::vector<std::string> asked;
+    ViewContext target{defaultViewWidth, "svg:"};
+    target.holdsEntry = [&asked](const std::string& entry) {
+        asked.push_back(entry);
+        return entry == "docs/images/here.png";
+    };
+    for (const auto& pictureCase : cases)
+    {
+        const std::string markup = BodyMarkup(PreparePage(
+            std::string("<html><body>") + pictureCase.body + "</body></html>", "docs/page.htm",
+            [](const std::string&) { return std::nullopt; }, target));
+        EXPECT_NE(markup.find(pictureCase.wanted), std::string::npos)
+            << pictureCase.name << ": " << markup;
+        if (*pictureCase.unwanted)
+        {
+            EXPECT_EQ(markup.find(pictureCase.unwanted), std::string::npos)
+                << pictureCase.name << ": " << markup;
+        }
+    }
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "docs/images/next.png"), asked.end());
+}
+
+// No script runs, so NOSCRIPT's content shows as in a browser without
+// scripts, and a STYLE inside a NOSCRIPT of HEAD applies.
+TEST(NoscriptTest, ShowsItsContentAndAppliesItsStyle)
+{
+    const ViewMarkup page = PreparePage(
+        "<html><head><noscript><style>p{font-weight:bold}</style></noscript></head>"
+        "<body><noscript><p>no scripts</p></noscript></body></html>",
+        "page.htm", [](const std::string&) { return std::nullopt; }, ViewContext());
+    EXPECT_NE(BodyMarkup(page).find("<p><b>no scripts</b></p>"), std::string::npos) << page.markup;
 }
 
 // Each inline picture comes back with the location its IMG names, under the
