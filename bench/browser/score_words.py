@@ -2,8 +2,9 @@
 """Scores the OCR text of the viewer's first screen against the browser's.
 
 Words are compared as multisets of normalised words (Unicode NFKC, lower
-case, runs of letters and digits; single characters left out, as OCR reads
-rules, bullets and picture edges as such). Recall is the share of the
+case, runs of letters and digits: an identifier's underscores split it, as
+OCR often reads them as spaces, under an underline most of all; single
+characters left out, as OCR reads rules, bullets and picture edges as such). Recall is the share of the
 browser's words that the viewer's screen holds too, precision the share of
 the viewer's words that the browser's holds. Prints a table per set: the
 medians and each page's figures, then one line a set for the summary.
@@ -18,7 +19,7 @@ import statistics
 import sys
 import unicodedata
 
-WORD = re.compile(r"\w+", re.UNICODE)
+WORD = re.compile(r"[^\W_]+", re.UNICODE)
 # Fewer characters than this are OCR's noise more often than words.
 SHORTEST_WORD = 2
 
@@ -30,7 +31,7 @@ def words(path):
     except FileNotFoundError:
         return None
     return collections.Counter(
-        w for w in WORD.findall(raw) if len(w) >= SHORTEST_WORD and w.strip("_"))
+        w for w in WORD.findall(raw) if len(w) >= SHORTEST_WORD)
 
 
 def score(ours, theirs):
