@@ -4,7 +4,7 @@
 // hard to read (below WCAG's 3 for large text), and the first few of each
 // with their colours. Each package is shown in the program's real main
 // window, with the viewer's own readers and handlers, its view as wide as
-// the viewer's on a screen of 1280 pixels. It shows real windows, so it
+// the viewer's on a screen of 1280 x 1024. It shows real windows, so it
 // needs an X server:
 // tests/with-xvfb.sh build/bench/foliobox_contrast_check [--list N] PACKAGE...
 // bench/browser/check-contrast.sh runs it on every page of the sample sets.
@@ -29,8 +29,9 @@ namespace
 {
 // WCAG's least contrast for large text: below it a word is hard to read.
 constexpr double hardToReadRatio = 3.0;
-// The main window as the viewer opens it on a screen of 1280 x 1024.
-const wxSize windowSize(1280, 994);
+// The main window's inside as the viewer has it on a screen of 1280 x 1024
+// under a window manager, so that pages are laid out as wide as there.
+const wxSize windowSize(1278, 969);
 // How many words of each kind are listed unless told.
 constexpr int listedUnlessTold = 5;
 

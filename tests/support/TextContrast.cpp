@@ -25,9 +25,6 @@ constexpr int stripHeight = 2048;
 // How far a word may reach below its strip and still be drawn whole with it;
 // a taller word is measured on the part that fits.
 constexpr int tallestWord = 512;
-// A page wider than this is measured on its left part: the bitmap stays
-// below 100 MB.
-constexpr int widestPage = 8192;
 
 std::uint32_t Packed(const unsigned char* rgb)
 {
@@ -160,6 +157,10 @@ std::vector<TextContrast::Word> TextContrast::Measure(wxHtmlWindow* view)
         for (; next < order.size() && words[order[next]].box.y < top + stripHeight; ++next)
             ::Measure(words[order[next]], strip, top);
     }
+    // Words beyond widestPage have no pixels drawn.
+    words.erase(std::remove_if(words.begin(), words.end(),
+                               [](const Word& word) { return !word.background.IsOk(); }),
+                words.end());
     return words;
 }
 

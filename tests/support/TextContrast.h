@@ -31,9 +31,13 @@ public:
     // asks of large text (3).
     static constexpr double invisibleRatio = 1.5;
 
+    // The page is drawn at most this wide: its bitmap stays below 100 MB.
+    static constexpr int widestPage = 8192;
+
     // Draws the whole page shown, in strips as the view paints it, and
     // returns every word (the view's word cells holding a letter or a digit),
-    // in page order.
+    // in page order; of a page wider than widestPage, the words of its left
+    // part.
     static std::vector<Word> Measure(wxHtmlWindow* view);
 
     // The words of Measure whose ratio is below the threshold.
