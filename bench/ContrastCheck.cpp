@@ -6,7 +6,8 @@
 // window, with the viewer's own readers and handlers, its view as wide as
 // the viewer's on a screen of 1280 x 1024. It shows real windows, so it
 // needs an X server:
-// tests/with-xvfb.sh build/bench/foliobox_contrast_check [--list N] PACKAGE...
+// tests/with-xvfb.sh build/bench/foliobox_contrast_check [--list N]
+//     [--first-screen] PACKAGE...
 // bench/browser/check-contrast.sh runs it on every page of the sample sets.
 
 #include "frame/MyFrame.h"
@@ -34,6 +35,26 @@ constexpr double hardToReadRatio = 3.0;
 const wxSize windowSize(1278, 969);
 // How many words of each kind are listed unless told.
 constexpr int listedUnlessTold = 5;
+// The view's first screen in the comparison with a browser
+// (bench/browser/compare-with-browser.sh), whose words --first-screen prints.
+const wxSize firstScreen(1278, 872);
+
+struct Options
+{
+    int listed = listedUnlessTold;
+    bool firstScreen = false;
+};
+
+// Prints the words that lie whole on the first screen, in page order, for
+// telling how many of them OCR reads off the screenshot.
+void PrintFirstScreen(const std::vector<TextContrast::Word>& words)
+{
+    std::printf("  first screen:");
+    for (const TextContrast::Word& word : words)
+        if (wxRect(wxPoint(0, 0), firstScreen).Contains(word.box))
+            std::printf(" %s", word.text.Strip(wxString::both).utf8_str().data());
+    std::printf("\n");
+}
 
 std::string Hex(const wxColour& colour)
 {
@@ -52,7 +73,7 @@ void List(const char* kind, const std::vector<TextContrast::Word>& words, int li
 }
 
 // Shows the package's home page and prints its figures.
-void Check(const wxString& package, int listed)
+void Check(const wxString& package, const Options& options)
 {
     const wxFileName path(package);
     if (!path.FileExists() || !wxSetWorkingDirectory(path.GetPath().empty() ? "." : path.GetPath()))
@@ -71,8 +92,10 @@ void Check(const wxString& package, int listed)
     std::printf("%s: %zu words, %zu invisible (ratio < %.1f), %zu hard to read (< %.1f)\n",
                 package.utf8_str().data(), words.size(), invisible.size(),
                 TextContrast::invisibleRatio, hard.size(), hardToReadRatio);
-    List("invisible", invisible, listed);
-    List("hard to read", hard, listed);
+    List("invisible", invisible, options.listed);
+    List("hard to read", hard, options.listed);
+    if (options.firstScreen)
+        PrintFirstScreen(words);
     std::fflush(stdout);
     frame->Destroy();
     wxTheApp->ProcessIdle();
@@ -90,23 +113,26 @@ int main(int argc, char** argv)
     // A page's own faults (a missing picture) would open message boxes.
     wxLog::EnableLogging(false);
     RegisterDocumentReaders(DocumentReader::View);
-    int listed = listedUnlessTold;
+    Options options;
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--list") == 0)
-    {
-        listed = std::atoi(argv[2]);
-        first = 3;
-    }
+    for (; first < argc && argv[first][0] == '-'; ++first)
+        if (std::strcmp(argv[first], "--list") == 0 && first + 1 < argc)
+            options.listed = std::atoi(argv[++first]);
+        else if (std::strcmp(argv[first], "--first-screen") == 0)
+            options.firstScreen = true;
+        else
+            break;
     if (first >= argc)
     {
-        std::fprintf(stderr, "usage: foliobox_contrast_check [--list N] PACKAGE...\n");
+        std::fprintf(stderr,
+                     "usage: foliobox_contrast_check [--list N] [--first-screen] PACKAGE...\n");
         return 2;
     }
     const wxString start = wxGetCwd();
     for (int i = first; i < argc; ++i)
     {
         wxSetWorkingDirectory(start);
-        Check(wxFileName(wxString::FromUTF8(argv[i])).GetAbsolutePath(), listed);
+        Check(wxFileName(wxString::FromUTF8(argv[i])).GetAbsolutePath(), options);
     }
     wxEntryCleanup();
     return 0;

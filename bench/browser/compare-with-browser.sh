@@ -11,19 +11,25 @@
 #   SETS     the folder that make-doc-sets.sh filled (its pages.tsv)
 #   RESULTS  where the screenshots, the OCR text and table.txt go
 # Environment: FOLIOBOX_VIEWER (default build/foliobox), FOLIOBOX_DISPLAYS
-# (X display numbers to run viewers on side by side, default "87 88 89").
+# (X display numbers to run viewers on side by side, default "87 88 89"),
+# FOLIOBOX_CONTRAST_CHECK (default build/bench/foliobox_contrast_check;
+# when built, the view's own words of its first screen go to cells.txt, and
+# the table says how many of them OCR read).
 # Chromium runs with scripts off, as a reader's browser without scripts.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
-[ $# -ge 2 ] || { sed -n '2,17p' "$0"; exit 2; }
+[ $# -ge 2 ] || { sed -n '2,20p' "$0"; exit 2; }
 sets=$(cd "$1" && pwd)
 mkdir -p "$2"
 results=$(cd "$2" && pwd)
 shift 2
 only=" $* "
 viewer=${FOLIOBOX_VIEWER:-$repo/build/foliobox}
+# When built, it lists the words the view lays out on its first screen, which
+# tells how many of its own words OCR reads off the viewer's screenshot.
+check=${FOLIOBOX_CONTRAST_CHECK:-$repo/build/bench/foliobox_contrast_check}
 displays=(${FOLIOBOX_DISPLAYS:-87 88 89})
 # The screen that gives the viewer's window a view of 1278 x 872 pixels
 # under openbox, the size the figures were first taken at.
@@ -138,6 +144,10 @@ worker() (
         shoot_viewer "$display" "$folder" "$geometry" "$out/viewer.png"
         shoot_browser "$work/profile-$display" "$original" "$size" "$out/browser.png"
         ocr "$out/viewer.png" "$language"
+        if [ -x "$check" ]; then
+            DISPLAY=":$display" GDK_BACKEND=x11 NO_AT_BRIDGE=1 "$check" --list 0 --first-screen \
+                "$package" 2>/dev/null | sed -n 's/^  first screen: //p' >"$out/cells.txt" || true
+        fi
         ocr "$out/browser.png" "$language"
         echo "  $set/$id"
     done <"$sets/pages.tsv"
