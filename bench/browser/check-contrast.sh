@@ -25,10 +25,9 @@ check=${FOLIOBOX_CONTRAST_CHECK:-$repo/build/bench/foliobox_contrast_check}
 display=${FOLIOBOX_DISPLAY:-89}
 [ -x "$check" ] || { echo "no $check: build with scripts/build.sh first" >&2; exit 1; }
 
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$here/x-display.sh"
+trap stop_x EXIT
+start_x "$display"
 
 names=$(cut -f1 "$sets/pages.tsv" | uniq)
 [ $# -eq 0 ] || names="$*"

@@ -21,10 +21,9 @@ sqlite=/usr/share/doc/sqlite3
 pages=("$python" library/os.html "$python" library/stdtypes.html "$python" reference/datamodel.html
     "$python" genindex-A.html "$sqlite" lang_expr.html "$sqlite" cli.html "$sqlite" index.html)
 
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$here/x-display.sh"
+trap stop_x EXIT
+start_x "$display"
 
 for run in $(seq "$runs"); do
     for which in before after; do

@@ -31,9 +31,9 @@ viewer=${FOLIOBOX_VIEWER:-$repo/build/foliobox}
 # tells how many of its own words OCR reads off the viewer's screenshot.
 check=${FOLIOBOX_CONTRAST_CHECK:-$repo/build/bench/foliobox_contrast_check}
 displays=(${FOLIOBOX_DISPLAYS:-87 88 89})
-# The screen that gives the viewer's window a view of 1278 x 872 pixels
-# under openbox, the size the figures were first taken at.
-screen=1280x1024x24
+# x-display.sh's screen of 1280 x 1024 gives the viewer's window a view of
+# 1278 x 872 pixels under openbox, the size the figures were first taken at.
+. "$here/x-display.sh"
 # The viewer shows its splash picture for three seconds over the window.
 splash_seconds=4
 for tool in Xvfb openbox xdotool import convert chromium tesseract python3; do
@@ -42,22 +42,11 @@ done
 [ -x "$viewer" ] || { echo "no viewer at $viewer: build it first (scripts/build.sh)" >&2; exit 1; }
 
 work=$(mktemp -d /tmp/foliobox-compare.XXXXXX)
-pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-start_display() {
-    Xvfb ":$1" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do DISPLAY=":$1" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    DISPLAY=":$1" openbox >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 1
-}
 
 # Shows the package in folder $2 on display $1 and writes the view's pixels
 # (geometry $3, or the whole screen) to $4. The screen is taken once it has
@@ -128,9 +117,8 @@ ocr() {
 # $2 modulo the number of displays.
 worker() (
     local display=$1 slot=$2 geometry size line=0
-    pids=()
-    trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
-    start_display "$display"
+    trap stop_x EXIT
+    start_x "$display" openbox
     geometry=$(view_geometry "$display")
     size=$(echo "$geometry" | sed -E 's/^([0-9]+)x([0-9]+).*/\1,\2/')
     [ "$slot" = 0 ] && echo "view: $geometry (browser window $size)"
