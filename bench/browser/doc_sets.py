@@ -6,7 +6,9 @@ page, with the stylesheets and pictures it names (and what those stylesheets
 import or name with url()) beside it at their own paths under the set's
 folder. A page in a subfolder becomes main.htm at the package's top, so its
 relative links and sources are rewritten to start from the set's folder
-(../_static/x.css in library/os.html becomes _static/x.css). OUT/pages.tsv
+(../_static/x.css in library/os.html becomes _static/x.css); url() in the
+page's own style elements is not (no page of the sample in a subfolder has
+one). OUT/pages.tsv
 lists every page made: set, page id, language, package, the original page.
 
 Usage: doc_sets.py OUT [SET...]
