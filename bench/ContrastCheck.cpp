@@ -1,6 +1,6 @@
 // Prints, for the home page of each package named, how many of its words
 // the viewer draws in a colour that can't be told from what is painted under
-// them (a contrast ratio below TextContrast::invisibleRatio), how many are
+// them (a contrast ratio below PaintedContrast::invisibleRatio), how many are
 // hard to read (below WCAG's 3 for large text), and the first few of each
 // with their colours. Each package is shown in the program's real main
 // window, with the viewer's own readers and handlers, its view as wide as
@@ -12,7 +12,7 @@
 
 #include "frame/MyFrame.h"
 #include "package/DocumentReaders.h"
-#include "support/TextContrast.h"
+#include "support/PaintedContrast.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>
@@ -47,10 +47,10 @@ struct Options
 
 // Prints the words that lie whole on the first screen, in page order, for
 // telling how many of them OCR reads off the screenshot.
-void PrintFirstScreen(const std::vector<TextContrast::Word>& words)
+void PrintFirstScreen(const std::vector<PaintedContrast::Word>& words)
 {
     std::printf("  first screen:");
-    for (const TextContrast::Word& word : words)
+    for (const PaintedContrast::Word& word : words)
         if (wxRect(wxPoint(0, 0), firstScreen).Contains(word.box))
             std::printf(" %s", word.text.Strip(wxString::both).utf8_str().data());
     std::printf("\n");
@@ -61,11 +61,11 @@ std::string Hex(const wxColour& colour)
     return colour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString();
 }
 
-void List(const char* kind, const std::vector<TextContrast::Word>& words, int listed)
+void List(const char* kind, const std::vector<PaintedContrast::Word>& words, int listed)
 {
     for (int i = 0; i < listed && i < static_cast<int>(words.size()); ++i)
     {
-        const TextContrast::Word& word = words[i];
+        const PaintedContrast::Word& word = words[i];
         std::printf("    %s \"%s\" at %d,%d: %s on %s, ratio %.2f\n", kind,
                     word.text.utf8_str().data(), word.box.x, word.box.y, Hex(word.ink).c_str(),
                     Hex(word.background).c_str(), word.ratio);
@@ -86,12 +86,12 @@ void Check(const wxString& package, const Options& options)
     frame->Layout();
     wxTheApp->ProcessIdle();
     g_htmlWindow->Update();
-    const std::vector<TextContrast::Word> words = TextContrast::Measure(g_htmlWindow);
-    const auto invisible = TextContrast::Below(words, TextContrast::invisibleRatio);
-    const auto hard = TextContrast::Below(words, hardToReadRatio);
+    const std::vector<PaintedContrast::Word> words = PaintedContrast::Measure(g_htmlWindow);
+    const auto invisible = PaintedContrast::Below(words, PaintedContrast::invisibleRatio);
+    const auto hard = PaintedContrast::Below(words, hardToReadRatio);
     std::printf("%s: %zu words, %zu invisible (ratio < %.1f), %zu hard to read (< %.1f)\n",
                 package.utf8_str().data(), words.size(), invisible.size(),
-                TextContrast::invisibleRatio, hard.size(), hardToReadRatio);
+                PaintedContrast::invisibleRatio, hard.size(), hardToReadRatio);
     List("invisible", invisible, options.listed);
     List("hard to read", hard, options.listed);
     if (options.firstScreen)

@@ -1,11 +1,9 @@
 // Every word the viewer draws can be told from what is painted under it, on
 // pages whose colours are hostile: light text on dark boxes, labels on
 // inline backgrounds, translucent and unresolvable colours. The contrast is
-// read off the view's own drawing (TextContrast). Pages the viewer still
-// draws unreadably are listed as known faults, and their test fails once
-// they read, so that they move to the readable ones.
+// read off the view's own drawing (PaintedContrast).
 
-#include "support/TextContrast.h"
+#include "support/PaintedContrast.h"
 #include "support/ViewerTest.h"
 
 #include <wx/html/htmlwin.h>
@@ -23,17 +21,17 @@ struct ColourPage
     std::size_t words;
 };
 
-std::string Describe(const std::vector<TextContrast::Word>& words)
+std::string Describe(const std::vector<PaintedContrast::Word>& words)
 {
     std::string text;
-    for (const TextContrast::Word& word : words)
+    for (const PaintedContrast::Word& word : words)
         text += "\"" + word.text.ToStdString() + "\" " +
                 word.ink.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + " on " +
                 word.background.GetAsString(wxC2S_HTML_SYNTAX).ToStdString() + "; ";
     return text;
 }
 
-// Pages that a browser shows readable, and the viewer too.
+// Pages that a browser shows readable, as the viewer must.
 const ColourPage readablePages[] = {
     {"no styles", "", "<p>Plain words here</p>", 3},
     {"light text on a dark block", "div { background: #003; color: #fff }",
@@ -41,10 +39,6 @@ const ColourPage readablePages[] = {
     {"a dark page", "body { background: #111; color: #eee }", "<p>Light words on darkness</p>", 4},
     {"a gradient under light text", ".box { background: linear-gradient(#000, #222); color: #fff }",
      "<div class=\"box\">Words on a gradient</div>", 4},
-};
-
-// Pages that a browser shows readable and the viewer doesn't yet.
-const ColourPage knownUnreadablePages[] = {
     {"light labels on an inline background", ".label { background: #c00; color: #fff }",
      "<p>A function <span class=\"label\">inline</span> <span class=\"label\">static</span></p>",
      4},
@@ -61,6 +55,7 @@ const ColourPage knownUnreadablePages[] = {
      "body { background: #000; color: #fff } p { color: hsl(0, 0%, 90%) }",
      "<p>Light words on black</p>", 4},
 };
+
 }
 
 class ReadableTextTest : public ViewerTest
@@ -83,7 +78,7 @@ protected:
         {
             SCOPED_TRACE(pages[i].name);
             View()->LoadPage("foliobox.bin#zip:" + Entry(i));
-            const std::vector<TextContrast::Word> words = TextContrast::Measure(View());
+            const std::vector<PaintedContrast::Word> words = PaintedContrast::Measure(View());
             EXPECT_EQ(words.size(), pages[i].words) << Describe(words);
             check(words);
         }
@@ -97,8 +92,8 @@ TEST_F(ReadableTextTest, TextItsAuthorHidesIsFound)
 {
     const ColourPage hidden[] = {
         {"white on white", "", "<p><font color=\"#ffffff\">hidden</font> shown</p>", 2}};
-    MeasureEach(hidden, [](const std::vector<TextContrast::Word>& words) {
-        const auto invisible = TextContrast::Below(words, TextContrast::invisibleRatio);
+    MeasureEach(hidden, [](const std::vector<PaintedContrast::Word>& words) {
+        const auto invisible = PaintedContrast::Below(words, PaintedContrast::invisibleRatio);
         ASSERT_EQ(invisible.size(), 1u) << Describe(words);
         EXPECT_EQ(invisible[0].text.Strip(wxString::both), "hidden");
     });
@@ -106,24 +101,16 @@ TEST_F(ReadableTextTest, TextItsAuthorHidesIsFound)
 
 TEST_F(ReadableTextTest, EveryWordStandsOutFromWhatIsUnderIt)
 {
-    MeasureEach(readablePages, [](const std::vector<TextContrast::Word>& words) {
-        EXPECT_TRUE(TextContrast::Below(words, TextContrast::invisibleRatio).empty())
+    MeasureEach(readablePages, [](const std::vector<PaintedContrast::Word>& words) {
+        EXPECT_TRUE(PaintedContrast::Below(words, PaintedContrast::invisibleRatio).empty())
             << Describe(words);
-    });
-}
-
-TEST_F(ReadableTextTest, KnownUnreadablePagesStillAre)
-{
-    MeasureEach(knownUnreadablePages, [](const std::vector<TextContrast::Word>& words) {
-        EXPECT_FALSE(TextContrast::Below(words, TextContrast::invisibleRatio).empty())
-            << "every word now reads: move this page to readablePages. " << Describe(words);
     });
 }
 
 TEST(TextContrastRatio, IsWcagsRatio)
 {
-    EXPECT_NEAR(TextContrast::Ratio(*wxBLACK, *wxWHITE), 21.0, 0.01);
-    EXPECT_NEAR(TextContrast::Ratio(*wxWHITE, *wxWHITE), 1.0, 0.01);
+    EXPECT_NEAR(PaintedContrast::Ratio(*wxBLACK, *wxWHITE), 21.0, 0.01);
+    EXPECT_NEAR(PaintedContrast::Ratio(*wxWHITE, *wxWHITE), 1.0, 0.01);
     // WCAG's own example of the least grey on white that passes 4.5: #767676.
-    EXPECT_NEAR(TextContrast::Ratio(wxColour(0x76, 0x76, 0x76), *wxWHITE), 4.54, 0.01);
+    EXPECT_NEAR(PaintedContrast::Ratio(wxColour(0x76, 0x76, 0x76), *wxWHITE), 4.54, 0.01);
 }

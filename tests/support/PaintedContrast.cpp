@@ -1,7 +1,9 @@
 // Each word's contrast against what is painted under it, from the view's
 // own drawing of the page into a bitmap.
 
-#include "support/TextContrast.h"
+#include "support/PaintedContrast.h"
+
+#include "page/TextContrast.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -11,7 +13,6 @@
 #include <wx/wxcrt.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <numeric>
@@ -36,18 +37,6 @@ wxColour Unpacked(std::uint32_t rgb)
     return wxColour((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
 }
 
-double Channel(unsigned char value)
-{
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const wxColour& colour)
-{
-    return 0.2126 * Channel(colour.Red()) + 0.7152 * Channel(colour.Green()) +
-           0.0722 * Channel(colour.Blue());
-}
-
 // Whether the cell is a word that a reader reads: text with a letter or a
 // digit. A picture's alternative text is no text it draws, and separators
 // ("|", bullets) are often drawn faint on purpose.
@@ -61,9 +50,9 @@ bool IsWord(const wxHtmlCell& cell)
 }
 
 // The words of the page in page order, each with its box on the page.
-std::vector<TextContrast::Word> Words(const wxHtmlCell* root)
+std::vector<PaintedContrast::Word> Words(const wxHtmlCell* root)
 {
-    std::vector<TextContrast::Word> words;
+    std::vector<PaintedContrast::Word> words;
     const wxHtmlCell* cell = root;
     while (cell)
     {
@@ -85,7 +74,7 @@ std::vector<TextContrast::Word> Words(const wxHtmlCell* root)
 
 // Fills in the word's colours from the pixels of its box in the strip drawn
 // from page height top.
-void Measure(TextContrast::Word& word, const wxImage& strip, int top)
+void Measure(PaintedContrast::Word& word, const wxImage& strip, int top)
 {
     const wxRect box = wxRect(word.box.x, word.box.y - top, word.box.width, word.box.height)
                            .Intersect(wxRect(0, 0, strip.GetWidth(), strip.GetHeight()));
@@ -103,7 +92,7 @@ void Measure(TextContrast::Word& word, const wxImage& strip, int top)
     word.ratio = 1;
     for (const auto& [rgb, count] : counts)
     {
-        const double ratio = TextContrast::Ratio(word.background, Unpacked(rgb));
+        const double ratio = PaintedContrast::Ratio(word.background, Unpacked(rgb));
         if (ratio > word.ratio)
         {
             word.ratio = ratio;
@@ -113,13 +102,15 @@ void Measure(TextContrast::Word& word, const wxImage& strip, int top)
 }
 }
 
-double TextContrast::Ratio(const wxColour& one, const wxColour& other)
+double PaintedContrast::Ratio(const wxColour& one, const wxColour& other)
 {
-    const double a = Luminance(one), b = Luminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    auto packed = [](const wxColour& colour) {
+        return static_cast<std::uint32_t>(colour.Red()) << 16 | colour.Green() << 8 | colour.Blue();
+    };
+    return TextContrast::Ratio(packed(one), packed(other));
 }
 
-std::vector<TextContrast::Word> TextContrast::Measure(wxHtmlWindow* view)
+std::vector<PaintedContrast::Word> PaintedContrast::Measure(wxHtmlWindow* view)
 {
     wxHtmlContainerCell* root = view->GetInternalRepresentation();
     if (!root)
@@ -164,8 +155,8 @@ std::vector<TextContrast::Word> TextContrast::Measure(wxHtmlWindow* view)
     return words;
 }
 
-std::vector<TextContrast::Word> TextContrast::Below(const std::vector<Word>& words,
-                                                    double threshold)
+std::vector<PaintedContrast::Word> PaintedContrast::Below(const std::vector<Word>& words,
+                                                          double threshold)
 {
     std::vector<Word> below;
     std::copy_if(words.begin(), words.end(), std::back_inserter(below),

@@ -11,7 +11,7 @@
 
 class wxHtmlWindow;
 
-class TextContrast
+class PaintedContrast
 {
 public:
     // A word as drawn: where it is on the page, the colour that covers most
