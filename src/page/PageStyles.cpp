@@ -92,6 +92,20 @@ ElementStyle::Display DisplayOf(const std::string& display)
     return Display::Inline;
 }
 
+ElementStyle::WhiteSpace WhiteSpaceOf(const std::string& value)
+{
+    using WhiteSpace = ElementStyle::WhiteSpace;
+    if (value == "pre")
+        return WhiteSpace::Pre;
+    if (value == "pre-wrap" || value == "break-spaces")
+        return WhiteSpace::PreWrap;
+    if (value == "pre-line")
+        return WhiteSpace::PreLine;
+    if (value == "nowrap")
+        return WhiteSpace::NoWrap;
+    return WhiteSpace::Normal;
+}
+
 // "smaller" and "larger" step a font by a browser's ratio between two
 // neighbouring sizes of its keyword table, about 1.2.
 constexpr int smallerNumerator = 5, smallerDenominator = 6;
@@ -272,14 +286,33 @@ bool ElementStyle::operator==(const ElementStyle& other) const
 {
     auto fields = [](const ElementStyle& style) {
         return std::tie(style.display, style.hidden, style.floating, style.flexRow,
-                        style.preformatted, style.bold, style.italic, style.monospace,
+                        style.whiteSpace, style.bold, style.italic, style.monospace,
                         style.underline, style.lineThrough, style.listStyleNone, style.fontSize,
                         style.colour, style.ownColour, style.background, style.textAlign,
                         style.marginLeft, style.marginRight, style.marginTop, style.marginBottom,
                         style.paddingLeft, style.paddingRight, style.paddingTop,
-                        style.paddingBottom, style.width);
+                        style.paddingBottom, style.width, style.borderTop, style.borderRight,
+                        style.borderBottom, style.borderLeft, style.boxWidth, style.maxWidth,
+                        style.borderBox, style.marginLeftAuto, style.marginRightAuto);
     };
     return fields(*this) == fields(other);
+}
+
+bool ElementStyle::Border::operator==(const Border& other) const
+{
+    return width == other.width && colour == other.colour;
+}
+
+bool ElementStyle::Measure::operator==(const Measure& other) const
+{
+    return unit == other.unit && value == other.value;
+}
+
+bool ElementStyle::DrawsBox() const
+{
+    return borderTop.width > 0 || borderRight.width > 0 || borderBottom.width > 0 ||
+           borderLeft.width > 0 || boxWidth.unit != Measure::Unit::Auto ||
+           maxWidth.unit != Measure::Unit::Auto;
 }
 
 PageStyles::PageStyles(const HtmlTree& tree, const std::string& pageLocation, int viewWidth,
@@ -594,8 +627,7 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
     const std::string visibility = own("visibility");
     style.hidden = visibility.empty() ? parent.hidden : visibility != "visible";
     const std::string whiteSpace = own("white-space");
-    style.preformatted =
-        whiteSpace.empty() ? parent.preformatted : whiteSpace == "pre" || whiteSpace == "pre-wrap";
+    style.whiteSpace = whiteSpace.empty() ? parent.whiteSpace : WhiteSpaceOf(whiteSpace);
     const std::string weight = own("font-weight");
     style.bold = weight.empty()
                      ? parent.bold
@@ -648,5 +680,91 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
         if (!css.is_predefined())
             style.width = Pixels(css, style.fontSize);
     }
+    ComputeBox(cascaded, style);
+    // A floated box's width, and those of the items of a row, are shares of
+    // a row that the sidebar guess makes columns of; alone in its line a
+    // box of that width would only push what follows it down.
+    if (style.floating != ElementStyle::Float::None || parent.flexRow)
+        style.boxWidth = style.maxWidth = ElementStyle::Measure();
     return style;
+}
+
+void PageStyles::ComputeBox(const litehtml::style& cascaded, ElementStyle& style) const
+{
+    const struct
+    {
+        const char* name;
+        ElementStyle::Border& border;
+    } sides[] = {{"top", style.borderTop},
+                 {"right", style.borderRight},
+                 {"bottom", style.borderBottom},
+                 {"left", style.borderLeft}};
+    for (const auto& side : sides)
+    {
+        const std::string prefix = std::string("border-") + side.name;
+        const char* borderStyle = cascaded.get_property((prefix + "-style").c_str());
+        if (!borderStyle || LowerCase(borderStyle) == "none" || LowerCase(borderStyle) == "hidden")
+            continue;
+        const char* width = cascaded.get_property((prefix + "-width").c_str());
+        side.border.width = BorderWidth(width ? LowerCase(width) : "medium", style.fontSize);
+        // Without a colour of its own a border takes the text's, as CSS's
+        // currentColor.
+        side.border.colour = style.colour;
+        if (const char* colour = cascaded.get_property((prefix + "-color").c_str()))
+            if (const std::optional<std::uint32_t> rgb = Rgb(colour, m_document->container()))
+                side.border.colour = *rgb;
+    }
+    style.boxWidth = MeasureOf(cascaded.get_property("width"), style.fontSize);
+    style.maxWidth = MeasureOf(cascaded.get_property("max-width"), style.fontSize);
+    if (const char* sizing = cascaded.get_property("box-sizing"))
+        style.borderBox = LowerCase(sizing) == "border-box";
+    auto isAuto = [&cascaded](const char* name) {
+        const char* value = cascaded.get_property(name);
+        return value && LowerCase(value) == "auto";
+    };
+    style.marginLeftAuto = isAuto("margin-left");
+    style.marginRightAuto = isAuto("margin-right");
+}
+
+int PageStyles::BorderWidth(const std::string& value, int fontSize) const
+{
+    // A browser's widths of the keywords.
+    static const struct
+    {
+        const char* name;
+        int pixels;
+    } keywords[] = {{"thin", 1}, {"medium", 3}, {"thick", 5}};
+    for (const auto& keyword : keywords)
+        if (value == keyword.name)
+            return keyword.pixels;
+    litehtml::css_length css;
+    css.fromString(value, "");
+    if (css.is_predefined() || css.units() == litehtml::css_units_percentage)
+        return 0;
+    return std::clamp(Pixels(css, fontSize), 0, maxBorderPx);
+}
+
+ElementStyle::Measure PageStyles::MeasureOf(const char* value, int fontSize) const
+{
+    using Measure = ElementStyle::Measure;
+    Measure measure;
+    if (!value)
+        return measure;
+    litehtml::css_length css;
+    css.fromString(value, "auto");
+    if (css.is_predefined() || !std::isfinite(css.val()) || css.val() < 0)
+        return measure;
+    if (css.units() == litehtml::css_units_percentage)
+    {
+        // No wider than the block around it.
+        constexpr float hundredthsPerPercent = 100;
+        measure.unit = Measure::Unit::Percent;
+        measure.value = static_cast<int>(std::min(css.val(), 100.0f) * hundredthsPerPercent);
+    }
+    else
+    {
+        measure.unit = Measure::Unit::Pixels;
+        measure.value = std::max(0, Pixels(css, fontSize));
+    }
+    return measure;
 }

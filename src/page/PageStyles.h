@@ -38,13 +38,44 @@ struct ElementStyle
         Left,
         Right,
     };
+    // How the element's text keeps its white space: CSS's white-space.
+    enum class WhiteSpace
+    {
+        Normal,  // spaces and newlines collapsed, lines wrapped
+        NoWrap,  // collapsed, never wrapped
+        Pre,     // kept, never wrapped
+        PreWrap, // kept, wrapped at the view's edge
+        PreLine, // spaces collapsed, newlines kept, wrapped
+    };
     static constexpr std::uint32_t transparent = 0xFFFFFFFF;
+
+    // One side's border, drawn solid: none where its width is 0.
+    struct Border
+    {
+        int width = 0;
+        std::uint32_t colour = 0; // 0xRRGGBB
+        bool operator==(const Border& other) const;
+    };
+    // A width that the view resolves at its own width as the window
+    // changes: pixels, or a share of the width of the block around it.
+    struct Measure
+    {
+        enum class Unit
+        {
+            Auto,
+            Pixels,
+            Percent,
+        };
+        Unit unit = Unit::Auto;
+        int value = 0; // pixels, or hundredths of a percent
+        bool operator==(const Measure& other) const;
+    };
 
     Display display = Display::Inline;
     bool hidden = false; // visibility: hidden or collapse
     Float floating = Float::None;
     bool flexRow = false; // display: flex, its items side by side
-    bool preformatted = false;
+    WhiteSpace whiteSpace = WhiteSpace::Normal;
     bool bold = false;
     bool italic = false;
     bool monospace = false;
@@ -58,7 +89,23 @@ struct ElementStyle
     std::string textAlign;                  // "left", "center", "right", "justify", or empty
     int marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
     int paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-    int width = -1; // -1 for auto
+    int width = -1; // -1 for auto, percentages of the view's width as it is styled for
+
+    // The box drawn around a block: its borders, and its measure, which
+    // follows the view's width as the window changes. With box-sizing:
+    // border-box the measure holds the padding and borders, as CSS says.
+    Border borderTop, borderRight, borderBottom, borderLeft;
+    Measure boxWidth, maxWidth;
+    bool borderBox = false;
+    bool marginLeftAuto = false, marginRightAuto = false;
+
+    // Spaces and newlines kept (pre, pre-wrap), as the view's PRE keeps them.
+    bool Preformatted() const
+    {
+        return whiteSpace == WhiteSpace::Pre || whiteSpace == WhiteSpace::PreWrap;
+    }
+    // A border drawn, or a measure of its own: the block is a box of the view.
+    bool DrawsBox() const;
 
     bool operator==(const ElementStyle& other) const;
 };
@@ -95,6 +142,10 @@ public:
     // the writer's shares of the time, on one thread, are nearly all of it.
     static constexpr unsigned maxThreads = 8;
 
+    // The widest border drawn, in pixels: wider than any page draws one,
+    // narrow enough that a border never hides its block.
+    static constexpr int maxBorderPx = 64;
+
 private:
     // A thread's start costs tens of microseconds; a range of fewer elements
     // than this is styled in about a millisecond, so it isn't worth one.
@@ -124,6 +175,13 @@ private:
     static std::vector<std::size_t> Ranges(std::size_t count, unsigned threads);
     litehtml::css Stylesheets(const HtmlTree& tree, const std::string& pageLocation);
     ElementStyle Compute(const litehtml::style& cascaded, const ElementStyle& parent) const;
+    // The box of the style's element: its borders, measure and auto margins.
+    void ComputeBox(const litehtml::style& cascaded, ElementStyle& style) const;
+    // A border-width value in pixels, for an element whose font is fontSize
+    // pixels.
+    int BorderWidth(const std::string& value, int fontSize) const;
+    // A width or max-width value; a percentage is kept as one.
+    ElementStyle::Measure MeasureOf(const char* value, int fontSize) const;
     // A length in pixels, for an element whose font is fontSize pixels;
     // percentages of the view's width.
     int Pixels(litehtml::css_length length, int fontSize) const;

@@ -150,6 +150,18 @@ void ViewMarkupWriter::WriteBody()
 
     Frame frame;
     frame.close = "</body>";
+    // A body of a measure of its own, such as a centred column of text, is
+    // a box of the view inside the view's borders.
+    if (const ElementStyle* style = m_styles.Of(*body))
+    {
+        frame.whiteSpace = style->whiteSpace;
+        if (style->DrawsBox())
+        {
+            m_out += BlockTagOpening(DrawnBoxAttributes(*style, true));
+            frame.close = BlockTagEnd() + frame.close;
+            ++frame.depth;
+        }
+    }
     frame.items = ItemsOf(*body, frame);
     m_frames.push_back(std::move(frame));
     while (!m_frames.empty())
@@ -281,8 +293,8 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
         return;
     WriteStyleFonts(element);
     WriteBlockBox(element);
-    if (style && style->preformatted)
-        element.frame.preformatted = true;
+    if (style)
+        element.frame.whiteSpace = style->whiteSpace;
     Open(element);
 }
 
@@ -295,6 +307,7 @@ ViewMarkupWriter::Element ViewMarkupWriter::Begin(const GumboNode& node, GumboTa
     frame.depth = parent.depth;
     frame.nesting = parent.nesting;
     frame.preformatted = parent.preformatted;
+    frame.whiteSpace = parent.whiteSpace;
     frame.flat = parent.flat;
     frame.table = parent.table;
     frame.row = parent.row;
@@ -456,6 +469,11 @@ void ViewMarkupWriter::WriteText(const GumboNode& node)
     {
         AppendEscaped(m_out, text, false);
         m_run.AfterPreformattedText(text);
+        return;
+    }
+    if (Top().whiteSpace != ElementStyle::WhiteSpace::Normal)
+    {
+        WriteSpacedText(node);
         return;
     }
     // The view makes every run of spaces one space itself; so does this,
