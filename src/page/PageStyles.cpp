@@ -92,18 +92,30 @@ ElementStyle::Display DisplayOf(const std::string& display)
     return Display::Inline;
 }
 
-ElementStyle::WhiteSpace WhiteSpaceOf(const std::string& value)
+// A white-space value, or none for one that a browser drops: the engine
+// keeps the last declaration, valid or not, where a browser keeps the last
+// valid one. The forms that old browsers took for pre-wrap, which pages
+// declare after it, are taken for it.
+std::optional<ElementStyle::WhiteSpace> WhiteSpaceOf(const std::string& value)
 {
     using WhiteSpace = ElementStyle::WhiteSpace;
-    if (value == "pre")
-        return WhiteSpace::Pre;
-    if (value == "pre-wrap" || value == "break-spaces")
-        return WhiteSpace::PreWrap;
-    if (value == "pre-line")
-        return WhiteSpace::PreLine;
-    if (value == "nowrap")
-        return WhiteSpace::NoWrap;
-    return WhiteSpace::Normal;
+    static const struct
+    {
+        const char* name;
+        WhiteSpace whiteSpace;
+    } values[] = {{"normal", WhiteSpace::Normal},
+                  {"nowrap", WhiteSpace::NoWrap},
+                  {"pre", WhiteSpace::Pre},
+                  {"pre-wrap", WhiteSpace::PreWrap},
+                  {"break-spaces", WhiteSpace::PreWrap},
+                  {"-moz-pre-wrap", WhiteSpace::PreWrap},
+                  {"-pre-wrap", WhiteSpace::PreWrap},
+                  {"-o-pre-wrap", WhiteSpace::PreWrap},
+                  {"pre-line", WhiteSpace::PreLine}};
+    for (const auto& known : values)
+        if (value == known.name)
+            return known.whiteSpace;
+    return std::nullopt;
 }
 
 // "smaller" and "larger" step a font by a browser's ratio between two
@@ -627,7 +639,7 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
     const std::string visibility = own("visibility");
     style.hidden = visibility.empty() ? parent.hidden : visibility != "visible";
     const std::string whiteSpace = own("white-space");
-    style.whiteSpace = whiteSpace.empty() ? parent.whiteSpace : WhiteSpaceOf(whiteSpace);
+    style.whiteSpace = WhiteSpaceOf(whiteSpace).value_or(parent.whiteSpace);
     const std::string weight = own("font-weight");
     style.bold = weight.empty()
                      ? parent.bold

@@ -153,6 +153,12 @@ const WriterCase writerCases[] = {
     {"preOutsidePreBreaksNoLine", SpacedText("pre", "a  b\nc"),
      "<div>a" + nbsp + nbsp + "b<br>c</div>", ""},
     {"preLineKeepsOnlyNewlines", SpacedText("pre-line", "a   b \n  c"), "<div>a b<br>c</div>", ""},
+    {"preWrapOfOldBrowsersDeclaredLastTakenForIt",
+     "<pre style=\"white-space:pre-wrap;white-space:-o-pre-wrap\">a</pre>", "<p><tt>a</tt></p>",
+     "<pre"},
+    {"unknownWhiteSpaceKeepsTheInherited",
+     SpacedText("pre-wrap", "<span style=\"white-space:bogus\">a  b</span>"),
+     "<div>a" + nbsp + " b</div>", ""},
     {"nowrapJoinsWords", SpacedText("nowrap", "a  \n b"), "<div>a" + nbsp + "b</div>", "<br>"},
     // Inline SVG.
     {"inlinePicturesAtTheirLocations", "<svg width=10 height=10></svg><svg></svg>",
