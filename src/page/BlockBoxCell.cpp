@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr int hundredthsOfAll = 10000; // 100%, in hundredths of a percent
+constexpr int wholePercent = 100;
 }
 
 BlockBoxCell::BlockBoxCell(wxHtmlContainerCell* parent) : wxHtmlContainerCell(parent) {}
@@ -40,10 +40,10 @@ int BlockBoxCell::BoxWidth(int room) const
     const int frame = At(Side::Left).border + At(Side::Left).padding + At(Side::Right).border +
                       At(Side::Right).padding;
     auto resolve = [&](Measure measure) {
-        const int pixels =
-            measure.percent
-                ? static_cast<int>(static_cast<long long>(room) * measure.value / hundredthsOfAll)
-                : measure.value;
+        const int pixels = measure.percent
+                               ? static_cast<int>(static_cast<long long>(room) * measure.value /
+                                                  (wholePercent * Measure::perPercent))
+                               : measure.value;
         return m_borderBox ? pixels : pixels + frame;
     };
     int box = m_width.value >= 0 ? resolve(m_width) : room;
@@ -56,26 +56,26 @@ int BlockBoxCell::BoxWidth(int room) const
 
 void BlockBoxCell::Layout(int w)
 {
-    if (w != m_LastLayout)
+    // The toolkit's layout does nothing at the width it last laid out at;
+    // the indentations are set here, not with SetIndent, which would undo
+    // that.
+    const bool again = w != m_LastLayout;
+    const int room = std::max(w, 1);
+    const int spare = room - BoxWidth(room);
+    if (again)
     {
-        const int room = std::max(w, 1);
-        m_boxWidth = BoxWidth(room);
-        const int spare = room - m_boxWidth;
+        m_boxWidth = room - spare;
         m_boxLeft = m_place == Place::Centre ? spare / 2 : m_place == Place::Right ? spare : 0;
-        // The indentations are the box's place, borders and padding; set
-        // here, not with SetIndent, which would undo the last layout's
-        // width that the toolkit compares w with.
         m_IndentLeft = m_boxLeft + At(Side::Left).border + At(Side::Left).padding;
         m_IndentRight = spare - m_boxLeft + At(Side::Right).border + At(Side::Right).padding;
         m_IndentTop = At(Side::Top).border + At(Side::Top).padding;
         m_IndentBottom = At(Side::Bottom).border + At(Side::Bottom).padding;
-        wxHtmlContainerCell::Layout(w);
-        // The room beside the box is none of its content's width, which a
-        // table sizes its columns by.
-        m_MaxTotalWidth = std::max(0, m_MaxTotalWidth - spare);
-        return;
     }
     wxHtmlContainerCell::Layout(w);
+    // The room beside the box is none of its content's width, which a
+    // table sizes its columns by.
+    if (again)
+        m_MaxTotalWidth = std::max(0, m_MaxTotalWidth - spare);
 }
 
 void BlockBoxCell::Draw(wxDC& dc, int x, int y, int view_y1, int view_y2, wxHtmlRenderingInfo& info)

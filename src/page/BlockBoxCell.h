@@ -27,6 +27,7 @@ public:
     // negative for none.
     struct Measure
     {
+        static constexpr int perPercent = 100; // a share's value in one percent
         int value = -1;
         bool percent = false;
     };

@@ -769,9 +769,9 @@ ElementStyle::Measure PageStyles::MeasureOf(const char* value, int fontSize) con
     if (css.units() == litehtml::css_units_percentage)
     {
         // No wider than the block around it.
-        constexpr float hundredthsPerPercent = 100;
+        constexpr float whole = 100;
         measure.unit = Measure::Unit::Percent;
-        measure.value = static_cast<int>(std::min(css.val(), 100.0f) * hundredthsPerPercent);
+        measure.value = static_cast<int>(std::min(css.val(), whole) * Measure::perPercent);
     }
     else
     {

@@ -66,6 +66,8 @@ struct ElementStyle
             Pixels,
             Percent,
         };
+        // A percentage's value is in hundredths of a percent.
+        static constexpr int perPercent = 100;
         Unit unit = Unit::Auto;
         int value = 0; // pixels, or hundredths of a percent
         bool operator==(const Measure& other) const;

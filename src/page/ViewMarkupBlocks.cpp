@@ -115,7 +115,8 @@ std::string MeasureValue(const ElementStyle::Measure& measure)
     case Unit::Percent:
     {
         char text[16];
-        std::snprintf(text, sizeof text, "%d.%02d%%", measure.value / 100, measure.value % 100);
+        const int per = ElementStyle::Measure::perPercent;
+        std::snprintf(text, sizeof text, "%d.%02d%%", measure.value / per, measure.value % per);
         return text;
     }
     }
