@@ -703,26 +703,33 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
 
 void PageStyles::ComputeBox(const litehtml::style& cascaded, ElementStyle& style) const
 {
+    // Only blocks are drawn as boxes; an inline element's box costs no
+    // look-ups.
+    if (style.display == ElementStyle::Display::Inline ||
+        style.display == ElementStyle::Display::None)
+        return;
     const struct
     {
-        const char* name;
+        const char* style;
+        const char* width;
+        const char* colour;
         ElementStyle::Border& border;
-    } sides[] = {{"top", style.borderTop},
-                 {"right", style.borderRight},
-                 {"bottom", style.borderBottom},
-                 {"left", style.borderLeft}};
+    } sides[] = {
+        {"border-top-style", "border-top-width", "border-top-color", style.borderTop},
+        {"border-right-style", "border-right-width", "border-right-color", style.borderRight},
+        {"border-bottom-style", "border-bottom-width", "border-bottom-color", style.borderBottom},
+        {"border-left-style", "border-left-width", "border-left-color", style.borderLeft}};
     for (const auto& side : sides)
     {
-        const std::string prefix = std::string("border-") + side.name;
-        const char* borderStyle = cascaded.get_property((prefix + "-style").c_str());
+        const char* borderStyle = cascaded.get_property(side.style);
         if (!borderStyle || LowerCase(borderStyle) == "none" || LowerCase(borderStyle) == "hidden")
             continue;
-        const char* width = cascaded.get_property((prefix + "-width").c_str());
+        const char* width = cascaded.get_property(side.width);
         side.border.width = BorderWidth(width ? LowerCase(width) : "medium", style.fontSize);
         // Without a colour of its own a border takes the text's, as CSS's
         // currentColor.
         side.border.colour = style.colour;
-        if (const char* colour = cascaded.get_property((prefix + "-color").c_str()))
+        if (const char* colour = cascaded.get_property(side.colour))
             if (const std::optional<std::uint32_t> rgb = Rgb(colour, m_document->container()))
                 side.border.colour = *rgb;
     }
@@ -775,8 +782,15 @@ ElementStyle::Measure PageStyles::MeasureOf(const char* value, int fontSize) con
     }
     else
     {
+        const int pixels = Pixels(css, fontSize);
+        // Narrower than a word or two, a box hides its text (as a
+        // clipped label for screen readers does) rather than sets its
+        // measure: in the view, which clips nothing, it would stand a
+        // word on each line.
+        if (pixels < minMeasurePx)
+            return measure;
         measure.unit = Measure::Unit::Pixels;
-        measure.value = std::max(0, Pixels(css, fontSize));
+        measure.value = pixels;
     }
     return measure;
 }

@@ -147,6 +147,9 @@ public:
     // The widest border drawn, in pixels: wider than any page draws one,
     // narrow enough that a border never hides its block.
     static constexpr int maxBorderPx = 64;
+    // The narrowest width or max-width in pixels that is drawn: about two
+    // words of the root font.
+    static constexpr int minMeasurePx = 4 * rootFontPx;
 
 private:
     // A thread's start costs tens of microseconds; a range of fewer elements

@@ -141,6 +141,9 @@ const WriterCase writerCases[] = {
     {"bodyOfAMeasureIsABox", "<style>body{max-width:600px;margin:0 auto;padding:0 1em}</style>x",
      "<block padright=\"16\" padleft=\"16\" maxwidth=\"600\" place=\"center\">x</block></body>",
      ""},
+    {"measureOfAHidingBoxIgnored",
+     "<a style=\"display:block;width:1px;overflow:hidden\" href=\"#c\">Skip</a>", "<div><a",
+     "width"},
     {"floatedWidthIsLeftToTheSidebarGuess",
      "<div style=\"float:left;width:80%\">side</div><p>main</p>", "<div>side</div>", "width="},
     // White space kept outside the view's PRE.
