@@ -7,7 +7,6 @@
 #include "page/ViewMarkupParts.h"
 #include "page/ViewMarkupWriter.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -57,10 +56,10 @@ struct SpaceRun
     bool beforeNewline = false;
 };
 
-// Appends a run of count white space characters of one line, that starts at
-// column (counted on from there), as the mode keeps them. A kept space is a
-// no-break space, but for the last of a run where the line may wrap, an
-// ordinary one, except at the start of a line, where the view drops it.
+// Appends a run of white space within one line, which starts at column
+// (counted on past it), as the mode keeps it. A kept space is a no-break
+// space, but for the last of a run where the line may wrap: an ordinary one,
+// except at the start of a line, where the view would drop it.
 void AppendSpaces(std::string& out, std::string_view run, std::size_t& column,
                   ElementStyle::WhiteSpace mode, SpaceRun where)
 {
