@@ -320,11 +320,15 @@ bool ElementStyle::Measure::operator==(const Measure& other) const
     return unit == other.unit && value == other.value;
 }
 
+bool ElementStyle::HasMeasure() const
+{
+    return boxWidth.unit != Measure::Unit::Auto || maxWidth.unit != Measure::Unit::Auto;
+}
+
 bool ElementStyle::DrawsBox() const
 {
     return borderTop.width > 0 || borderRight.width > 0 || borderBottom.width > 0 ||
-           borderLeft.width > 0 || boxWidth.unit != Measure::Unit::Auto ||
-           maxWidth.unit != Measure::Unit::Auto;
+           borderLeft.width > 0 || HasMeasure();
 }
 
 PageStyles::PageStyles(const HtmlTree& tree, const std::string& pageLocation, int viewWidth,

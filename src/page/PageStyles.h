@@ -106,6 +106,8 @@ struct ElementStyle
     {
         return whiteSpace == WhiteSpace::Pre || whiteSpace == WhiteSpace::PreWrap;
     }
+    // A width or max-width of its own.
+    bool HasMeasure() const;
     // A border drawn, or a measure of its own: the block is a box of the view.
     bool DrawsBox() const;
 

@@ -151,11 +151,13 @@ void ViewMarkupWriter::WriteBody()
     Frame frame;
     frame.close = "</body>";
     // A body of a measure of its own, such as a centred column of text, is
-    // a box of the view inside the view's borders.
+    // a box of the view inside the view's borders. Without one, its borders
+    // are left out: pages draw them in the page's colour as a margin, which
+    // the view's borders already are.
     if (const ElementStyle* style = m_styles.Of(*body))
     {
         frame.whiteSpace = style->whiteSpace;
-        if (style->DrawsBox())
+        if (style->HasMeasure())
         {
             m_out += BlockTagOpening(DrawnBoxAttributes(*style, true));
             frame.close = BlockTagEnd() + frame.close;

@@ -144,6 +144,8 @@ const WriterCase writerCases[] = {
     {"measureOfAHidingBoxIgnored",
      "<a style=\"display:block;width:1px;overflow:hidden\" href=\"#c\">Skip</a>", "<div><a",
      "width"},
+    {"bodyBorderWithoutAMeasureLeftToTheViewsBorders",
+     "<style>body{border:40px solid #eee;padding:0 10px}</style>x", "x</body>", "<block"},
     {"floatedWidthIsLeftToTheSidebarGuess",
      "<div style=\"float:left;width:80%\">side</div><p>main</p>", "<div>side</div>", "width="},
     // White space kept outside the view's PRE.
