@@ -189,7 +189,7 @@ TEST_F(StyledPagesTest, CentredMeasureFollowsTheWindowAsInABrowser)
     // borders are the body's margins: its text starts where the browser's
     // does, the DIV at the right of the body's half.
     constexpr int measure = 640, tolerance = 4;
-    for (const int width : {1200, 900})
+    for (const int width : {1000, 800})
     {
         SCOPED_TRACE(width);
         Frame()->SetSize(wxSize(width, 700));
