@@ -11,10 +11,12 @@
 // styles is laid out exactly as the toolkit lays out its own markup.
 
 #include "frame/CommandIds.h"
+#include "frame/MyFrame.h"
 #include "package/InlinePictureFSHandler.h"
 #include "package/PackageFSHandler.h"
 #include "package/WholeStream.h"
 #include "page/PageCharset.h"
+#include "support/EventLoop.h"
 #include "support/PageCells.h"
 #include "support/ViewerTest.h"
 
@@ -27,6 +29,8 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +99,33 @@ wxImage PaintedPage(wxHtmlWindow* view)
     return bitmap.ConvertToImage();
 }
 
+// The right edge of the page's rightmost word.
+int RightmostWordEdge(const wxHtmlWindow* view)
+{
+    int right = 0;
+    FindCell(view, [&](const wxHtmlCell& cell) {
+        if (!cell.GetFirstChild() && !cell.ConvertToText(nullptr).Strip(wxString::both).empty())
+            right = std::max(right, cell.GetAbsPos().x + cell.GetWidth());
+        return false;
+    });
+    return right;
+}
+
+// The page as the view draws it, its first height pixels, on white.
+wxImage DrawnPage(const wxHtmlWindow* view, int height)
+{
+    wxBitmap bitmap(view->GetClientSize().x, height);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    wxHtmlRenderingInfo info;
+    wxDefaultHtmlRenderingStyle style;
+    info.SetStyle(&style);
+    view->GetInternalRepresentation()->Draw(dc, 0, 0, 0, height, info);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
 // How many pixels of the cell's box in the painted page are within a few
 // steps of colour in each channel.
 int PixelsNear(const wxImage& painted, const wxHtmlCell& cell, const wxColour& colour)
@@ -108,6 +139,11 @@ int PixelsNear(const wxImage& painted, const wxHtmlCell& cell, const wxColour& c
                     std::abs(painted.GetGreen(x, y) - colour.Green()) < nearSteps &&
                     std::abs(painted.GetBlue(x, y) - colour.Blue()) < nearSteps;
     return near;
+}
+
+wxColour PixelAt(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 }
 
@@ -250,6 +286,76 @@ TEST_F(StyledPagesTest, TextReadsOnTheBackgroundsPaintedUnderIt)
     ASSERT_TRUE(shaded);
     EXPECT_GT(PixelsNear(painted, *shaded, wxColour(0xe6, 0xe6, 0xff)), shaded->GetWidth());
     EXPECT_EQ(PixelsNear(painted, *shaded, *wxBLUE), 0);
+}
+
+TEST_F(StyledPagesTest, CentredMeasureFollowsTheWindowAsInABrowser)
+{
+    std::string text = "<p>Start</p><p>";
+    for (int i = 0; i < 200; ++i)
+        text += " words";
+    Show(text + "</p><div class=\"half\">Half</div>",
+         "<style>body { max-width: 40em; margin: 0 auto } .half { width: 50%; margin-left: auto }"
+         "</style>");
+    // A browser's body is 640 pixels wide, centred in the view, whose
+    // borders are the body's margins: its text starts where the browser's
+    // does, the DIV at the right of the body's half.
+    constexpr int measure = 640, tolerance = 4;
+    for (const int width : {1000, 800})
+    {
+        SCOPED_TRACE(width);
+        Frame()->SetSize(wxSize(width, 700));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return Frame()->GetSize().x == width; }));
+        RunEventLoopFor(100);
+        const int left = (View()->GetClientSize().x - measure) / 2;
+        ASSERT_TRUE(WordCell(View(), "Start") && WordCell(View(), "Half"));
+        EXPECT_NEAR(WordCell(View(), "Start")->GetAbsPos().x, left, tolerance);
+        EXPECT_NEAR(WordCell(View(), "Half")->GetAbsPos().x, left + measure / 2, tolerance);
+        EXPECT_LE(RightmostWordEdge(View()), left + measure + tolerance);
+        EXPECT_GT(RightmostWordEdge(View()), left + measure - 100);
+    }
+}
+
+TEST_F(StyledPagesTest, BordersAreDrawnInTheirColoursAroundTheBackground)
+{
+    Show("<p>Above</p><div class=\"note\">Noted</div>",
+         "<style>.note { border: 4px solid #cc0000; border-top: 6px solid #0000cc;"
+         "padding: 10px; background-color: #eeeeff }</style>");
+    const wxHtmlCell* noted = WordCell(View(), "Noted");
+    ASSERT_TRUE(noted);
+    const wxPoint word = noted->GetAbsPos();
+    const wxImage page = DrawnPage(View(), word.y + noted->GetHeight() + 40);
+    // The word lies inside the padding and the borders.
+    const int left = word.x - 10 - 4, top = word.y - 10 - 6;
+    EXPECT_EQ(PixelAt(page, left + 1, word.y), wxColour(0xcc, 0, 0));
+    EXPECT_EQ(PixelAt(page, word.x + 2, top + 2), wxColour(0, 0, 0xcc));
+    EXPECT_EQ(PixelAt(page, left + 6, word.y), wxColour(0xee, 0xee, 0xff));
+    EXPECT_EQ(PixelAt(page, View()->GetClientSize().x - 40 - 2, word.y), wxColour(0xcc, 0, 0));
+    const int bottom = word.y + noted->GetHeight() + 10;
+    EXPECT_EQ(PixelAt(page, word.x, bottom + 2), wxColour(0xcc, 0, 0));
+    EXPECT_EQ(PixelAt(page, word.x, bottom + 6), *wxWHITE);
+}
+
+TEST_F(StyledPagesTest, PreWrapLinesKeepTheirSpacesAndWrapInsideTheView)
+{
+    std::string line = "    indented";
+    for (int i = 0; i < 300; ++i)
+        line += " code";
+    Show("<pre class=\"wrap\">flush\n" + line + "\nlast</pre>",
+         "<style>.wrap { white-space: pre-wrap }</style>");
+    const wxHtmlCell* flush = WordCell(View(), "flush");
+    const wxHtmlCell* indented = FindCell(View(), [](const wxHtmlCell& cell) {
+        return !cell.GetFirstChild() && cell.ConvertToText(nullptr).Contains("indented");
+    });
+    const wxHtmlCell* last = WordCell(View(), "last");
+    ASSERT_TRUE(flush && indented && last);
+    // The four spaces drawn before the word at the start of its own line,
+    // and lines wrapped inside the view's borders.
+    EXPECT_TRUE(indented->ConvertToText(nullptr).StartsWith("    indented"))
+        << indented->ConvertToText(nullptr);
+    EXPECT_EQ(indented->GetAbsPos().x, flush->GetAbsPos().x);
+    EXPECT_GT(indented->GetAbsPos().y, flush->GetAbsPos().y);
+    EXPECT_GT(last->GetAbsPos().y, indented->GetAbsPos().y + 4 * indented->GetHeight());
+    EXPECT_LE(RightmostWordEdge(View()), View()->GetClientSize().x - 40);
 }
 
 TEST_F(StyledPagesTest, EveryBlockOfADefinitionKeepsItsIndentation)

@@ -1,9 +1,16 @@
 // The view's handler for the BLOCK tag: LEFT, RIGHT, TOP and BOTTOM in
 // pixels, BGCOLOR and ALIGN, on a container of its own that holds the
 // block's content in a second one, as BLOCKQUOTE's does, so that every
-// paragraph inside keeps the indentation.
+// paragraph inside keeps the indentation. A block drawn as a box (with
+// BORDER, a BORDER and BORDERCOLOR of each side, WIDTH or MAXWIDTH) has a
+// box cell between the two, with its padding (PADTOP, PADRIGHT, PADBOTTOM,
+// PADLEFT), its sizing (SIZING="border") and place (PLACE), and the
+// background.
 
 #include "page/BlockTag.h"
+
+#include "page/BlockBoxCell.h"
+#include "page/ViewMetrics.h"
 
 #include <wx/html/forcelnk.h>
 #include <wx/html/m_templ.h>
@@ -28,6 +35,75 @@ int ScaledParam(const wxHtmlTag& tag, const char* name, double scale)
     if (!tag.GetParamAsInt(name, &pixels) || pixels <= 0)
         return 0;
     return static_cast<int>(pixels * scale);
+}
+
+constexpr int hundredthsPerPercent = 100;
+
+// A WIDTH or MAXWIDTH: pixels, or a percentage with decimals.
+BlockBoxCell::Measure MeasureParam(const wxHtmlTag& tag, const char* name, double scale)
+{
+    BlockBoxCell::Measure measure;
+    wxString value;
+    if (!tag.GetParamAsString(name, &value))
+        return measure;
+    double number = 0;
+    const bool percent = value.EndsWith("%", &value);
+    if (!value.ToCDouble(&number) || number < 0 || number > maxLengthPx)
+        return measure;
+    measure.percent = percent;
+    measure.value = static_cast<int>(percent ? number * hundredthsPerPercent : number * scale);
+    return measure;
+}
+
+bool DrawsBox(const wxHtmlTag& tag)
+{
+    for (const char* name :
+         {"BORDER", "BORDERTOP", "BORDERRIGHT", "BORDERBOTTOM", "BORDERLEFT", "WIDTH", "MAXWIDTH"})
+        if (tag.HasParam(name))
+            return true;
+    return false;
+}
+
+// Opens the box cell of a block drawn as a box, inside the current
+// container.
+BlockBoxCell* OpenBox(const wxHtmlTag& tag, wxHtmlWinParser& parser)
+{
+    const double scale = parser.GetPixelScale();
+    auto* box = new BlockBoxCell(parser.GetContainer());
+    parser.SetContainer(box);
+    box->SetAlignHor(parser.GetAlign());
+    using Side = BlockBoxCell::Side;
+    const struct
+    {
+        Side side;
+        const char* border;
+        const char* colour;
+        const char* padding;
+    } sides[] = {{Side::Top, "BORDERTOP", "BORDERTOPCOLOR", "PADTOP"},
+                 {Side::Right, "BORDERRIGHT", "BORDERRIGHTCOLOR", "PADRIGHT"},
+                 {Side::Bottom, "BORDERBOTTOM", "BORDERBOTTOMCOLOR", "PADBOTTOM"},
+                 {Side::Left, "BORDERLEFT", "BORDERLEFTCOLOR", "PADLEFT"}};
+    const int allSides = ScaledParam(tag, "BORDER", scale);
+    wxColour allColour;
+    tag.GetParamAsColour("BORDERCOLOR", &allColour);
+    for (const auto& side : sides)
+    {
+        wxColour colour = allColour;
+        tag.GetParamAsColour(side.colour, &colour);
+        const int width =
+            tag.HasParam(side.border) ? ScaledParam(tag, side.border, scale) : allSides;
+        if (width > 0 && colour.IsOk())
+            box->SetBorder(side.side, width, colour);
+        box->SetPadding(side.side, ScaledParam(tag, side.padding, scale));
+    }
+    wxString place;
+    tag.GetParamAsString("PLACE", &place);
+    box->SetMeasure(MeasureParam(tag, "WIDTH", scale), MeasureParam(tag, "MAXWIDTH", scale),
+                    tag.GetParam("SIZING").IsSameAs("border", false),
+                    place.IsSameAs("center", false)  ? BlockBoxCell::Place::Centre
+                    : place.IsSameAs("right", false) ? BlockBoxCell::Place::Right
+                                                     : BlockBoxCell::Place::Left);
+    return box;
 }
 }
 
@@ -56,9 +132,15 @@ TAG_HANDLER_PROC(tag)
     for (const auto& side : sides)
         if (const int pixels = ScaledParam(tag, side.name, scale))
             outer->SetIndent(pixels, side.what);
+    BlockBoxCell* box = DrawsBox(tag) ? OpenBox(tag, *m_WParser) : nullptr;
     wxColour background;
     if (tag.GetParamAsColour("BGCOLOR", &background))
-        outer->SetBackgroundColour(background);
+    {
+        if (box)
+            box->SetBoxBackground(background);
+        else
+            outer->SetBackgroundColour(background);
+    }
     const int oldAlign = m_WParser->GetAlign();
     if (tag.HasParam("ALIGN"))
     {
@@ -69,6 +151,8 @@ TAG_HANDLER_PROC(tag)
     m_WParser->OpenContainer();
     ParseInner(tag);
     m_WParser->CloseContainer();
+    if (box)
+        m_WParser->CloseContainer();
     m_WParser->SetAlign(oldAlign);
     m_WParser->CloseContainer();
     m_WParser->OpenContainer()->SetAlignHor(oldAlign);

@@ -96,6 +96,32 @@ ElementStyle::Display DisplayOf(const std::string& display)
     return Display::Inline;
 }
 
+// A white-space value, or none for one that a browser drops: the engine
+// keeps the last declaration, valid or not, where a browser keeps the last
+// valid one. The forms that old browsers took for pre-wrap, which pages
+// declare after it, are taken for it.
+std::optional<ElementStyle::WhiteSpace> WhiteSpaceOf(const std::string& value)
+{
+    using WhiteSpace = ElementStyle::WhiteSpace;
+    static const struct
+    {
+        const char* name;
+        WhiteSpace whiteSpace;
+    } values[] = {{"normal", WhiteSpace::Normal},
+                  {"nowrap", WhiteSpace::NoWrap},
+                  {"pre", WhiteSpace::Pre},
+                  {"pre-wrap", WhiteSpace::PreWrap},
+                  {"break-spaces", WhiteSpace::PreWrap},
+                  {"-moz-pre-wrap", WhiteSpace::PreWrap},
+                  {"-pre-wrap", WhiteSpace::PreWrap},
+                  {"-o-pre-wrap", WhiteSpace::PreWrap},
+                  {"pre-line", WhiteSpace::PreLine}};
+    for (const auto& known : values)
+        if (value == known.name)
+            return known.whiteSpace;
+    return std::nullopt;
+}
+
 // "smaller" and "larger" step a font by a browser's ratio between two
 // neighbouring sizes of its keyword table, about 1.2.
 constexpr int smallerNumerator = 5, smallerDenominator = 6;
@@ -379,16 +405,40 @@ bool ElementStyle::operator==(const ElementStyle& other) const
 {
     auto fields = [](const ElementStyle& style) {
         return std::tie(style.display, style.hidden, style.floating, style.flexRow,
-                        style.preformatted, style.bold, style.italic, style.monospace,
+                        style.whiteSpace, style.bold, style.italic, style.monospace,
                         style.underline, style.lineThrough, style.fontSize, style.colour,
                         style.colourAlpha, style.ownColour, style.background, style.backgroundAlpha,
                         style.textAlign, style.marginLeft, style.marginRight, style.marginTop,
                         style.marginBottom, style.paddingLeft, style.paddingRight, style.paddingTop,
-                        style.paddingBottom, style.width, style.verticalAlign, style.widthPercent,
-                        style.cellBorder, style.cellSpacing, style.listMarker, style.textIndent,
-                        style.textTransform, style.before, style.after);
+                        style.paddingBottom, style.width, style.borderTop, style.borderRight,
+                        style.borderBottom, style.borderLeft, style.boxWidth, style.maxWidth,
+                        style.borderBox, style.marginLeftAuto, style.marginRightAuto,
+                        style.verticalAlign, style.widthPercent, style.cellBorder, style.cellSpacing,
+                        style.listMarker, style.textIndent, style.textTransform, style.before,
+                        style.after);
     };
     return fields(*this) == fields(other);
+}
+
+bool ElementStyle::Border::operator==(const Border& other) const
+{
+    return width == other.width && colour == other.colour;
+}
+
+bool ElementStyle::Measure::operator==(const Measure& other) const
+{
+    return unit == other.unit && value == other.value;
+}
+
+bool ElementStyle::HasMeasure() const
+{
+    return boxWidth.unit != Measure::Unit::Auto || maxWidth.unit != Measure::Unit::Auto;
+}
+
+bool ElementStyle::DrawsBox() const
+{
+    return borderTop.width > 0 || borderRight.width > 0 || borderBottom.width > 0 ||
+           borderLeft.width > 0 || HasMeasure();
 }
 
 PageStyles::PageStyles(const HtmlTree& tree, const std::string& pageLocation, int viewWidth,
@@ -726,8 +776,7 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
     const std::string visibility = own("visibility");
     style.hidden = visibility.empty() ? parent.hidden : visibility != "visible";
     const std::string whiteSpace = own("white-space");
-    style.preformatted =
-        whiteSpace.empty() ? parent.preformatted : whiteSpace == "pre" || whiteSpace == "pre-wrap";
+    style.whiteSpace = WhiteSpaceOf(whiteSpace).value_or(parent.whiteSpace);
     const std::string weight = own("font-weight");
     style.bold = weight.empty()
                      ? parent.bold
@@ -791,6 +840,12 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
     }
     ComputeTableParts(cascaded, parent, style);
     ComputeText(cascaded, parent, style);
+    ComputeBox(cascaded, style);
+    // A floated box's width, and those of the items of a row, are shares of
+    // a row that the sidebar guess makes columns of; alone in its line a
+    // box of that width would only push what follows it down.
+    if (style.floating != ElementStyle::Float::None || parent.flexRow)
+        style.boxWidth = style.maxWidth = ElementStyle::Measure();
     return style;
 }
 
@@ -855,4 +910,98 @@ void PageStyles::ComputeText(const litehtml::style& cascaded, const ElementStyle
         css.fromString(indent, "");
         style.textIndent = css.is_predefined() ? 0 : Pixels(css, style.fontSize);
     }
+}
+
+void PageStyles::ComputeBox(const litehtml::style& cascaded, ElementStyle& style) const
+{
+    // Only blocks are drawn as boxes; an inline element's box costs no
+    // look-ups.
+    if (style.display == ElementStyle::Display::Inline ||
+        style.display == ElementStyle::Display::None)
+        return;
+    const struct
+    {
+        const char* style;
+        const char* width;
+        const char* colour;
+        ElementStyle::Border& border;
+    } sides[] = {
+        {"border-top-style", "border-top-width", "border-top-color", style.borderTop},
+        {"border-right-style", "border-right-width", "border-right-color", style.borderRight},
+        {"border-bottom-style", "border-bottom-width", "border-bottom-color", style.borderBottom},
+        {"border-left-style", "border-left-width", "border-left-color", style.borderLeft}};
+    for (const auto& side : sides)
+    {
+        const char* borderStyle = cascaded.get_property(side.style);
+        if (!borderStyle || LowerCase(borderStyle) == "none" || LowerCase(borderStyle) == "hidden")
+            continue;
+        const char* width = cascaded.get_property(side.width);
+        side.border.width = BorderWidth(width ? LowerCase(width) : "medium", style.fontSize);
+        // Without a colour of its own a border takes the text's, as CSS's
+        // currentColor.
+        side.border.colour = style.colour;
+        if (const char* colour = cascaded.get_property(side.colour))
+            if (const std::optional<StyleColour> drawn = ColourOf(colour))
+                side.border.colour = drawn->rgb;
+    }
+    style.boxWidth = MeasureOf(cascaded.get_property("width"), style.fontSize);
+    style.maxWidth = MeasureOf(cascaded.get_property("max-width"), style.fontSize);
+    if (const char* sizing = cascaded.get_property("box-sizing"))
+        style.borderBox = LowerCase(sizing) == "border-box";
+    auto isAuto = [&cascaded](const char* name) {
+        const char* value = cascaded.get_property(name);
+        return value && LowerCase(value) == "auto";
+    };
+    style.marginLeftAuto = isAuto("margin-left");
+    style.marginRightAuto = isAuto("margin-right");
+}
+
+int PageStyles::BorderWidth(const std::string& value, int fontSize) const
+{
+    // A browser's widths of the keywords.
+    static const struct
+    {
+        const char* name;
+        int pixels;
+    } keywords[] = {{"thin", 1}, {"medium", 3}, {"thick", 5}};
+    for (const auto& keyword : keywords)
+        if (value == keyword.name)
+            return keyword.pixels;
+    litehtml::css_length css;
+    css.fromString(value, "");
+    if (css.is_predefined() || css.units() == litehtml::css_units_percentage)
+        return 0;
+    return std::clamp(Pixels(css, fontSize), 0, maxBorderPx);
+}
+
+ElementStyle::Measure PageStyles::MeasureOf(const char* value, int fontSize) const
+{
+    using Measure = ElementStyle::Measure;
+    Measure measure;
+    if (!value)
+        return measure;
+    litehtml::css_length css;
+    css.fromString(value, "auto");
+    if (css.is_predefined() || !std::isfinite(css.val()) || css.val() < 0)
+        return measure;
+    if (css.units() == litehtml::css_units_percentage)
+    {
+        // No wider than the block around it.
+        constexpr float whole = 100;
+        measure.unit = Measure::Unit::Percent;
+        measure.value = static_cast<int>(std::min(css.val(), whole) * Measure::perPercent);
+    }
+    else
+    {
+        const int pixels = Pixels(css, fontSize);
+        // Narrower than a word or two, a box hides its text (as a
+        // clipped label for screen readers does) rather than sets its
+        // measure: in the view, which clips nothing, it would stand a
+        // word on each line.
+        if (pixels < minMeasurePx)
+            return measure;
+        measure.unit = Measure::Unit::Pixels;
+        measure.value = pixels;
+    }
+    return measure;
 }

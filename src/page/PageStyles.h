@@ -78,13 +78,46 @@ struct ElementStyle
         Lowercase,
         Capitalize,
     };
+    // How the element's text keeps its white space: CSS's white-space.
+    enum class WhiteSpace
+    {
+        Normal,  // spaces and newlines collapsed, lines wrapped
+        NoWrap,  // collapsed, never wrapped
+        Pre,     // kept, never wrapped
+        PreWrap, // kept, wrapped at the view's edge
+        PreLine, // spaces collapsed, newlines kept, wrapped
+    };
     static constexpr std::uint32_t transparent = 0xFFFFFFFF;
+
+    // One side's border, drawn solid: none where its width is 0.
+    struct Border
+    {
+        int width = 0;
+        std::uint32_t colour = 0; // 0xRRGGBB
+        bool operator==(const Border& other) const;
+    };
+    // A width that the view resolves at its own width as the window
+    // changes: pixels, or a share of the width of the block around it.
+    struct Measure
+    {
+        enum class Unit
+        {
+            Auto,
+            Pixels,
+            Percent,
+        };
+        // A percentage's value is in hundredths of a percent.
+        static constexpr int perPercent = 100;
+        Unit unit = Unit::Auto;
+        int value = 0; // pixels, or hundredths of a percent
+        bool operator==(const Measure& other) const;
+    };
 
     Display display = Display::Inline;
     bool hidden = false; // visibility: hidden or collapse
     Float floating = Float::None;
     bool flexRow = false; // display: flex, its items side by side
-    bool preformatted = false;
+    WhiteSpace whiteSpace = WhiteSpace::Normal;
     bool bold = false;
     bool italic = false;
     bool monospace = false;
@@ -99,7 +132,25 @@ struct ElementStyle
     std::string textAlign; // "left", "center", "right", "justify", or empty
     int marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
     int paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-    int width = -1; // -1 for auto
+    int width = -1; // -1 for auto, percentages of the view's width as it is styled for
+
+    // The box drawn around a block: its borders, and its measure, which
+    // follows the view's width as the window changes. With box-sizing:
+    // border-box the measure holds the padding and borders, as CSS says.
+    Border borderTop, borderRight, borderBottom, borderLeft;
+    Measure boxWidth, maxWidth;
+    bool borderBox = false;
+    bool marginLeftAuto = false, marginRightAuto = false;
+
+    // Spaces and newlines kept (pre, pre-wrap), as the view's PRE keeps them.
+    bool Preformatted() const
+    {
+        return whiteSpace == WhiteSpace::Pre || whiteSpace == WhiteSpace::PreWrap;
+    }
+    // A width or max-width of its own.
+    bool HasMeasure() const;
+    // A border drawn, or a measure of its own: the block is a box of the view.
+    bool DrawsBox() const;
 
     // Tables and cells.
     VerticalAlign verticalAlign = VerticalAlign::Middle; // a row's, inherited by its cells
@@ -159,6 +210,13 @@ public:
     // the writer's shares of the time, on one thread, are nearly all of it.
     static constexpr unsigned maxThreads = 8;
 
+    // The widest border drawn, in pixels: wider than any page draws one,
+    // narrow enough that a border never hides its block.
+    static constexpr int maxBorderPx = 64;
+    // The narrowest width or max-width in pixels that is drawn: about two
+    // words of the root font.
+    static constexpr int minMeasurePx = 4 * rootFontPx;
+
 private:
     // A thread's start costs tens of microseconds; a range of fewer elements
     // than this is styled in about a millisecond, so it isn't worth one.
@@ -193,6 +251,13 @@ private:
                            ElementStyle& style) const;
     void ComputeText(const litehtml::style& cascaded, const ElementStyle& parent,
                      ElementStyle& style) const;
+    // The box of the style's element: its borders, measure and auto margins.
+    void ComputeBox(const litehtml::style& cascaded, ElementStyle& style) const;
+    // A border-width value in pixels, for an element whose font is fontSize
+    // pixels.
+    int BorderWidth(const std::string& value, int fontSize) const;
+    // A width or max-width value; a percentage is kept as one.
+    ElementStyle::Measure MeasureOf(const char* value, int fontSize) const;
     // A length in pixels, for an element whose font is fontSize pixels;
     // percentages of the view's width.
     int Pixels(litehtml::css_length length, int fontSize) const;

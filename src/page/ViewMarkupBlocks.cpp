@@ -9,6 +9,8 @@
 #include "page/ViewMarkupWriter.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 void ViewMarkupWriter::Align(Element& element)
 {
@@ -55,27 +57,32 @@ std::string ViewMarkupWriter::BoxAttributes(Element& element)
 {
     const ElementStyle& style = *element.style;
     Frame& frame = element.frame;
-    int left = style.marginLeft + style.paddingLeft;
+    // A box the view draws holds the padding inside its borders; else
+    // the padding is indentation as the margin is.
+    const bool drawsBox = style.DrawsBox();
+    const bool ownIndent = TagTraits::Has(element.tag, TagTrait::OwnIndent);
+    int left = style.marginLeft + (drawsBox ? 0 : style.paddingLeft);
     if (frame.reservedLeft > 0 && left >= frame.reservedLeft * SidebarGuess::reservedMargin::num /
                                               SidebarGuess::reservedMargin::den)
     {
         left -= frame.reservedLeft;
         frame.reservedLeft = 0;
     }
-    const int right = style.marginRight + style.paddingRight;
+    const int right = style.marginRight + (drawsBox ? 0 : style.paddingRight);
     // A browser lets the margins of blocks that meet collapse into the
     // larger one; the view's indentations add up. Each block's margin
     // is given once, below it, as the larger of its two: between blocks
     // of one kind that is the browser's gap.
-    const int top = style.paddingTop;
-    const int bottom = std::max(style.marginTop, style.marginBottom) + style.paddingBottom;
+    const int top = drawsBox ? 0 : style.paddingTop;
+    const int bottom =
+        std::max(style.marginTop, style.marginBottom) + (drawsBox ? 0 : style.paddingBottom);
     std::string box;
     auto side = [&](const char* name, int pixels, int most) {
         pixels = std::clamp(pixels, 0, most);
         if (pixels > 0)
             box += std::string(" ") + name + "=\"" + std::to_string(pixels) + "\"";
     };
-    if (!TagTraits::Has(element.tag, TagTrait::OwnIndent))
+    if (!ownIndent)
     {
         side("left", left, maxIndent);
         side("right", right, maxIndent);
@@ -88,5 +95,82 @@ std::string ViewMarkupWriter::BoxAttributes(Element& element)
     const std::string background = PaintBackground(element);
     if (!background.empty())
         box += " bgcolor=\"" + background + "\"";
+    if (drawsBox)
+        box += DrawnBoxAttributes(style, !ownIndent);
+    return box;
+}
+
+namespace
+{
+// A measure as the BLOCK tag reads it: pixels, or a percentage to two
+// places.
+std::string MeasureValue(const ElementStyle::Measure& measure)
+{
+    using Unit = ElementStyle::Measure::Unit;
+    switch (measure.unit)
+    {
+    case Unit::Auto:
+        return {};
+    case Unit::Pixels:
+        return std::to_string(measure.value);
+    case Unit::Percent:
+    {
+        char text[16];
+        const int per = ElementStyle::Measure::perPercent;
+        std::snprintf(text, sizeof text, "%d.%02d%%", measure.value / per, measure.value % per);
+        return text;
+    }
+    }
+    return {};
+}
+}
+
+std::string ViewMarkupWriter::DrawnBoxAttributes(const ElementStyle& style, bool padded) const
+{
+    std::string box;
+    auto number = [&box](const std::string& name, int pixels, int most) {
+        pixels = std::clamp(pixels, 0, most);
+        if (pixels > 0)
+            box += " " + name + "=\"" + std::to_string(pixels) + "\"";
+    };
+    const struct
+    {
+        const char* name;
+        const ElementStyle::Border& border;
+        int padding;
+        int most;
+    } sides[] = {{"top", style.borderTop, style.paddingTop, maxSpacing},
+                 {"right", style.borderRight, style.paddingRight, maxIndent},
+                 {"bottom", style.borderBottom, style.paddingBottom, maxSpacing},
+                 {"left", style.borderLeft, style.paddingLeft, maxIndent}};
+    // Four sides alike, as most boxes have them, are written once.
+    const bool alike = style.borderTop == style.borderRight &&
+                       style.borderTop == style.borderBottom && style.borderTop == style.borderLeft;
+    if (alike && style.borderTop.width > 0)
+    {
+        number("border", style.borderTop.width, PageStyles::maxBorderPx);
+        box += " bordercolor=\"" + Hex(style.borderTop.colour) + "\"";
+    }
+    for (const auto& side : sides)
+    {
+        const std::string border = std::string("border") + side.name;
+        if (!alike && side.border.width > 0)
+        {
+            number(border, side.border.width, PageStyles::maxBorderPx);
+            box += " " + border + "color=\"" + Hex(side.border.colour) + "\"";
+        }
+        if (padded)
+            number(std::string("pad") + side.name, side.padding, side.most);
+    }
+    for (const auto& [name, measure] :
+         {std::pair<const char*, const ElementStyle::Measure&>{"width", style.boxWidth},
+          {"maxwidth", style.maxWidth}})
+        if (const std::string value = MeasureValue(measure); !value.empty())
+            AddAttribute(box, name, value);
+    if (style.borderBox)
+        AddAttribute(box, "sizing", "border");
+    // Auto margins place a box narrower than its block, as CSS centres it.
+    if (style.marginLeftAuto)
+        AddAttribute(box, "place", style.marginRightAuto ? "center" : "right");
     return box;
 }

@@ -56,11 +56,13 @@ struct ViewMarkupWriter::Frame
     std::vector<Item> items;
     std::size_t next = 0;
     std::string close;
-    int depth = 0;           // tags of the view's markup open
-    int nesting = 0;         // lists and tables open
-    int listRun = 0;         // the view's lists open since the innermost table
-    bool breaksLine = false; // its markup starts a line of the view, and its end another
-    bool preformatted = false;
+    int depth = 0;             // tags of the view's markup open
+    int nesting = 0;           // lists and tables open
+    int listRun = 0;           // the view's lists open since the innermost table
+    bool breaksLine = false;   // its markup starts a line of the view, and its end another
+    bool preformatted = false; // inside the view's PRE, whose text is written as it is
+    // How text outside the view's PRE keeps its white space.
+    ElementStyle::WhiteSpace whiteSpace = ElementStyle::WhiteSpace::Normal;
     bool flat = false;        // inside a list or table shown flat
     bool plainItems = false;  // a list whose items are shown without bullets
     bool inlineItems = false; // a list whose items stand on one line

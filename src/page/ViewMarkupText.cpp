@@ -2,9 +2,13 @@
 // the view knows, and the fonts of an element's style.
 
 #include "page/HtmlTree.h"
+#include "page/MarkupText.h"
 #include "page/TagTraits.h"
 #include "page/ViewMarkupParts.h"
 #include "page/ViewMarkupWriter.h"
+
+#include <string>
+#include <string_view>
 
 namespace
 {
@@ -29,6 +33,53 @@ const char* FontSizeStep(int size, int parentSize)
            : ratio <= twoStepsSmaller ? "-2"
            : ratio <= oneStepSmaller  ? "-1"
                                       : nullptr;
+}
+
+// Whether the style keeps its text's spaces and newlines but wraps its
+// lines at the view's edge, as the view's PRE can't.
+bool WrapsLines(const ElementStyle* style)
+{
+    return style && (style->whiteSpace == ElementStyle::WhiteSpace::PreWrap ||
+                     style->whiteSpace == ElementStyle::WhiteSpace::PreLine);
+}
+
+// A browser's tab stops, every this many characters.
+constexpr int tabColumns = 8;
+// A space that the view keeps and breaks no line at: U+00A0 in UTF-8.
+const char* const noBreakSpace = "\xC2\xA0";
+
+// Where a run of white space stands in its text.
+struct SpaceRun
+{
+    bool textStart = false;    // it starts the text, perhaps mid-line
+    bool afterNewline = false; // it starts a line of the text
+    bool beforeNewline = false;
+};
+
+// Appends a run of white space within one line, which starts at column
+// (counted on past it), as the mode keeps it. A kept space is a no-break
+// space, but for the last of a run where the line may wrap: an ordinary one,
+// except at the start of a line, where the view would drop it.
+void AppendSpaces(std::string& out, std::string_view run, std::size_t& column,
+                  ElementStyle::WhiteSpace mode, SpaceRun where)
+{
+    using WhiteSpace = ElementStyle::WhiteSpace;
+    if (mode == WhiteSpace::NoWrap || mode == WhiteSpace::PreLine)
+    {
+        // Collapsed to one, and to none around a kept newline.
+        if (mode == WhiteSpace::PreLine && (where.afterNewline || where.beforeNewline))
+            return;
+        out += where.textStart || mode == WhiteSpace::PreLine ? " " : noBreakSpace;
+        ++column;
+        return;
+    }
+    std::size_t spaces = 0;
+    for (const char c : run)
+        spaces += c == '\t' ? tabColumns - (column + spaces) % tabColumns : 1;
+    column += spaces;
+    const bool breaks = mode == WhiteSpace::PreWrap && !where.textStart && !where.afterNewline;
+    for (std::size_t i = 0; i < spaces; ++i)
+        out += breaks && i + 1 == spaces ? " " : noBreakSpace;
 }
 
 }
@@ -86,6 +137,14 @@ void ViewMarkupWriter::OpenTextBlock(Element& element)
         Align(element);
         return;
     }
+    if (tag == GUMBO_TAG_PRE && !element.frame.preformatted && WrapsLines(element.style))
+    {
+        // The view's PRE never wraps a line: a block of fixed type, spaced
+        // as the view spaces a PRE, whose text keeps its spaces itself.
+        element.TagPair("p");
+        element.TagPair("tt");
+        return;
+    }
     element.frame.preformatted = element.frame.preformatted || tag == GUMBO_TAG_PRE;
     element.TagPair(TagTraits::ViewName(tag));
     // The view parses a PRE's content again on its own, and finds the
@@ -119,4 +178,60 @@ void ViewMarkupWriter::WriteStyleFonts(Element& element)
     if (!TagTraits::Has(tag, TagTrait::SetsOwnSize))
         if (const char* step = FontSizeStep(style->fontSize, parent->fontSize))
             element.Wrap("font", std::string(" size=\"") + step + "\"");
+}
+
+void ViewMarkupWriter::WriteSpacedText(const GumboNode& node)
+{
+    using WhiteSpace = ElementStyle::WhiteSpace;
+    const WhiteSpace mode = Top().whiteSpace;
+    const bool keepsNewlines = mode != WhiteSpace::NoWrap;
+    std::string_view text = node.v.text.text;
+    // A newline that ends its block makes no empty line after it, in a
+    // browser as here.
+    const GumboNode* parent = node.parent;
+    if (keepsNewlines && !text.empty() && text.back() == '\n' && parent &&
+        parent->type == GUMBO_NODE_ELEMENT &&
+        parent->v.element.children.data[parent->v.element.children.length - 1] == &node)
+        text.remove_suffix(1);
+    std::string line;
+    std::size_t column = 0;
+    bool afterNewline = false;
+    auto flush = [&] {
+        m_out += m_run.BeforeText(line);
+        m_out += line;
+        line.clear();
+    };
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const char c = text[at];
+        const bool newline = c == '\n' && keepsNewlines;
+        if (newline)
+        {
+            flush();
+            m_out += "<br>";
+            m_run.Break();
+            column = 0;
+            afterNewline = true;
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        if (IsHtmlSpace(c))
+        {
+            while (end < text.size() && IsHtmlSpace(text[end]) &&
+                   !(text[end] == '\n' && keepsNewlines))
+                ++end;
+            const SpaceRun where{at == 0, afterNewline, end < text.size() && text[end] == '\n'};
+            AppendSpaces(line, text.substr(at, end - at), column, mode, where);
+        }
+        else
+        {
+            while (end < text.size() && !IsHtmlSpace(text[end]))
+                column += (static_cast<unsigned char>(text[end++]) & 0xC0) != 0x80;
+            AppendEscaped(line, text.substr(at, end - at), false);
+        }
+        afterNewline = false;
+        at = end;
+    }
+    flush();
 }

@@ -168,6 +168,20 @@ void ViewMarkupWriter::WriteBody()
         WriteAnchor(id);
 
     frame.close = "</body>";
+    // A body of a measure of its own, such as a centred column of text, is
+    // a box of the view inside the view's borders. Without one, its borders
+    // are left out: pages draw them in the page's colour as a margin, which
+    // the view's borders already are.
+    if (const ElementStyle* style = m_styles.Of(*body))
+    {
+        frame.whiteSpace = style->whiteSpace;
+        if (style->HasMeasure())
+        {
+            m_out += BlockTagOpening(DrawnBoxAttributes(*style, true));
+            frame.close = BlockTagEnd() + frame.close;
+            ++frame.depth;
+        }
+    }
     frame.items = ItemsOf(*body, frame);
     m_frames.push_back(std::move(frame));
     while (!m_frames.empty())
@@ -316,8 +330,8 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     WriteStyleFonts(element);
     WriteBlockBox(element);
     WriteStyleColours(element);
-    if (style && style->preformatted)
-        element.frame.preformatted = true;
+    if (style)
+        element.frame.whiteSpace = style->whiteSpace;
     Open(element);
 }
 
@@ -330,6 +344,7 @@ ViewMarkupWriter::Element ViewMarkupWriter::Begin(const GumboNode& node, GumboTa
     frame.depth = parent.depth;
     frame.nesting = parent.nesting;
     frame.preformatted = parent.preformatted;
+    frame.whiteSpace = parent.whiteSpace;
     frame.flat = parent.flat;
     frame.table = parent.table;
     frame.row = parent.row;
@@ -510,6 +525,11 @@ void ViewMarkupWriter::WriteText(const GumboNode& node)
                                                                      : Transformed(text, transform),
                       false);
         m_run.AfterPreformattedText(text);
+        return;
+    }
+    if (Top().whiteSpace != ElementStyle::WhiteSpace::Normal)
+    {
+        WriteSpacedText(node);
         return;
     }
     // The view makes every run of spaces one space itself; so does this,

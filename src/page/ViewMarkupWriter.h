@@ -75,6 +75,9 @@ private:
     void OpenTextBlock(Element& element);
     void WriteStyleFonts(Element& element);
     void WriteText(const GumboNode& node);
+    // Text whose style keeps its spaces or newlines, outside the view's
+    // PRE: kept spaces as no-break spaces, newlines as line breaks.
+    void WriteSpacedText(const GumboNode& node);
 
     // Colours.
     void WriteBodyColours(const GumboNode& body, std::string& open, Frame& frame);
@@ -124,6 +127,9 @@ private:
     void Align(Element& element);
     void WriteBlockBox(Element& element);
     std::string BoxAttributes(Element& element);
+    // The attributes of a box the view draws (DrawsBox): borders, the
+    // padding inside them where padded, the measure and its place.
+    std::string DrawnBoxAttributes(const ElementStyle& style, bool padded) const;
 
     void AddAttribute(std::string& tag, const char* name, const std::string& value) const;
     void CopyAttribute(std::string& tag, const GumboNode& node, const char* name) const;

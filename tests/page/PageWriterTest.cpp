@@ -91,6 +91,15 @@ const std::string fittedFloat =
     "<div><h1>Title</h1><div></div><div style=\"float:right;padding:0 5px\"><ul><li>abcd"
     "<li>abcdefgh</ul><p>abc<br>ab</div><div>main</div></div>";
 
+// A space the view keeps, and breaks no line at (U+00A0).
+const std::string nbsp = "\xC2\xA0";
+
+// A DIV whose text keeps its white space as the white-space value says.
+std::string SpacedText(const std::string& whiteSpace, const std::string& text)
+{
+    return "<div style=\"white-space:" + whiteSpace + "\">" + text + "</div>";
+}
+
 const WriterCase writerCases[] = {
     // Links and anchors.
     {"hiddenBlockKeepsItsAnchors",
@@ -299,6 +308,56 @@ const WriterCase writerCases[] = {
      "<block left=\"240\" right=\"240\"><p>r</p></block>", ""},
     {"hugeRemMarginClampedNotOverflowed", "<p style=\"margin-left:200000000rem\">x",
      "<block left=\"240\"><p>x</p></block>", ""},
+    // Boxes drawn by the view: borders, padding inside them, measures.
+    {"borderOfFourSidesAlikeWrittenOnce",
+     "<div style=\"border:1px solid #abc;padding:4px;margin-left:10px\">x</div>",
+     "<block left=\"10\" border=\"1\" bordercolor=\"#aabbcc\" padtop=\"4\" padright=\"4\" "
+     "padbottom=\"4\" padleft=\"4\"><div>x</div></block>",
+     "left=\"14\""},
+    {"bordersOfEachSide",
+     "<div style=\"border-left:3px dashed red;border-bottom:1px solid #00f\">x</div>",
+     "<block borderbottom=\"1\" borderbottomcolor=\"#0000ff\" borderleft=\"3\" "
+     "borderleftcolor=\"#ff0000\">",
+     " border=\""},
+    {"borderWithoutColourOrWidthIsTheTextsMedium",
+     "<div style=\"color:#123456;border-style:solid\">x</div>",
+     "border=\"3\" bordercolor=\"#123456\"", ""},
+    {"borderOfNoStyleIsNone", "<div style=\"border:5px none red;border-top-width:2px\">x</div>",
+     "<div>x</div>", "border"},
+    {"hugeBorderBounded", "<div style=\"border:99999px solid red\">x</div>", "border=\"64\"", ""},
+    {"centredMeasure", "<div style=\"max-width:50em;margin:0 auto\">x</div>",
+     "<block maxwidth=\"800\" place=\"center\"><div>x</div></block>", ""},
+    {"shareOfTheWidthKeptAsAShare", "<div style=\"width:33.33%;box-sizing:border-box\">x</div>",
+     "<block width=\"33.33%\" sizing=\"border\">", ""},
+    {"autoLeftMarginPlacesRight", "<div style=\"width:200px;margin-left:auto\">x</div>",
+     "<block width=\"200\" place=\"right\">", ""},
+    {"bodyOfAMeasureIsABox", "<style>body{max-width:600px;margin:0 auto;padding:0 1em}</style>x",
+     "<block padright=\"16\" padleft=\"16\" maxwidth=\"600\" place=\"center\">x</block></body>",
+     ""},
+    {"measureOfAHidingBoxIgnored",
+     "<a style=\"display:block;width:1px;overflow:hidden\" href=\"#c\">Skip</a>", "<div><a",
+     "width"},
+    {"bodyBorderWithoutAMeasureLeftToTheViewsBorders",
+     "<style>body{border:40px solid #eee;padding:0 10px}</style>x", "x</body>", "<block"},
+    {"floatedWidthIsLeftToTheSidebarGuess",
+     "<div style=\"float:left;width:80%\">side</div><p>main</p>", "<div>side</div>", "width="},
+    // White space kept outside the view's PRE.
+    {"preWrapBlockWrapsKeepingSpaces", "<pre style=\"white-space:pre-wrap\">a  &lt;b\n  c</pre>",
+     "<p><tt>a" + nbsp + " &lt;b<br>" + nbsp + nbsp + "c</tt></p>", "<pre"},
+    {"preWrapTabsToTheNextStop", SpacedText("pre-wrap", "ab\tc"),
+     "ab" + nbsp + nbsp + nbsp + nbsp + nbsp + " c", ""},
+    {"preWrapNewlineEndingTheBlockMakesNoLine", SpacedText("pre-wrap", "a\n"), "<div>a</div>",
+     "<br>"},
+    {"preOutsidePreBreaksNoLine", SpacedText("pre", "a  b\nc"),
+     "<div>a" + nbsp + nbsp + "b<br>c</div>", ""},
+    {"preLineKeepsOnlyNewlines", SpacedText("pre-line", "a   b \n  c"), "<div>a b<br>c</div>", ""},
+    {"preWrapOfOldBrowsersDeclaredLastTakenForIt",
+     "<pre style=\"white-space:pre-wrap;white-space:-o-pre-wrap\">a</pre>", "<p><tt>a</tt></p>",
+     "<pre"},
+    {"unknownWhiteSpaceKeepsTheInherited",
+     SpacedText("pre-wrap", "<span style=\"white-space:bogus\">a  b</span>"),
+     "<div>a" + nbsp + " b</div>", ""},
+    {"nowrapJoinsWords", SpacedText("nowrap", "a  \n b"), "<div>a" + nbsp + "b</div>", "<br>"},
     // Inline SVG.
     {"inlinePicturesAtTheirLocations", "<svg width=10 height=10></svg><svg></svg>",
      "<img src=\"svg:0\"><img src=\"svg:1\">", "<svg"},
