@@ -404,18 +404,17 @@ std::optional<StyleColour> PageStyles::ColourOf(const char* value)
 bool ElementStyle::operator==(const ElementStyle& other) const
 {
     auto fields = [](const ElementStyle& style) {
-        return std::tie(style.display, style.hidden, style.floating, style.flexRow,
-                        style.whiteSpace, style.bold, style.italic, style.monospace,
-                        style.underline, style.lineThrough, style.fontSize, style.colour,
-                        style.colourAlpha, style.ownColour, style.background, style.backgroundAlpha,
-                        style.textAlign, style.marginLeft, style.marginRight, style.marginTop,
-                        style.marginBottom, style.paddingLeft, style.paddingRight, style.paddingTop,
-                        style.paddingBottom, style.width, style.borderTop, style.borderRight,
-                        style.borderBottom, style.borderLeft, style.boxWidth, style.maxWidth,
-                        style.borderBox, style.marginLeftAuto, style.marginRightAuto,
-                        style.verticalAlign, style.widthPercent, style.cellBorder, style.cellSpacing,
-                        style.listMarker, style.textIndent, style.textTransform, style.before,
-                        style.after);
+        return std::tie(
+            style.display, style.hidden, style.floating, style.flexRow, style.whiteSpace,
+            style.bold, style.italic, style.monospace, style.underline, style.lineThrough,
+            style.fontSize, style.colour, style.colourAlpha, style.ownColour, style.background,
+            style.backgroundAlpha, style.textAlign, style.marginLeft, style.marginRight,
+            style.marginTop, style.marginBottom, style.paddingLeft, style.paddingRight,
+            style.paddingTop, style.paddingBottom, style.width, style.borderTop, style.borderRight,
+            style.borderBottom, style.borderLeft, style.boxWidth, style.maxWidth, style.borderBox,
+            style.marginLeftAuto, style.marginRightAuto, style.verticalAlign, style.widthPercent,
+            style.cellBorder, style.cellSpacing, style.listMarker, style.textIndent,
+            style.textTransform, style.before, style.after);
     };
     return fields(*this) == fields(other);
 }
