@@ -1,12 +1,16 @@
 // The view's handler for the BLOCK tag: LEFT, RIGHT, TOP and BOTTOM in
 // pixels, BGCOLOR and ALIGN, on a container of its own that holds the
 // block's content in a second one, as BLOCKQUOTE's does, so that every
-// paragraph inside keeps the indentation.
+// paragraph inside keeps the indentation. With SPACING="exact", TOP and
+// BOTTOM are all the space above and below the content: what the view's
+// own tags inside would space at its edges is left out.
 
 #include "page/BlockTag.h"
 
 #include <wx/html/forcelnk.h>
 #include <wx/html/m_templ.h>
+
+#include <typeinfo>
 
 const char* const blockTagName = "block";
 
@@ -29,6 +33,81 @@ int ScaledParam(const wxHtmlTag& tag, const char* name, double scale)
         return 0;
     return static_cast<int>(pixels * scale);
 }
+
+// Whether the container holds no more than fonts and colours.
+bool HoldsNothing(const wxHtmlContainerCell& container)
+{
+    for (const wxHtmlCell* cell = container.GetFirstChild(); cell; cell = cell->GetNext())
+        if (!cell->IsTerminalCell() || !cell->IsFormattingCell())
+            return false;
+    return true;
+}
+
+// A container that a tag of the view spaced, as opposed to a table's, or a
+// BLOCK's, which spaces itself.
+wxHtmlContainerCell* SpacedContainer(wxHtmlCell* cell)
+{
+    if (!cell || cell->IsTerminalCell() || typeid(*cell) != typeid(wxHtmlContainerCell) ||
+        cell->GetId() == blockTagName)
+        return nullptr;
+    return static_cast<wxHtmlContainerCell*>(cell);
+}
+
+// Leaves out the space above the first line inside block, and above the
+// empty containers before it.
+void LeaveOutTopSpacing(wxHtmlContainerCell& block)
+{
+    wxHtmlCell* cell = block.GetFirstChild();
+    while (cell)
+    {
+        if (cell->IsTerminalCell())
+        {
+            if (!cell->IsFormattingCell())
+                return;
+            cell = cell->GetNext();
+            continue;
+        }
+        wxHtmlContainerCell* container = SpacedContainer(cell);
+        if (!container)
+            return;
+        if (HoldsNothing(*container))
+        {
+            container->SetIndent(0, wxHTML_INDENT_VERTICAL);
+            cell = cell->GetNext();
+            continue;
+        }
+        container->SetIndent(0, wxHTML_INDENT_TOP);
+        cell = container->GetFirstChild();
+    }
+}
+
+// Leaves out the space below the last line inside block, and that of the
+// empty containers after it, which hold no line: the view makes one after
+// a line break, or a DIV, that a browser doesn't draw at a block's end.
+void LeaveOutBottomSpacing(wxHtmlContainerCell& block)
+{
+    wxHtmlContainerCell* container = &block;
+    while (container)
+    {
+        // The last cell that holds something: text, or a container of it.
+        wxHtmlCell* last = nullptr;
+        for (wxHtmlCell* cell = container->GetFirstChild(); cell; cell = cell->GetNext())
+            if (cell->IsTerminalCell()
+                    ? !cell->IsFormattingCell()
+                    : !SpacedContainer(cell) || !HoldsNothing(*SpacedContainer(cell)))
+                last = cell;
+        for (wxHtmlCell* cell = last ? last->GetNext() : container->GetFirstChild(); cell;
+             cell = cell->GetNext())
+            if (wxHtmlContainerCell* empty = SpacedContainer(cell))
+            {
+                empty->SetIndent(0, wxHTML_INDENT_VERTICAL);
+                empty->SetMinHeight(0);
+            }
+        container = SpacedContainer(last);
+        if (container)
+            container->SetIndent(0, wxHTML_INDENT_BOTTOM);
+    }
+}
 }
 
 TAG_HANDLER_BEGIN(BLOCK, "BLOCK")
@@ -44,6 +123,12 @@ TAG_HANDLER_PROC(tag)
         m_WParser->CloseContainer();
         outer = m_WParser->OpenContainer();
     }
+    const bool exact = tag.GetParam("SPACING").IsSameAs("exact", false);
+    // A line break or a DIV before gave the container the height of a
+    // line, which an exactly spaced block holds only with its content.
+    if (exact)
+        outer->SetMinHeight(0);
+    outer->SetId(blockTagName);
     const double scale = m_WParser->GetPixelScale();
     const struct
     {
@@ -69,6 +154,11 @@ TAG_HANDLER_PROC(tag)
     m_WParser->OpenContainer();
     ParseInner(tag);
     m_WParser->CloseContainer();
+    if (exact)
+    {
+        LeaveOutTopSpacing(*outer);
+        LeaveOutBottomSpacing(*outer);
+    }
     m_WParser->SetAlign(oldAlign);
     m_WParser->CloseContainer();
     m_WParser->OpenContainer()->SetAlignHor(oldAlign);

@@ -26,9 +26,10 @@
 namespace
 {
 // What a browser's own stylesheet says of the elements, where the view
-// needs to know: which are blocks, which are never shown, and the fonts
-// that the view gives the tags it knows, so that a style only differs from
-// its parent's where the author's stylesheets make it.
+// needs to know: which are blocks, which are never shown, the fonts that
+// the view gives the tags it knows, so that a style only differs from its
+// parent's where the author's stylesheets make it, and the blocks' margins
+// above and below, which the page's own margins collapse with.
 const char* const userAgentStylesheet = R"CSS(
 html, address, blockquote, body, center, dd, details, dialog, dir, div, dl, dt, fieldset,
 figcaption, figure, footer, form, h1, h2, h3, h4, h5, h6, header, hgroup, hr, legend, listing,
@@ -60,6 +61,15 @@ h5 { font-size: 0.83em; }
 h6 { font-size: 0.67em; }
 big { font-size: larger; }
 small, sub, sup { font-size: smaller; }
+p, pre, blockquote, dl, ul, ol, figure, menu, dir { margin-top: 1em; margin-bottom: 1em; }
+ul ul, ul ol, ul dl, ol ul, ol ol, ol dl, dl ul, dl ol, dl dl { margin-top: 0; margin-bottom: 0; }
+h1 { margin-top: 0.67em; margin-bottom: 0.67em; }
+h2 { margin-top: 0.83em; margin-bottom: 0.83em; }
+h3 { margin-top: 1em; margin-bottom: 1em; }
+h4 { margin-top: 1.33em; margin-bottom: 1.33em; }
+h5 { margin-top: 1.67em; margin-bottom: 1.67em; }
+h6 { margin-top: 2.33em; margin-bottom: 2.33em; }
+hr { margin-top: 0.5em; margin-bottom: 0.5em; }
 )CSS";
 
 litehtml::context& UserAgentContext()
@@ -277,7 +287,7 @@ bool ElementStyle::operator==(const ElementStyle& other) const
                         style.colour, style.ownColour, style.background, style.textAlign,
                         style.marginLeft, style.marginRight, style.marginTop, style.marginBottom,
                         style.paddingLeft, style.paddingRight, style.paddingTop,
-                        style.paddingBottom, style.width);
+                        style.paddingBottom, style.width, style.height);
     };
     return fields(*this) == fields(other);
 }
@@ -297,6 +307,10 @@ PageStyles::PageStyles(const HtmlTree& tree, const std::string& pageLocation, in
     if (m_styled.empty())
         return;
     Apply(userAgent, author, threads, matching);
+    m_authored = !author.selectors().empty() ||
+                 std::any_of(m_styled.begin(), m_styled.end(), [](const Styled& styled) {
+                     return HtmlTree::Attribute(*styled.node, "style") != nullptr;
+                 });
 }
 
 PageStyles::~PageStyles()
@@ -305,6 +319,15 @@ PageStyles::~PageStyles()
     // documents break the cycle the same way.
     if (!m_styled.empty())
         m_styled.front().element->clearRecursive();
+}
+
+int PageStyles::LengthOrAuto(const char* value, int fontSize) const
+{
+    if (!value)
+        return -1;
+    litehtml::css_length css;
+    css.fromString(value, "auto");
+    return css.is_predefined() ? -1 : Pixels(css, fontSize);
 }
 
 const ElementStyle* PageStyles::Of(const GumboNode& element) const
@@ -641,12 +664,7 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
     style.paddingRight = length("padding-right");
     style.paddingTop = length("padding-top");
     style.paddingBottom = length("padding-bottom");
-    if (const char* width = cascaded.get_property("width"))
-    {
-        litehtml::css_length css;
-        css.fromString(width, "auto");
-        if (!css.is_predefined())
-            style.width = Pixels(css, style.fontSize);
-    }
+    style.width = LengthOrAuto(cascaded.get_property("width"), style.fontSize);
+    style.height = LengthOrAuto(cascaded.get_property("height"), style.fontSize);
     return style;
 }

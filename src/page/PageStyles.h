@@ -58,7 +58,8 @@ struct ElementStyle
     std::string textAlign;                  // "left", "center", "right", "justify", or empty
     int marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
     int paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-    int width = -1; // -1 for auto
+    int width = -1;  // -1 for auto
+    int height = -1; // -1 for auto
 
     bool operator==(const ElementStyle& other) const;
 };
@@ -90,6 +91,11 @@ public:
 
     // The element's style, or null for one that has none.
     const ElementStyle* Of(const GumboNode& element) const;
+
+    // Whether the page styles itself: a stylesheet, a STYLE element or a
+    // style attribute. A page that doesn't is written as the view's own
+    // markup would space it.
+    bool Authored() const { return m_authored; }
 
     // The most threads worth giving one page: past eight, the parser's and
     // the writer's shares of the time, on one thread, are nearly all of it.
@@ -127,8 +133,11 @@ private:
     // A length in pixels, for an element whose font is fontSize pixels;
     // percentages of the view's width.
     int Pixels(litehtml::css_length length, int fontSize) const;
+    // A length property's value in pixels, -1 for auto or none.
+    int LengthOrAuto(const char* value, int fontSize) const;
 
     int m_viewWidth;
+    bool m_authored = false;
     StyleContainer m_container;
     std::shared_ptr<litehtml::document> m_document;
     std::vector<Styled> m_styled;       // in document order, parents first

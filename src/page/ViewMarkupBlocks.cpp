@@ -4,11 +4,45 @@
 #include "page/BlockTag.h"
 #include "page/HtmlTree.h"
 #include "page/MarkupText.h"
+#include "page/PageStyles.h"
 #include "page/TagTraits.h"
 #include "page/ViewMarkupParts.h"
 #include "page/ViewMarkupWriter.h"
 
 #include <algorithm>
+
+namespace
+{
+// The attribute of a side of the BLOCK, the pixels kept within most; none
+// for no pixels.
+std::string SideAttribute(const char* name, int pixels, int most)
+{
+    pixels = std::clamp(pixels, 0, most);
+    return pixels > 0 ? std::string(" ") + name + "=\"" + std::to_string(pixels) + "\"" : "";
+}
+
+// Whether the element's content starts with a line of text. The view's DIV
+// starts a line that holds the height of one even when a block follows or
+// nothing does: a DIV that doesn't start with text puts a blank line.
+bool StartsWithText(const GumboNode& element, const PageStyles& styles)
+{
+    const GumboVector& children = element.v.element.children;
+    for (unsigned i = 0; i < children.length; ++i)
+    {
+        const GumboNode& child = *Child(element, i);
+        if (child.type == GUMBO_NODE_TEXT || child.type == GUMBO_NODE_CDATA)
+            return true;
+        if (child.type != GUMBO_NODE_ELEMENT)
+            continue;
+        const ElementStyle* style = styles.Of(child);
+        if (!style || style->display == ElementStyle::Display::None || style->hidden)
+            continue;
+        return style->display == ElementStyle::Display::Inline;
+    }
+    return false;
+}
+
+}
 
 void ViewMarkupWriter::Align(Element& element)
 {
@@ -31,6 +65,9 @@ void ViewMarkupWriter::WriteBlockBox(Element& element)
     const bool keepsName = TagTraits::Has(element.tag, TagTrait::KeepsName);
     if (element.style && element.block)
     {
+        // On a page that styles itself a block that the view would space
+        // on its own, or put a blank line in, is a BLOCK, spaced as the
+        // page's margins collapse.
         const std::string box = BoxAttributes(element);
         if (!box.empty())
         {
@@ -63,29 +100,37 @@ std::string ViewMarkupWriter::BoxAttributes(Element& element)
         frame.reservedLeft = 0;
     }
     const int right = style.marginRight + style.paddingRight;
-    // A browser lets the margins of blocks that meet collapse into the
-    // larger one; the view's indentations add up. Each block's margin
-    // is given once, below it, as the larger of its two: between blocks
-    // of one kind that is the browser's gap.
-    const int top = style.paddingTop;
-    const int bottom = std::max(style.marginTop, style.marginBottom) + style.paddingBottom;
     std::string box;
-    auto side = [&](const char* name, int pixels, int most) {
-        pixels = std::clamp(pixels, 0, most);
-        if (pixels > 0)
-            box += std::string(" ") + name + "=\"" + std::to_string(pixels) + "\"";
-    };
     if (!TagTraits::Has(element.tag, TagTrait::OwnIndent))
     {
-        side("left", left, maxIndent);
-        side("right", right, maxIndent);
+        box += SideAttribute("left", left, maxIndent);
+        box += SideAttribute("right", right, maxIndent);
     }
-    if (!element.ownSpacing)
-    {
-        side("top", top, maxSpacing);
-        side("bottom", bottom, maxSpacing);
-    }
+    box += VerticalSpacing(element);
     if (style.background != ElementStyle::transparent)
         box += " bgcolor=\"" + Hex(style.background) + "\"";
     return box;
+}
+
+std::string ViewMarkupWriter::VerticalSpacing(const Element& element) const
+{
+    const ElementStyle& style = *element.style;
+    // A page without styles is spaced by the view's own tags.
+    if (!m_margins)
+        return element.ownSpacing ? std::string()
+                                  : SideAttribute("top", style.paddingTop, maxSpacing) +
+                                        SideAttribute("bottom", style.paddingBottom, maxSpacing);
+    // The gaps of the margins as they collapse, outside the padding, in
+    // place of what the view's tags inside would space at its edges.
+    const MarginCollapse::Gaps gaps = m_margins->Of(element.node);
+    auto sum = [](int gap, int padding) {
+        return std::clamp(gap, 0, maxSpacing) + std::clamp(padding, 0, maxSpacing);
+    };
+    const std::string spacing =
+        SideAttribute("top", sum(gaps.above, style.paddingTop), maxSpacing) +
+        SideAttribute("bottom", sum(gaps.below, style.paddingBottom), maxSpacing);
+    // Where nothing spaces it, the view's DIV is as a browser draws it.
+    if (spacing.empty() && !element.ownSpacing && StartsWithText(element.node, m_styles))
+        return spacing;
+    return spacing + " spacing=\"exact\"";
 }

@@ -147,6 +147,8 @@ void ViewMarkupWriter::WriteBody()
     }
     if (const char* id = HtmlTree::Attribute(*body, "id"))
         WriteAnchor(id);
+    if (m_styles.Authored())
+        m_margins.emplace(*body, m_styles);
 
     Frame frame;
     frame.close = "</body>";

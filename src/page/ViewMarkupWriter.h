@@ -4,6 +4,7 @@
 // its layout linear and small whatever the page holds.
 #pragma once
 
+#include "page/MarginCollapse.h"
 #include "page/SidebarGuess.h"
 #include "page/UnbrokenRun.h"
 #include "page/ViewMarkup.h"
@@ -82,6 +83,7 @@ private:
     void Align(Element& element);
     void WriteBlockBox(Element& element);
     std::string BoxAttributes(Element& element);
+    std::string VerticalSpacing(const Element& element) const;
 
     void AddAttribute(std::string& tag, const char* name, const std::string& value) const;
     void CopyAttribute(std::string& tag, const GumboNode& node, const char* name) const;
@@ -100,4 +102,5 @@ private:
     std::set<std::string> m_faces; // the FONT faces written
     bool m_cut = false;
     UnbrokenRun m_run;
+    std::optional<MarginCollapse> m_margins; // of a page that styles itself
 };

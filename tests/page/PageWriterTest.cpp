@@ -101,11 +101,47 @@ const WriterCase writerCases[] = {
      "<td colspan=\"64\" rowspan=\"64\">x</td>", ""},
     // Block boxes.
     {"marginAndPaddingOnABlock", "<style>p{margin:10px 20px;padding:5px}</style><p>x",
-     "<block left=\"25\" right=\"25\"><p>x</p></block>", ""},
+     "<block left=\"25\" right=\"25\" top=\"5\" bottom=\"5\" spacing=\"exact\"><p>x</p></block>",
+     ""},
     {"hugePaddingClampedNotOverflowed", "<style>p{;margin:-9;padding:9999999999l}</style><p>r",
-     "<block left=\"240\" right=\"240\"><p>r</p></block>", ""},
+     "<block left=\"240\" right=\"240\" top=\"64\" bottom=\"64\" "
+     "spacing=\"exact\"><p>r</p></block>",
+     ""},
     {"hugeRemMarginClampedNotOverflowed", "<p style=\"margin-left:200000000rem\">x",
-     "<block left=\"240\"><p>x</p></block>", ""},
+     "<block left=\"240\" spacing=\"exact\"><p>x</p></block>", ""},
+    // Vertical margins, as they collapse into the gaps of a page that
+    // styles itself: each gap once, on the outermost block at its place,
+    // and no gap at the page's top or foot, where the view's border stands.
+    {"siblingsGapIsTheLargerMargin", "<style>p{margin:10px 0 30px}</style>x<p>a</p><p>b</p>",
+     "x<block top=\"10\" bottom=\"30\" spacing=\"exact\"><p>a</p></block>"
+     "<block spacing=\"exact\"><p>b</p></block>",
+     ""},
+    {"negativeMarginReducesTheGap",
+     "x<div style=\"margin-bottom:30px\">a</div><div style=\"margin-top:-10px\">b</div>",
+     "<block bottom=\"20\" spacing=\"exact\"><div>a</div></block><div>b</div>", ""},
+    {"negativeMarginsLeaveNoGap",
+     "x<div style=\"margin-bottom:-30px\">a</div><div style=\"margin-top:10px\">b</div>",
+     "x<div>a</div><div>b</div>", "<block"},
+    {"firstChildsMarginGoesOnItsParent",
+     "x<div style=\"margin-top:10px\"><p style=\"margin:25px 0 0\">a</p></div>",
+     "<block top=\"25\" spacing=\"exact\"><div><block spacing=\"exact\"><p>a</p>", ""},
+    {"lastChildsMarginGoesBelowItsParent",
+     "<div style=\"margin-bottom:5px\"><p style=\"margin:0 0 25px\">a</p></div>y",
+     "<block bottom=\"25\" spacing=\"exact\"><div><block spacing=\"exact\"><p>a</p></block>"
+     "</div></block>y",
+     ""},
+    {"paddingKeepsTheMarginsApart",
+     "x<div style=\"padding-top:4px;margin-top:10px\"><p style=\"margin:25px 0 0\">a</p></div>",
+     "<block top=\"14\" spacing=\"exact\"><div><block top=\"25\" spacing=\"exact\"><p>a", ""},
+    {"emptyBlocksMarginsCollapseThrough",
+     "<style>p{margin:16px 0}</style>x<p>a</p><div style=\"margin:40px 0\"></div><p>b</p>",
+     "<p>a</p></block><block bottom=\"40\" spacing=\"exact\"><div></div></block>"
+     "<block spacing=\"exact\"><p>b</p></block>",
+     ""},
+    {"emptyBoxesHoldNoLine", "<style>div{height:0}</style>x<div></div><div><div></div></div>y",
+     "x<block spacing=\"exact\"><div></div></block><block spacing=\"exact\"><div><block "
+     "spacing=\"exact\"><div></div></block></div></block>y",
+     ""},
     // Inline SVG.
     {"inlinePicturesAtTheirLocations", "<svg width=10 height=10></svg><svg></svg>",
      "<img src=\"svg:0\"><img src=\"svg:1\">", "<svg"},
