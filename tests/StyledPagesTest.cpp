@@ -144,13 +144,16 @@ TEST_F(StyledPagesTest, BlocksAreAsFarApartAsTheirMarginsCollapse)
 {
     Show("<p>One</p><p>Two</p><div class=\"far\"><div><p>Three</p></div></div>"
          "<h2></h2><div class=\"flat\"></div><p>Four</p>"
-         "<div class=\"padded\"><p>Five</p></div><p class=\"pulled\">Six</p>",
+         "<div class=\"padded\"><p>Five</p></div><p class=\"pulled\">Six</p>"
+         "<div><a id=\"seven\"></a><div><pre>Seven\nEight\n</pre></div></div><p>Nine</p>",
          "<style>p { margin: 20px 0 } .far { margin-top: 30px } .flat { height: 0 }"
-         ".padded { padding-top: 10px } .pulled { margin-top: -15px }</style>");
+         ".padded { padding-top: 10px } .pulled { margin-top: -15px }"
+         "pre { margin: 10px 0; background-color: #eeeeee }</style>");
     // From the foot of each word to the head of the next, as a browser
     // collapses the margins between them: the larger of two siblings', a
     // parent's with its first child's, through empty blocks, not through
-    // padding, and less a negative one.
+    // padding, and less a negative one; no blank line at the head or foot of
+    // preformatted text, nor for a block that holds only an anchor.
     const struct
     {
         const char* above;

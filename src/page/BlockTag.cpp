@@ -53,8 +53,9 @@ wxHtmlContainerCell* SpacedContainer(wxHtmlCell* cell)
     return static_cast<wxHtmlContainerCell*>(cell);
 }
 
-// Leaves out the space above the first line inside block, and above the
-// empty containers before it.
+// Leaves out the space above the first line inside block, and that of the
+// empty containers before it, which hold no line: the view gives one the
+// height of a line after a DIV, even when it holds only an anchor.
 void LeaveOutTopSpacing(wxHtmlContainerCell& block)
 {
     wxHtmlCell* cell = block.GetFirstChild();
@@ -73,6 +74,7 @@ void LeaveOutTopSpacing(wxHtmlContainerCell& block)
         if (HoldsNothing(*container))
         {
             container->SetIndent(0, wxHTML_INDENT_VERTICAL);
+            container->SetMinHeight(0);
             cell = cell->GetNext();
             continue;
         }

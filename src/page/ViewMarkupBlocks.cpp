@@ -21,27 +21,36 @@ std::string SideAttribute(const char* name, int pixels, int most)
     return pixels > 0 ? std::string(" ") + name + "=\"" + std::to_string(pixels) + "\"" : "";
 }
 
-// Whether the element's content starts with a line of text. The view's DIV
-// starts a line that holds the height of one even when a block follows or
-// nothing does: a DIV that doesn't start with text puts a blank line.
+// Whether the element's content starts with a line of text, before any
+// block, looked for through the inline elements around it (anchors, most
+// often) within a few nodes. The view's DIV starts a line that holds the
+// height of one even when a block follows or nothing does: a DIV that
+// doesn't start with text puts a blank line.
 bool StartsWithText(const GumboNode& element, const PageStyles& styles)
 {
-    const GumboVector& children = element.v.element.children;
-    for (unsigned i = 0; i < children.length; ++i)
-    {
-        const GumboNode& child = *Child(element, i);
-        if (child.type == GUMBO_NODE_TEXT || child.type == GUMBO_NODE_CDATA)
-            return true;
-        if (child.type != GUMBO_NODE_ELEMENT)
-            continue;
-        const ElementStyle* style = styles.Of(child);
+    constexpr int mostNodes = 32; // an anchor or two, and the text they hold
+    int nodes = 0;
+    bool text = false;
+    HtmlTree::Walk(element, [&](const GumboNode& node, int depth) {
+        if (depth == 0)
+            return TreeVisit::Children;
+        if (++nodes > mostNodes)
+            return TreeVisit::Stop;
+        if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_CDATA)
+        {
+            text = true;
+            return TreeVisit::Stop;
+        }
+        if (node.type != GUMBO_NODE_ELEMENT)
+            return TreeVisit::SkipChildren;
+        const ElementStyle* style = styles.Of(node);
         if (!style || style->display == ElementStyle::Display::None || style->hidden)
-            continue;
-        return style->display == ElementStyle::Display::Inline;
-    }
-    return false;
+            return TreeVisit::SkipChildren;
+        return style->display == ElementStyle::Display::Inline ? TreeVisit::Children
+                                                               : TreeVisit::Stop;
+    });
+    return text;
 }
-
 }
 
 void ViewMarkupWriter::Align(Element& element)

@@ -142,6 +142,9 @@ const WriterCase writerCases[] = {
      "x<block spacing=\"exact\"><div></div></block><block spacing=\"exact\"><div><block "
      "spacing=\"exact\"><div></div></block></div></block>y",
      ""},
+    {"blockStartingWithAnAnchorAloneIsABlock",
+     "<style>p{margin:0}</style>x<div><a id=\"a\"></a><p>b</p></div>",
+     "x<block spacing=\"exact\"><div><a name=\"a\"></a>", ""},
     // Inline SVG.
     {"inlinePicturesAtTheirLocations", "<svg width=10 height=10></svg><svg></svg>",
      "<img src=\"svg:0\"><img src=\"svg:1\">", "<svg"},
