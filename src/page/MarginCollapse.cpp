@@ -190,7 +190,6 @@ bool MarginCollapse::CarriesGaps(GumboTag tag, const ElementStyle& style)
     case GUMBO_TAG_AREA:
     case GUMBO_TAG_IMG:
     case GUMBO_TAG_BR:
-    case GUMBO_TAG_HR:
     case GUMBO_TAG_WBR:
     case GUMBO_TAG_Q:
     case GUMBO_TAG_FONT:

@@ -145,6 +145,11 @@ const WriterCase writerCases[] = {
     {"blockStartingWithAnAnchorAloneIsABlock",
      "<style>p{margin:0}</style>x<div><a id=\"a\"></a><p>b</p></div>",
      "x<block spacing=\"exact\"><div><a name=\"a\"></a>", ""},
+    {"ruleSpacedByItsMargins",
+     "<style>p{margin:16px 0}hr{margin:4px 0}</style><p>a</p><hr><p>b</p>",
+     "<block bottom=\"16\" spacing=\"exact\"><p>a</p></block><block bottom=\"16\" "
+     "spacing=\"exact\"><hr></block>",
+     ""},
     // Inline SVG.
     {"inlinePicturesAtTheirLocations", "<svg width=10 height=10></svg><svg></svg>",
      "<img src=\"svg:0\"><img src=\"svg:1\">", "<svg"},
