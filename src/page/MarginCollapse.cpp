@@ -13,8 +13,8 @@
 
 namespace
 {
-// Whether nothing inside the element takes height in a browser: an empty
-// heading, a clearing box of no height.
+// Whether nothing inside the element takes height in a browser: a box of
+// no height, as clearing boxes are, lets the margins around it meet.
 bool HoldsNoHeight(const ElementStyle& style)
 {
     return style.height == 0;

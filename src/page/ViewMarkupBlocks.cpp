@@ -74,9 +74,9 @@ void ViewMarkupWriter::WriteBlockBox(Element& element)
     const bool keepsName = TagTraits::Has(element.tag, TagTrait::KeepsName);
     if (element.style && element.block)
     {
-        // On a page that styles itself a block that the view would space
-        // on its own, or put a blank line in, is a BLOCK, spaced as the
-        // page's margins collapse.
+        // On a page that styles itself the box holds the block's spacing
+        // wherever the view would space it on its own, or put a blank line
+        // in it, so that it is a BLOCK, spaced as the margins collapse.
         const std::string box = BoxAttributes(element);
         if (!box.empty())
         {
