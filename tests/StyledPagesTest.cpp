@@ -358,6 +358,43 @@ TEST_F(StyledPagesTest, PreWrapLinesKeepTheirSpacesAndWrapInsideTheView)
     EXPECT_LE(RightmostWordEdge(View()), View()->GetClientSize().x - 40);
 }
 
+TEST_F(StyledPagesTest, BlocksAreAsFarApartAsTheirMarginsCollapse)
+{
+    Show("<p>One</p><p>Two</p><div class=\"far\"><div><p>Three</p></div></div>"
+         "<h2></h2><div class=\"flat\"></div><p>Four</p>"
+         "<div class=\"padded\"><p>Five</p></div><p class=\"pulled\">Six</p>"
+         "<div><a id=\"seven\"></a><div><pre>Seven\nEight\n</pre></div></div><p>Nine</p>",
+         "<style>p { margin: 20px 0 } .far { margin-top: 30px } .flat { height: 0 }"
+         ".padded { padding-top: 10px } .pulled { margin-top: -15px }"
+         "pre { margin: 10px 0; background-color: #eeeeee }</style>");
+    // From the foot of each word to the head of the next, as a browser
+    // collapses the margins between them: the larger of two siblings', a
+    // parent's with its first child's, through empty blocks, not through
+    // padding, and less a negative one; no blank line at the head or foot of
+    // preformatted text, nor for a block that holds only an anchor.
+    const struct
+    {
+        const char* above;
+        const char* below;
+        int gap;
+    } gaps[] = {{"One", "Two", 20},
+                {"Two", "Three", 30},
+                {"Three", "Four", 20},
+                {"Four", "Five", 50},
+                {"Five", "Six", 5}};
+    // The view's lines and a browser's differ by a little leading.
+    constexpr int leading = 3;
+    for (const auto& gap : gaps)
+    {
+        SCOPED_TRACE(gap.below);
+        const wxHtmlCell* above = WordCell(View(), gap.above);
+        const wxHtmlCell* below = WordCell(View(), gap.below);
+        ASSERT_TRUE(above && below);
+        const int foot = above->GetAbsPos().y + above->GetHeight();
+        EXPECT_NEAR(below->GetAbsPos().y - foot, gap.gap, leading);
+    }
+}
+
 TEST_F(StyledPagesTest, EveryBlockOfADefinitionKeepsItsIndentation)
 {
     Show("<dl><dt>term</dt><dd><p>first</p><p>second</p><pre>third</pre></dd></dl>");

@@ -6,6 +6,9 @@
 // box cell between the two, with its padding (PADTOP, PADRIGHT, PADBOTTOM,
 // PADLEFT), its sizing (SIZING="border") and place (PLACE), and the
 // background.
+// With SPACING="exact", TOP and BOTTOM are all the space above and below
+// the content: what the view's own tags inside would space at its edges is
+// left out.
 
 #include "page/BlockTag.h"
 
@@ -14,6 +17,8 @@
 
 #include <wx/html/forcelnk.h>
 #include <wx/html/m_templ.h>
+
+#include <typeinfo>
 
 const char* const blockTagName = "block";
 
@@ -105,6 +110,83 @@ BlockBoxCell* OpenBox(const wxHtmlTag& tag, wxHtmlWinParser& parser)
                                                      : BlockBoxCell::Place::Left);
     return box;
 }
+
+// Whether the container holds no more than fonts and colours.
+bool HoldsNothing(const wxHtmlContainerCell& container)
+{
+    for (const wxHtmlCell* cell = container.GetFirstChild(); cell; cell = cell->GetNext())
+        if (!cell->IsTerminalCell() || !cell->IsFormattingCell())
+            return false;
+    return true;
+}
+
+// A container that a tag of the view spaced, as opposed to a table's, or a
+// BLOCK's, which spaces itself.
+wxHtmlContainerCell* SpacedContainer(wxHtmlCell* cell)
+{
+    if (!cell || cell->IsTerminalCell() || typeid(*cell) != typeid(wxHtmlContainerCell) ||
+        cell->GetId() == blockTagName)
+        return nullptr;
+    return static_cast<wxHtmlContainerCell*>(cell);
+}
+
+// Leaves out the space above the first line inside block, and that of the
+// empty containers before it, which hold no line: the view gives one the
+// height of a line after a DIV, even when it holds only an anchor.
+void LeaveOutTopSpacing(wxHtmlContainerCell& block)
+{
+    wxHtmlCell* cell = block.GetFirstChild();
+    while (cell)
+    {
+        if (cell->IsTerminalCell())
+        {
+            if (!cell->IsFormattingCell())
+                return;
+            cell = cell->GetNext();
+            continue;
+        }
+        wxHtmlContainerCell* container = SpacedContainer(cell);
+        if (!container)
+            return;
+        if (HoldsNothing(*container))
+        {
+            container->SetIndent(0, wxHTML_INDENT_VERTICAL);
+            container->SetMinHeight(0);
+            cell = cell->GetNext();
+            continue;
+        }
+        container->SetIndent(0, wxHTML_INDENT_TOP);
+        cell = container->GetFirstChild();
+    }
+}
+
+// Leaves out the space below the last line inside block, and that of the
+// empty containers after it, which hold no line: the view makes one after
+// a line break, or a DIV, that a browser doesn't draw at a block's end.
+void LeaveOutBottomSpacing(wxHtmlContainerCell& block)
+{
+    wxHtmlContainerCell* container = &block;
+    while (container)
+    {
+        // The last cell that holds something: text, or a container of it.
+        wxHtmlCell* last = nullptr;
+        for (wxHtmlCell* cell = container->GetFirstChild(); cell; cell = cell->GetNext())
+            if (cell->IsTerminalCell()
+                    ? !cell->IsFormattingCell()
+                    : !SpacedContainer(cell) || !HoldsNothing(*SpacedContainer(cell)))
+                last = cell;
+        for (wxHtmlCell* cell = last ? last->GetNext() : container->GetFirstChild(); cell;
+             cell = cell->GetNext())
+            if (wxHtmlContainerCell* empty = SpacedContainer(cell))
+            {
+                empty->SetIndent(0, wxHTML_INDENT_VERTICAL);
+                empty->SetMinHeight(0);
+            }
+        container = SpacedContainer(last);
+        if (container)
+            container->SetIndent(0, wxHTML_INDENT_BOTTOM);
+    }
+}
 }
 
 TAG_HANDLER_BEGIN(BLOCK, "BLOCK")
@@ -120,6 +202,12 @@ TAG_HANDLER_PROC(tag)
         m_WParser->CloseContainer();
         outer = m_WParser->OpenContainer();
     }
+    const bool exact = tag.GetParam("SPACING").IsSameAs("exact", false);
+    // A line break or a DIV before gave the container the height of a
+    // line, which an exactly spaced block holds only with its content.
+    if (exact)
+        outer->SetMinHeight(0);
+    outer->SetId(blockTagName);
     const double scale = m_WParser->GetPixelScale();
     const struct
     {
@@ -151,6 +239,13 @@ TAG_HANDLER_PROC(tag)
     m_WParser->OpenContainer();
     ParseInner(tag);
     m_WParser->CloseContainer();
+    if (exact)
+    {
+        // The content's edges, inside the box where there is one.
+        wxHtmlContainerCell& content = box ? *static_cast<wxHtmlContainerCell*>(box) : *outer;
+        LeaveOutTopSpacing(content);
+        LeaveOutBottomSpacing(content);
+    }
     if (box)
         m_WParser->CloseContainer();
     m_WParser->SetAlign(oldAlign);

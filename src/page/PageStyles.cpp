@@ -27,11 +27,12 @@
 namespace
 {
 // What a browser's own stylesheet says of the elements, where the view
-// needs to know: which are blocks, which are never shown, and the fonts
-// that the view gives the tags it knows, so that a style only differs from
-// its parent's where the author's stylesheets make it. A list's markers
-// are its own (list-default: its tag's, its attributes' and its nesting's,
-// which the writer knows) unless the author's set them.
+// needs to know: which are blocks, which are never shown, the fonts that
+// the view gives the tags it knows, so that a style only differs from its
+// parent's where the author's stylesheets make it, and the blocks' margins
+// above and below, which the page's own margins collapse with. A list's
+// markers are its own (list-default: its tag's, its attributes' and its
+// nesting's, which the writer knows) unless the author's set them.
 const char* const userAgentStylesheet = R"CSS(
 html, address, blockquote, body, center, dd, details, dialog, dir, div, dl, dt, fieldset,
 figcaption, figure, footer, form, h1, h2, h3, h4, h5, h6, header, hgroup, hr, legend, listing,
@@ -64,6 +65,15 @@ h5 { font-size: 0.83em; }
 h6 { font-size: 0.67em; }
 big { font-size: larger; }
 small, sub, sup { font-size: smaller; }
+p, pre, blockquote, dl, ul, ol, figure, menu, dir { margin-top: 1em; margin-bottom: 1em; }
+ul ul, ul ol, ul dl, ol ul, ol ol, ol dl, dl ul, dl ol, dl dl { margin-top: 0; margin-bottom: 0; }
+h1 { margin-top: 0.67em; margin-bottom: 0.67em; }
+h2 { margin-top: 0.83em; margin-bottom: 0.83em; }
+h3 { margin-top: 1em; margin-bottom: 1em; }
+h4 { margin-top: 1.33em; margin-bottom: 1.33em; }
+h5 { margin-top: 1.67em; margin-bottom: 1.67em; }
+h6 { margin-top: 2.33em; margin-bottom: 2.33em; }
+hr { margin-top: 0.5em; margin-bottom: 0.5em; }
 )CSS";
 
 litehtml::context& UserAgentContext()
@@ -414,7 +424,7 @@ bool ElementStyle::operator==(const ElementStyle& other) const
             style.borderBottom, style.borderLeft, style.boxWidth, style.maxWidth, style.borderBox,
             style.marginLeftAuto, style.marginRightAuto, style.verticalAlign, style.widthPercent,
             style.cellBorder, style.cellSpacing, style.listMarker, style.textIndent,
-            style.textTransform, style.before, style.after);
+            style.textTransform, style.before, style.after, style.height);
     };
     return fields(*this) == fields(other);
 }
@@ -464,6 +474,15 @@ PageStyles::~PageStyles()
     // documents break the cycle the same way.
     if (!m_styled.empty())
         m_styled.front().element->clearRecursive();
+}
+
+int PageStyles::LengthOrAuto(const char* value, int fontSize) const
+{
+    if (!value)
+        return -1;
+    litehtml::css_length css;
+    css.fromString(value, "auto");
+    return css.is_predefined() ? -1 : Pixels(css, fontSize);
 }
 
 const ElementStyle* PageStyles::Of(const GumboNode& element) const
@@ -837,6 +856,7 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
             std::isfinite(css.val()))
             style.widthPercent = static_cast<int>(std::clamp(css.val(), 0.0f, 100.0f));
     }
+    style.height = LengthOrAuto(cascaded.get_property("height"), style.fontSize);
     ComputeTableParts(cascaded, parent, style);
     ComputeText(cascaded, parent, style);
     ComputeBox(cascaded, style);

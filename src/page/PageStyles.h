@@ -132,7 +132,8 @@ struct ElementStyle
     std::string textAlign; // "left", "center", "right", "justify", or empty
     int marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
     int paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-    int width = -1; // -1 for auto, percentages of the view's width as it is styled for
+    int width = -1;  // -1 for auto, percentages of the view's width as it is styled for
+    int height = -1; // -1 for auto
 
     // The box drawn around a block: its borders, and its measure, which
     // follows the view's width as the window changes. With box-sizing:
@@ -261,6 +262,8 @@ private:
     // A length in pixels, for an element whose font is fontSize pixels;
     // percentages of the view's width.
     int Pixels(litehtml::css_length length, int fontSize) const;
+    // A length property's value in pixels, -1 for auto or none.
+    int LengthOrAuto(const char* value, int fontSize) const;
 
     int m_viewWidth;
     bool m_authored = false;

@@ -4,6 +4,7 @@
 #include "page/BlockTag.h"
 #include "page/HtmlTree.h"
 #include "page/MarkupText.h"
+#include "page/PageStyles.h"
 #include "page/TagTraits.h"
 #include "page/ViewMarkupParts.h"
 #include "page/ViewMarkupWriter.h"
@@ -11,6 +12,48 @@
 #include <algorithm>
 #include <cstdio>
 #include <utility>
+
+namespace
+{
+// The attribute of a side of the BLOCK, the pixels kept within most; none
+// for no pixels.
+std::string SideAttribute(const char* name, int pixels, int most)
+{
+    pixels = std::clamp(pixels, 0, most);
+    return pixels > 0 ? std::string(" ") + name + "=\"" + std::to_string(pixels) + "\"" : "";
+}
+
+// Whether the element's content starts with a line of text, before any
+// block, looked for through the inline elements around it (anchors, most
+// often) within a few nodes. The view's DIV starts a line that holds the
+// height of one even when a block follows or nothing does: a DIV that
+// doesn't start with text puts a blank line.
+bool StartsWithText(const GumboNode& element, const PageStyles& styles)
+{
+    constexpr int mostNodes = 32; // an anchor or two, and the text they hold
+    int nodes = 0;
+    bool text = false;
+    HtmlTree::Walk(element, [&](const GumboNode& node, int depth) {
+        if (depth == 0)
+            return TreeVisit::Children;
+        if (++nodes > mostNodes)
+            return TreeVisit::Stop;
+        if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_CDATA)
+        {
+            text = true;
+            return TreeVisit::Stop;
+        }
+        if (node.type != GUMBO_NODE_ELEMENT)
+            return TreeVisit::SkipChildren;
+        const ElementStyle* style = styles.Of(node);
+        if (!style || style->display == ElementStyle::Display::None || style->hidden)
+            return TreeVisit::SkipChildren;
+        return style->display == ElementStyle::Display::Inline ? TreeVisit::Children
+                                                               : TreeVisit::Stop;
+    });
+    return text;
+}
+}
 
 void ViewMarkupWriter::Align(Element& element)
 {
@@ -33,6 +76,9 @@ void ViewMarkupWriter::WriteBlockBox(Element& element)
     const bool keepsName = TagTraits::Has(element.tag, TagTrait::KeepsName);
     if (element.style && element.block)
     {
+        // On a page that styles itself the box holds the block's spacing
+        // wherever the view would space it on its own, or put a blank line
+        // in it, so that it is a BLOCK, spaced as the margins collapse.
         const std::string box = BoxAttributes(element);
         if (!box.empty())
         {
@@ -69,29 +115,13 @@ std::string ViewMarkupWriter::BoxAttributes(Element& element)
         frame.reservedLeft = 0;
     }
     const int right = style.marginRight + (drawsBox ? 0 : style.paddingRight);
-    // A browser lets the margins of blocks that meet collapse into the
-    // larger one; the view's indentations add up. Each block's margin
-    // is given once, below it, as the larger of its two: between blocks
-    // of one kind that is the browser's gap.
-    const int top = drawsBox ? 0 : style.paddingTop;
-    const int bottom =
-        std::max(style.marginTop, style.marginBottom) + (drawsBox ? 0 : style.paddingBottom);
     std::string box;
-    auto side = [&](const char* name, int pixels, int most) {
-        pixels = std::clamp(pixels, 0, most);
-        if (pixels > 0)
-            box += std::string(" ") + name + "=\"" + std::to_string(pixels) + "\"";
-    };
     if (!ownIndent)
     {
-        side("left", left, maxIndent);
-        side("right", right, maxIndent);
+        box += SideAttribute("left", left, maxIndent);
+        box += SideAttribute("right", right, maxIndent);
     }
-    if (!element.ownSpacing)
-    {
-        side("top", top, maxSpacing);
-        side("bottom", bottom, maxSpacing);
-    }
+    box += VerticalSpacing(element, !drawsBox);
     const std::string background = PaintBackground(element);
     if (!background.empty())
         box += " bgcolor=\"" + background + "\"";
@@ -173,4 +203,28 @@ std::string ViewMarkupWriter::DrawnBoxAttributes(const ElementStyle& style, bool
     if (style.marginLeftAuto)
         AddAttribute(box, "place", style.marginRightAuto ? "center" : "right");
     return box;
+}
+
+std::string ViewMarkupWriter::VerticalSpacing(const Element& element, bool padded) const
+{
+    const ElementStyle& style = *element.style;
+    const int paddingTop = padded ? style.paddingTop : 0;
+    const int paddingBottom = padded ? style.paddingBottom : 0;
+    // A page without styles is spaced by the view's own tags.
+    if (!m_margins)
+        return element.ownSpacing ? std::string()
+                                  : SideAttribute("top", paddingTop, maxSpacing) +
+                                        SideAttribute("bottom", paddingBottom, maxSpacing);
+    // The gaps of the margins as they collapse, outside the padding, in
+    // place of what the view's tags inside would space at its edges.
+    const MarginCollapse::Gaps gaps = m_margins->Of(element.node);
+    auto sum = [](int gap, int padding) {
+        return std::clamp(gap, 0, maxSpacing) + std::clamp(padding, 0, maxSpacing);
+    };
+    const std::string spacing = SideAttribute("top", sum(gaps.above, paddingTop), maxSpacing) +
+                                SideAttribute("bottom", sum(gaps.below, paddingBottom), maxSpacing);
+    // Where nothing spaces it, the view's DIV is as a browser draws it.
+    if (spacing.empty() && !element.ownSpacing && StartsWithText(element.node, m_styles))
+        return spacing;
+    return spacing + " spacing=\"exact\"";
 }

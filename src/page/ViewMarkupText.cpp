@@ -95,6 +95,10 @@ void ViewMarkupWriter::OpenMark(Element& element)
         for (const char* name : {"width", "size", "align", "noshade"})
             CopyAttribute(element.attributes, element.node, name);
         element.open = "<hr" + element.attributes + ">";
+        // The view spaces a rule by a line above and below, which a page
+        // that styles itself spaces by its margins.
+        element.blockBox = true;
+        element.ownSpacing = true;
         break;
     case GUMBO_TAG_Q:
         element.open = "\"";

@@ -166,6 +166,8 @@ void ViewMarkupWriter::WriteBody()
     }
     if (const char* id = HtmlTree::Attribute(*body, "id"))
         WriteAnchor(id);
+    if (m_styles.Authored())
+        m_margins.emplace(*body, m_styles);
 
     frame.close = "</body>";
     // A body of a measure of its own, such as a centred column of text, is

@@ -4,6 +4,7 @@
 // its layout linear and small whatever the page holds.
 #pragma once
 
+#include "page/MarginCollapse.h"
 #include "page/PageStyles.h"
 #include "page/SidebarGuess.h"
 #include "page/UnbrokenRun.h"
@@ -130,6 +131,9 @@ private:
     // The attributes of a box the view draws (DrawsBox): borders, the
     // padding inside them where padded, the measure and its place.
     std::string DrawnBoxAttributes(const ElementStyle& style, bool padded) const;
+    // The space above and below the block: the gaps of its margins as they
+    // collapse, and its padding where padded (not inside a box's borders).
+    std::string VerticalSpacing(const Element& element, bool padded) const;
 
     void AddAttribute(std::string& tag, const char* name, const std::string& value) const;
     void CopyAttribute(std::string& tag, const GumboNode& node, const char* name) const;
@@ -153,4 +157,5 @@ private:
     UnbrokenRun m_run;
     // What is left of the nodes that floated blocks may be measured on.
     std::size_t m_measuredNodes = SidebarGuess::measuredNodes;
+    std::optional<MarginCollapse> m_margins; // of a page that styles itself
 };

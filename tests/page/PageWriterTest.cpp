@@ -129,10 +129,10 @@ const WriterCase writerCases[] = {
      "f <span style=\"background-color:#728dc1\"><font color=\"#ffffff\">inline</font></span> g",
      ""},
     {"translucentShadingOverThePage", "<pre style=\"background:rgba(114, 159, 207, 0.1)\">x</pre>",
-     "<block bgcolor=\"#f1f6fa\"><pre>", ""},
+     "<block spacing=\"exact\" bgcolor=\"#f1f6fa\"><pre>", ""},
     {"translucentShadingOverItsBlock",
      "<div style=\"background:#000;color:#fff\"><p style=\"background:rgba(255,255,255,.6)\">x",
-     "<block bgcolor=\"#999999\"><p>x", ""},
+     "<block spacing=\"exact\" bgcolor=\"#999999\"><p>x", ""},
     {"translucentTextOverItsBackground",
      "<div style=\"background:#ffff00\"><span style=\"color:rgba(255,0,0,0.6)\">x</span></div>",
      "<font color=\"#ff6600\">x</font>", ""},
@@ -200,8 +200,8 @@ const WriterCase writerCases[] = {
      "<marker text=\"1.\">x</div><div><marker text=\"\xCE\xB2.\">y", ""},
     {"nestedListsOfAStyledPageCircleThenSquare",
      "<style>p{}</style><ul><li>a<ul><li>b<ul><li>c</ul></ul></ul>",
-     "<ul><li>a<block left=\"40\"><div><marker shape=\"circle\">b<block left=\"40\"><div><marker "
-     "shape=\"square\">c</div>",
+     "<ul><li>a<block spacing=\"exact\"><block left=\"40\"><div><marker shape=\"circle\">b"
+     "<block spacing=\"exact\"><block left=\"40\"><div><marker shape=\"square\">c</div>",
      ""},
     {"nestedListsOfAnUnstyledPageKeepTheViewsDiscs", "<ul><li>a<ul><li>b</ul></ul>",
      "<ul><li>a<ul><li>b</li></ul></li></ul>", "<marker"},
@@ -209,7 +209,7 @@ const WriterCase writerCases[] = {
      "<div><p><marker text=\"i.\">x</p></div>", ""},
     {"nestedDefinitionListOfAStyledPageWithoutItsSpace",
      "<style>p{}</style><dl><dt>a<dd><dl><dt>b<dd>c</dl></dl>",
-     "<dd><block><block><dt>b</dt><dd><block>c</block></dd></block>", ""},
+     "<dd><block><block spacing=\"exact\"><block><dt>b</dt><dd><block>c</block></dd></block>", ""},
     {"listIndentOfAHugeMarginIsBounded",
      "<ul style=\"list-style:none;margin-left:99999999999px;padding-left:99999999999px\">"
      "<li>x</ul>",
@@ -240,7 +240,7 @@ const WriterCase writerCases[] = {
      "<style>p{text-transform:uppercase}p::before{content:\"a\"}</style><p>b</p>", "<p>AB</p>", ""},
     {"firstLineIndent", "<p style=\"text-indent:2em\">x</p>", "<p><marker indent=\"32\">x</p>", ""},
     {"indentOnlyWhereALineStarts", "<div style=\"text-indent:20px\"><p>x</p></div>",
-     "<div><p><marker indent=\"20\">x</p></div>", "<div><marker"},
+     "<div><block spacing=\"exact\"><p><marker indent=\"20\">x</p></block></div>", "<div><marker"},
     {"hugeIndentBounded", "<p style=\"text-indent:99999px\">x</p>",
      "<p><marker indent=\"240\">x</p>", ""},
     // Tables.
@@ -303,11 +303,14 @@ const WriterCase writerCases[] = {
      "<tr><td>a</td></tr><tr bgcolor=\"#eeeeee\"><td>b</td></tr><tr><td>c", ""},
     // Block boxes.
     {"marginAndPaddingOnABlock", "<style>p{margin:10px 20px;padding:5px}</style><p>x",
-     "<block left=\"25\" right=\"25\"><p>x</p></block>", ""},
+     "<block left=\"25\" right=\"25\" top=\"5\" bottom=\"5\" spacing=\"exact\"><p>x</p></block>",
+     ""},
     {"hugePaddingClampedNotOverflowed", "<style>p{;margin:-9;padding:9999999999l}</style><p>r",
-     "<block left=\"240\" right=\"240\"><p>r</p></block>", ""},
+     "<block left=\"240\" right=\"240\" top=\"64\" bottom=\"64\" "
+     "spacing=\"exact\"><p>r</p></block>",
+     ""},
     {"hugeRemMarginClampedNotOverflowed", "<p style=\"margin-left:200000000rem\">x",
-     "<block left=\"240\"><p>x</p></block>", ""},
+     "<block left=\"240\" spacing=\"exact\"><p>x</p></block>", ""},
     // Boxes drawn by the view: borders, padding inside them, measures.
     {"borderOfFourSidesAlikeWrittenOnce",
      "<div style=\"border:1px solid #abc;padding:4px;margin-left:10px\">x</div>",
@@ -358,6 +361,47 @@ const WriterCase writerCases[] = {
      SpacedText("pre-wrap", "<span style=\"white-space:bogus\">a  b</span>"),
      "<div>a" + nbsp + " b</div>", ""},
     {"nowrapJoinsWords", SpacedText("nowrap", "a  \n b"), "<div>a" + nbsp + "b</div>", "<br>"},
+    // Vertical margins, as they collapse into the gaps of a page that
+    // styles itself: each gap once, on the outermost block at its place,
+    // and no gap at the page's top or foot, where the view's border stands.
+    {"siblingsGapIsTheLargerMargin", "<style>p{margin:10px 0 30px}</style>x<p>a</p><p>b</p>",
+     "x<block top=\"10\" bottom=\"30\" spacing=\"exact\"><p>a</p></block>"
+     "<block spacing=\"exact\"><p>b</p></block>",
+     ""},
+    {"negativeMarginReducesTheGap",
+     "x<div style=\"margin-bottom:30px\">a</div><div style=\"margin-top:-10px\">b</div>",
+     "<block bottom=\"20\" spacing=\"exact\"><div>a</div></block><div>b</div>", ""},
+    {"negativeMarginsLeaveNoGap",
+     "x<div style=\"margin-bottom:-30px\">a</div><div style=\"margin-top:10px\">b</div>",
+     "x<div>a</div><div>b</div>", "<block"},
+    {"firstChildsMarginGoesOnItsParent",
+     "x<div style=\"margin-top:10px\"><p style=\"margin:25px 0 0\">a</p></div>",
+     "<block top=\"25\" spacing=\"exact\"><div><block spacing=\"exact\"><p>a</p>", ""},
+    {"lastChildsMarginGoesBelowItsParent",
+     "<div style=\"margin-bottom:5px\"><p style=\"margin:0 0 25px\">a</p></div>y",
+     "<block bottom=\"25\" spacing=\"exact\"><div><block spacing=\"exact\"><p>a</p></block>"
+     "</div></block>y",
+     ""},
+    {"paddingKeepsTheMarginsApart",
+     "x<div style=\"padding-top:4px;margin-top:10px\"><p style=\"margin:25px 0 0\">a</p></div>",
+     "<block top=\"14\" spacing=\"exact\"><div><block top=\"25\" spacing=\"exact\"><p>a", ""},
+    {"emptyBlocksMarginsCollapseThrough",
+     "<style>p{margin:16px 0}</style>x<p>a</p><div style=\"margin:40px 0\"></div><p>b</p>",
+     "<p>a</p></block><block bottom=\"40\" spacing=\"exact\"><div></div></block>"
+     "<block spacing=\"exact\"><p>b</p></block>",
+     ""},
+    {"emptyBoxesHoldNoLine", "<style>div{height:0}</style>x<div></div><div><div></div></div>y",
+     "x<block spacing=\"exact\"><div></div></block><block spacing=\"exact\"><div><block "
+     "spacing=\"exact\"><div></div></block></div></block>y",
+     ""},
+    {"blockStartingWithAnAnchorAloneIsABlock",
+     "<style>p{margin:0}</style>x<div><a id=\"a\"></a><p>b</p></div>",
+     "x<block spacing=\"exact\"><div><a name=\"a\"></a>", ""},
+    {"ruleSpacedByItsMargins",
+     "<style>p{margin:16px 0}hr{margin:4px 0}</style><p>a</p><hr><p>b</p>",
+     "<block bottom=\"16\" spacing=\"exact\"><p>a</p></block><block bottom=\"16\" "
+     "spacing=\"exact\"><hr></block>",
+     ""},
     // Inline SVG.
     {"inlinePicturesAtTheirLocations", "<svg width=10 height=10></svg><svg></svg>",
      "<img src=\"svg:0\"><img src=\"svg:1\">", "<svg"},
@@ -381,7 +425,7 @@ const WriterCase writerCases[] = {
     // A float without a width of its own is as wide as its widest line (half
     // an em a character), with the indentation of its blocks and lists, and
     // a block of the flow before a right float stands above it.
-    {"floatBesideTheFlowAfterIt", fittedFloat, "<h1>Title</h1><table width=\"100%\"", ""},
+    {"floatBesideTheFlowAfterIt", fittedFloat, "<h1>Title</h1></block><table width=\"100%\"", ""},
     {"floatFittedToItsLines", fittedFloat, sidebarColumn + "114\">", ""},
     {"floatWithHiddenTextFitsWhatIsShown",
      "<div><div style=\"float:right\">side<script>" + std::string(200, 'x') +
@@ -435,7 +479,9 @@ TEST(UnreadableColourTest, IsLeftOut)
         const std::string markup =
             BodyMarkup(Prepared(std::string("<div style=\"color:#00aa00\"><p style=\"color:") +
                                 colour + ";background:" + colour + "\">x</p></div>"));
-        EXPECT_NE(markup.find("<font color=\"#00aa00\"><p>x</p></font>"), std::string::npos)
+        EXPECT_NE(
+            markup.find("<font color=\"#00aa00\"><block spacing=\"exact\"><p>x</p></block></font>"),
+            std::string::npos)
             << markup;
         EXPECT_EQ(markup.find("#000000"), std::string::npos) << markup;
     }
