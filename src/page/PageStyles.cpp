@@ -72,6 +72,22 @@ litehtml::context& UserAgentContext()
     return context;
 }
 
+// The properties whose setting by a page gives it a browser's type.
+constexpr std::initializer_list<const char*> typeProperties = {"font-size", "font-family",
+                                                               "line-height"};
+
+// The values that the style declares of typeProperties, empty where none.
+std::vector<std::string> TypeDeclared(const litehtml::style& style)
+{
+    std::vector<std::string> values;
+    for (const char* property : typeProperties)
+    {
+        const char* value = style.get_property(property);
+        values.emplace_back(value ? value : "");
+    }
+    return values;
+}
+
 ElementStyle::Display DisplayOf(const std::string& display)
 {
     using Display = ElementStyle::Display;
@@ -156,6 +172,68 @@ int FontSize(const std::string& value, int parentSize)
         return parentSize;
     return static_cast<int>(std::clamp(pixels + 0.5f, static_cast<float>(smallestFontPx),
                                        static_cast<float>(largestFontPx)));
+}
+
+// A page's families are kept to what a font's name takes: the first few,
+// each of a name's length, are tried in turn and the first there is used.
+constexpr std::size_t maxFamilies = 8;
+constexpr std::size_t maxFamilyLength = 64;
+
+// A font-family value, in lower case, as the names it lists, without quotes
+// or spaces around them, joined by commas.
+std::string FamilyList(const std::string& value)
+{
+    std::string families;
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= value.size() && count < maxFamilies;)
+    {
+        std::size_t end = value.find(',', start);
+        if (end == std::string::npos)
+            end = value.size();
+        std::size_t first = value.find_first_not_of(" \t\r\n\"'", start);
+        std::size_t last = value.find_last_not_of(" \t\r\n\"'", end == 0 ? 0 : end - 1);
+        if (first < end && last != std::string::npos && last >= first &&
+            last - first < maxFamilyLength)
+        {
+            families += (families.empty() ? "" : ",") + value.substr(first, last - first + 1);
+            ++count;
+        }
+        start = end + 1;
+    }
+    return families;
+}
+
+// A line's height is kept within this many times its font's size: a page
+// asks for more only to stretch a box, and each line would keep it.
+constexpr float maxLineHeightFactor = 4;
+
+// The line height that the value gives a font of fontSize pixels, into the
+// style, and the factor that its children's fonts take it from.
+void LineHeight(const std::string& value, int fontSize, ElementStyle& style,
+                const std::function<int(litehtml::css_length)>& pixels)
+{
+    style.lineHeight = 0;
+    style.lineHeightFactor = 0;
+    litehtml::css_length length;
+    length.fromString(value, "normal");
+    if (length.is_predefined() || !std::isfinite(length.val()) || length.val() <= 0)
+        return;
+    float height = 0;
+    switch (length.units())
+    {
+    case litehtml::css_units_none:
+        style.lineHeightFactor = std::min(length.val(), maxLineHeightFactor);
+        height = style.lineHeightFactor * fontSize;
+        break;
+    case litehtml::css_units_percentage:
+        height = std::min(length.val() / 100, maxLineHeightFactor) * fontSize;
+        break;
+    default:
+        height = static_cast<float>(pixels(length));
+        break;
+    }
+    style.lineHeight =
+        static_cast<int>(std::clamp(height, 0.0f, maxLineHeightFactor * fontSize) + 0.5f);
 }
 
 bool IsMonospaceFamily(const std::string& family)
@@ -273,10 +351,11 @@ bool ElementStyle::operator==(const ElementStyle& other) const
     auto fields = [](const ElementStyle& style) {
         return std::tie(style.display, style.hidden, style.floating, style.flexRow,
                         style.preformatted, style.bold, style.italic, style.monospace,
-                        style.underline, style.lineThrough, style.listStyleNone, style.fontSize,
-                        style.colour, style.ownColour, style.background, style.textAlign,
-                        style.marginLeft, style.marginRight, style.marginTop, style.marginBottom,
-                        style.paddingLeft, style.paddingRight, style.paddingTop,
+                        style.underline, style.lineThrough, style.ownDecoration,
+                        style.listStyleNone, style.fontSize, style.fontFamily, style.lineHeight,
+                        style.lineHeightFactor, style.colour, style.ownColour, style.background,
+                        style.textAlign, style.marginLeft, style.marginRight, style.marginTop,
+                        style.marginBottom, style.paddingLeft, style.paddingRight, style.paddingTop,
                         style.paddingBottom, style.width);
     };
     return fields(*this) == fields(other);
@@ -452,6 +531,7 @@ void PageStyles::Apply(const litehtml::css& userAgent, const litehtml::css& auth
             shared.push_back(at);
         }
     std::sort(shared.begin(), shared.end());
+    m_setsType = cascade.page.Declares(typeProperties);
     Worker worker;
     for (std::size_t at : shared)
         Style(at, cascade, worker);
@@ -506,7 +586,12 @@ void PageStyles::Style(std::size_t at, Cascade& cascade, Worker& worker)
             worker.byKind.emplace(m_kinds[at], cascaded);
     }
     if (const char* attribute = element.get_attr("style"))
+    {
+        const std::vector<std::string> before = TypeDeclared(cascaded);
         cascaded.add(attribute, "", &element);
+        if (!m_setsType && TypeDeclared(cascaded) != before)
+            m_setsType = true;
+    }
     m_styles[at] = Compute(cascaded, parent < 0 ? ElementStyle() : m_styles[parent]);
 }
 
@@ -605,7 +690,23 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
         fontStyle.empty() ? parent.italic : fontStyle == "italic" || fontStyle == "oblique";
     const std::string family = own("font-family");
     style.monospace = family.empty() ? parent.monospace : IsMonospaceFamily(family);
+    style.fontFamily = family.empty() || family == "inherit" ? parent.fontFamily
+                       : family == "initial"                 ? std::string()
+                                                             : FamilyList(family);
+    const std::string lineHeight = own("line-height");
+    if (lineHeight.empty() || lineHeight == "inherit")
+    {
+        style.lineHeightFactor = parent.lineHeightFactor;
+        style.lineHeight = parent.lineHeightFactor > 0
+                               ? static_cast<int>(parent.lineHeightFactor * style.fontSize + 0.5f)
+                               : std::min(parent.lineHeight,
+                                          static_cast<int>(maxLineHeightFactor * style.fontSize));
+    }
+    else
+        LineHeight(lineHeight, style.fontSize, style,
+                   [&](litehtml::css_length css) { return Pixels(css, style.fontSize); });
     const std::string decoration = own("text-decoration");
+    style.ownDecoration = !decoration.empty();
     style.underline =
         decoration.empty() ? parent.underline : decoration.find("underline") != std::string::npos;
     style.lineThrough = decoration.empty() ? parent.lineThrough

@@ -3,6 +3,7 @@
 
 #include "page/HtmlTree.h"
 #include "page/TagTraits.h"
+#include "page/TypeTag.h"
 #include "page/ViewMarkupParts.h"
 #include "page/ViewMarkupWriter.h"
 
@@ -62,17 +63,21 @@ void ViewMarkupWriter::OpenFont(Element& element)
     // takes milliseconds and keeps memory each: past a few dozen faces a
     // page gets none of its own.
     if (const char* face = HtmlTree::Attribute(element.node, "face"))
-    {
-        if (m_faces.count(face) || m_faces.size() < m_limits.faces)
-        {
-            m_faces.insert(face);
+        if (AdmitFace(face))
             AddAttribute(element.attributes, "face", face);
-        }
-        else
-            Reached("the page names more than " + std::to_string(m_limits.faces) +
-                    " fonts; the rest are shown in the view's");
-    }
     element.TagPair("font", element.attributes);
+}
+
+bool ViewMarkupWriter::AdmitFace(const std::string& face)
+{
+    if (m_faces.count(face) || m_faces.size() < m_limits.faces)
+    {
+        m_faces.insert(face);
+        return true;
+    }
+    Reached("the page names more than " + std::to_string(m_limits.faces) +
+            " fonts; the rest are shown in the view's");
+    return false;
 }
 
 void ViewMarkupWriter::OpenTextBlock(Element& element)
@@ -114,16 +119,46 @@ void ViewMarkupWriter::WriteStyleFonts(Element& element)
         element.Wrap("tt");
     if (tag != GUMBO_TAG_A && gains(style->underline, parent->underline, TagTrait::Underline))
         element.Wrap("u");
-    if (gains(style->lineThrough, parent->lineThrough, TagTrait::LineThrough))
-        element.Wrap("strike");
     std::string fontAttributes;
     // The view gives links a colour of its own, which only a colour set
     // for the link itself overrides, as in a browser.
     if (style->colour != parent->colour || (tag == GUMBO_TAG_A && style->ownColour))
         AddAttribute(fontAttributes, "color", Hex(style->colour));
-    if (!TagTraits::Has(tag, TagTrait::SetsOwnSize))
+    if (!m_styles.SetsType() && !TagTraits::Has(tag, TagTrait::SetsOwnSize))
         if (const char* step = FontSizeStep(style->fontSize, parent->fontSize))
             AddAttribute(fontAttributes, "size", step);
     if (!fontAttributes.empty())
         element.Wrap("font", fontAttributes);
+    const std::string type = TypeAttributes(*style, parent, tag);
+    if (!type.empty())
+        element.Wrap(typeTagName, type);
+}
+
+std::string ViewMarkupWriter::TypeAttributes(const ElementStyle& style, const ElementStyle* parent,
+                                             GumboTag tag)
+{
+    std::string attributes;
+    if (m_styles.SetsType())
+    {
+        // The view's tags that set a size of their own (H1, SMALL) are given
+        // theirs, and the body (which has no parent here) the page's base.
+        if (!parent || style.fontSize != parent->fontSize ||
+            TagTraits::Has(tag, TagTrait::SetsOwnSize))
+            AddAttribute(attributes, "px", std::to_string(style.fontSize));
+        if ((parent ? parent->fontFamily : std::string()) != style.fontFamily &&
+            AdmitFace(style.fontFamily))
+            AddAttribute(attributes, "face", style.fontFamily);
+        if ((parent ? parent->lineHeight : 0) != style.lineHeight)
+            AddAttribute(attributes, "lh", std::to_string(style.lineHeight));
+    }
+    // The view underlines links and U's text itself; a decoration of their
+    // own that has none takes it off, unless an outer one draws it across.
+    const bool underlinedByView = tag == GUMBO_TAG_A || TagTraits::Has(tag, TagTrait::Underline);
+    if (underlinedByView && style.ownDecoration && !style.underline &&
+        !(parent && parent->underline))
+        AddAttribute(attributes, "underline", "0");
+    if (style.lineThrough && !(parent && parent->lineThrough) &&
+        !TagTraits::Has(tag, TagTrait::LineThrough))
+        AddAttribute(attributes, "strike", "1");
+    return attributes;
 }

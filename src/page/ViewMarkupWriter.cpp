@@ -14,6 +14,7 @@
 #include "page/PagePreparation.h"
 #include "page/PageStyles.h"
 #include "page/TagTraits.h"
+#include "page/TypeTag.h"
 #include "page/UnbrokenRun.h"
 #include "page/ViewMarkupParts.h"
 
@@ -150,6 +151,17 @@ void ViewMarkupWriter::WriteBody()
 
     Frame frame;
     frame.close = "</body>";
+    // The page's base font, where the page sets its type.
+    if (const ElementStyle* style = m_styles.Of(*body))
+    {
+        const std::string type = TypeAttributes(*style, nullptr, GUMBO_TAG_BODY);
+        if (!type.empty())
+        {
+            m_out += "<" + std::string(typeTagName) + type + ">";
+            frame.close = "</" + std::string(typeTagName) + ">" + frame.close;
+            ++frame.depth;
+        }
+    }
     frame.items = ItemsOf(*body, frame);
     m_frames.push_back(std::move(frame));
     while (!m_frames.empty())
