@@ -346,7 +346,8 @@ bool HasLineAcross(const wxImage& image)
 
 TEST_F(StyledPagesTest, TypeIsDrawnAtTheSizesAndInTheFacesThePageSets)
 {
-    Show("<h1>Huge</h1><p>Body</p><p><span class=\"serif\">minimum</span> <span class=\"mono\">minimum"
+    Show("<h1>Huge</h1><p>Body</p><p><span class=\"serif\">minimum</span> <span "
+         "class=\"mono\">minimum"
          "</span> <span class=\"sans\">minimum</span></p>",
          "<style>h1 { font-size: 100px } .serif { font-family: Georgia, serif }"
          ".mono { font-family: monospace } .sans { font-family: sans-serif }</style>");

@@ -71,9 +71,15 @@ TAG_HANDLER_PROC(tag)
     wxString families;
     if (tag.GetParamAsString("FACE", &families))
         m_WParser->SetFontFace(Platform::FontFace(families.utf8_string()));
+    const int outerBold = m_WParser->GetFontBold();
+    const int outerItalic = m_WParser->GetFontItalic();
     int number = 0;
     if (tag.GetParamAsInt("UNDERLINE", &number))
         m_WParser->SetFontUnderlined(number != 0);
+    if (tag.GetParamAsInt("BOLD", &number))
+        m_WParser->SetFontBold(number != 0);
+    if (tag.GetParamAsInt("ITALIC", &number))
+        m_WParser->SetFontItalic(number != 0);
     TypeParser::Type outerType;
     if (typed)
     {
@@ -95,6 +101,8 @@ TAG_HANDLER_PROC(tag)
     ParseInner(tag);
 
     m_WParser->SetFontUnderlined(outerUnderlined);
+    m_WParser->SetFontBold(outerBold);
+    m_WParser->SetFontItalic(outerItalic);
     m_WParser->SetFontFace(outerFace);
     if (typed)
     {

@@ -8,7 +8,8 @@
 // for, lower case, joined by commas (empty: the view's own), which the view
 // maps to the machine's faces as it lays the page out; LH, the line's height
 // in pixels (0: the font's own); UNDERLINE="0" takes the view's underline off
-// (links); STRIKE="1" draws a line through.
+// (links), BOLD="0" and ITALIC="0" the bold and italic of the tags around it
+// (H1, EM); STRIKE="1" draws a line through.
 #pragma once
 
 #include <string>

@@ -151,6 +151,12 @@ std::string ViewMarkupWriter::TypeAttributes(const ElementStyle& style, const El
         if ((parent ? parent->lineHeight : 0) != style.lineHeight)
             AddAttribute(attributes, "lh", std::to_string(style.lineHeight));
     }
+    // The view's own tags that draw bold or italic text (H1, B, EM), and
+    // text inside such text, where the page's styles say otherwise.
+    if (!style.bold && ((parent && parent->bold) || TagTraits::Has(tag, TagTrait::Bold)))
+        AddAttribute(attributes, "bold", "0");
+    if (!style.italic && ((parent && parent->italic) || TagTraits::Has(tag, TagTrait::Italic)))
+        AddAttribute(attributes, "italic", "0");
     // The view underlines links and U's text itself; a decoration of their
     // own that has none takes it off, unless an outer one draws it across.
     const bool underlinedByView = tag == GUMBO_TAG_A || TagTraits::Has(tag, TagTrait::Underline);

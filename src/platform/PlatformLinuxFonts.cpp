@@ -4,23 +4,33 @@
 #include "platform/PlatformFonts.h"
 
 #include <fontconfig/fontconfig.h>
+#include <vector>
 
 namespace
 {
-// The family names (in every language the font gives) of the font that
-// fontconfig matches to the family, and whether one of them is the family.
-bool FamilyOf(FcPattern* font, const std::string& family, wxString& first)
+// The families of the pattern; with bound, only those that fontconfig's
+// configuration binds to the one asked for (the same font under another
+// name, a font of the same measures), not those it falls back on weakly
+// for any family, ending with the generic ones.
+std::vector<wxString> Families(FcPattern* pattern, bool bound)
 {
-    bool named = false;
-    FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-    {
-        const wxString face = wxString::FromUTF8(reinterpret_cast<const char*>(name));
-        if (i == 0)
-            first = face;
-        named = named || face.IsSameAs(wxString::FromUTF8(family), false);
-    }
-    return named;
+    std::vector<wxString> families;
+    FcValue value;
+    FcValueBinding binding = FcValueBindingWeak;
+    for (int i = 0;
+         FcPatternGetWithBinding(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i)
+        if (value.type == FcTypeString && (!bound || binding != FcValueBindingWeak))
+            families.push_back(wxString::FromUTF8(reinterpret_cast<const char*>(value.u.s)));
+    return families;
+}
+
+bool SharesAFamily(const std::vector<wxString>& asked, const std::vector<wxString>& font)
+{
+    for (const wxString& family : asked)
+        for (const wxString& name : font)
+            if (name.IsSameAs(family, false))
+                return true;
+    return false;
 }
 }
 
@@ -34,13 +44,16 @@ wxString PlatformFonts::FaceOf(const std::string& family, Generic generic)
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* font = FcFontMatch(nullptr, pattern, &result);
+    const std::vector<wxString> asked = Families(pattern, true);
     FcPatternDestroy(pattern);
     if (!font)
         return {};
-    // fontconfig always matches some font: a family of another name is the
-    // machine's fallback, which only a generic family asks for.
-    wxString face;
-    const bool named = FamilyOf(font, family, face);
+    // fontconfig always matches some font: one that isn't bound to the
+    // family is the machine's fallback, which only a generic family asks
+    // for.
+    const std::vector<wxString> names = Families(font, false);
     FcPatternDestroy(font);
-    return named || generic != Generic::None ? face : wxString();
+    if (names.empty() || (generic == Generic::None && !SharesAFamily(asked, names)))
+        return {};
+    return names.front();
 }

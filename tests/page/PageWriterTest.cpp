@@ -114,6 +114,10 @@ const WriterCase writerCases[] = {
      "<p style=\"text-decoration:underline\"><a href=\"#x\" style=\"text-decoration:none\">l"
      "</a></p>",
      "<a href=\"#x\">l</a>", "underline=\"0"},
+    {"headingOfNormalWeight", "<h1 style=\"font-weight:normal\">t <b>b</b></h1>",
+     "<h1><type bold=\"0\">t <b>b</b></type></h1>", "px="},
+    {"normalTextInsideItalic", "<em>i <span style=\"font-style:normal\">n</span></em>",
+     "<em>i <type italic=\"0\">n</type></em>", ""},
     {"lineThroughByStyleIsALineThrough", "<span style=\"text-decoration:line-through\">s</span>",
      "<type strike=\"1\">s</type>", "<strike"},
     {"pageThatSetsNoTypeKeepsTheViewsFonts",
