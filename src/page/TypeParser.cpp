@@ -62,8 +62,26 @@ void TypeParser::InitParser(const wxString& source)
     wxHtmlWinParser::CreateCurrentFont();
 }
 
+void TypeParser::AddTag(const wxHtmlTag& tag)
+{
+    static const wxString link = "A", href = "HREF", underline = "UNDERLINE";
+    int underlined = 1;
+    m_linkWithoutUnderline = tag.GetName() == link && tag.HasParam(href) &&
+                             tag.GetParamAsInt(underline, &underlined) && underlined == 0;
+    wxHtmlWinParser::AddTag(tag);
+    m_linkWithoutUnderline = false;
+}
+
 wxFont* TypeParser::CreateCurrentFont()
 {
+    // The toolkit's handler of links (wxWidgets 3.2.2's m_links.cpp) sets the
+    // underline and makes the link's font before anything else of the link:
+    // that font, and so the link, is made without.
+    if (m_linkWithoutUnderline)
+    {
+        m_linkWithoutUnderline = false;
+        SetFontUnderlined(false);
+    }
     if (m_type.px <= 0 && !m_type.strike)
         return wxHtmlWinParser::CreateCurrentFont();
     // A tag inside that steps the view's size (H1, BIG) steps the exact size

@@ -34,6 +34,9 @@ public:
     void InitParser(const wxString& source) override;
     wxFont* CreateCurrentFont() override;
     void AddText(const wxString& text) override;
+    // Draws a link whose tag says UNDERLINE="0" without the underline that
+    // the toolkit's handler of links gives it.
+    void AddTag(const wxHtmlTag& tag) override;
 
 private:
     // The view's zoom: its normal size against the size it starts with.
@@ -43,6 +46,7 @@ private:
     void StretchWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const;
 
     Type m_type;
+    bool m_linkWithoutUnderline = false; // the link being opened says UNDERLINE="0"
     double m_startingNormalSize;
     double m_stepSizes[7] = {}; // the points of the view's seven sizes, for this parse
     // The fonts made for this page, by bold, italic, underlined, fixed,

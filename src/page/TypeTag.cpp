@@ -81,10 +81,21 @@ TAG_HANDLER_PROC(tag)
     if (tag.GetParamAsInt("ITALIC", &number))
         m_WParser->SetFontItalic(number != 0);
     TypeParser::Type outerType;
+    // A tag that sets only a line height, or what the font already is,
+    // keeps the font: most of a page's tags, none of whose fonts is made.
+    bool changesFont = false;
     if (typed)
     {
         outerType = SetType(*typed, tag);
-        m_WParser->GetContainer()->InsertCell(new wxHtmlFontCell(m_WParser->CreateCurrentFont()));
+        const TypeParser::Type& type = typed->CurrentType();
+        changesFont =
+            type.px != outerType.px || type.step != outerType.step ||
+            type.strike != outerType.strike || m_WParser->GetFontUnderlined() != outerUnderlined ||
+            m_WParser->GetFontBold() != outerBold || m_WParser->GetFontItalic() != outerItalic ||
+            m_WParser->GetFontFace() != outerFace;
+        if (changesFont)
+            m_WParser->GetContainer()->InsertCell(
+                new wxHtmlFontCell(m_WParser->CreateCurrentFont()));
     }
     else
     {
@@ -107,7 +118,9 @@ TAG_HANDLER_PROC(tag)
     if (typed)
     {
         typed->SetType(outerType);
-        m_WParser->GetContainer()->InsertCell(new wxHtmlFontCell(m_WParser->CreateCurrentFont()));
+        if (changesFont)
+            m_WParser->GetContainer()->InsertCell(
+                new wxHtmlFontCell(m_WParser->CreateCurrentFont()));
     }
     else
     {

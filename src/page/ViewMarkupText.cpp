@@ -132,6 +132,20 @@ void ViewMarkupWriter::WriteStyleFonts(Element& element)
     const std::string type = TypeAttributes(*style, parent, tag);
     if (!type.empty())
         element.Wrap(typeTagName, type);
+    // A link that the page draws without an underline says so on its own
+    // tag, which the view's parser reads (TypeParser): pages that set it
+    // set it for every link, and a TYPE inside each would cost the view a
+    // tag and two fonts a link.
+    if (tag == GUMBO_TAG_A && HtmlTree::Attribute(element.node, "href") &&
+        LosesUnderline(*style, parent) && !element.open.empty() && element.open.back() == '>')
+        element.open.insert(element.open.size() - 1, " underline=\"0\"");
+}
+
+bool ViewMarkupWriter::LosesUnderline(const ElementStyle& style, const ElementStyle* parent)
+{
+    // The view underlines links and U's text itself; a decoration of their
+    // own that has none takes it off, unless an outer one draws it across.
+    return style.ownDecoration && !style.underline && !(parent && parent->underline);
 }
 
 std::string ViewMarkupWriter::TypeAttributes(const ElementStyle& style, const ElementStyle* parent,
@@ -157,11 +171,7 @@ std::string ViewMarkupWriter::TypeAttributes(const ElementStyle& style, const El
         AddAttribute(attributes, "bold", "0");
     if (!style.italic && ((parent && parent->italic) || TagTraits::Has(tag, TagTrait::Italic)))
         AddAttribute(attributes, "italic", "0");
-    // The view underlines links and U's text itself; a decoration of their
-    // own that has none takes it off, unless an outer one draws it across.
-    const bool underlinedByView = tag == GUMBO_TAG_A || TagTraits::Has(tag, TagTrait::Underline);
-    if (underlinedByView && style.ownDecoration && !style.underline &&
-        !(parent && parent->underline))
+    if (TagTraits::Has(tag, TagTrait::Underline) && LosesUnderline(style, parent))
         AddAttribute(attributes, "underline", "0");
     if (style.lineThrough && !(parent && parent->lineThrough) &&
         !TagTraits::Has(tag, TagTrait::LineThrough))

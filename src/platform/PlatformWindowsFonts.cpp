@@ -1,39 +1,53 @@
 // The Windows side of the fonts: the system's faces, and for each generic
-// family the face that Windows ships for it.
+// family the face that Windows ships for it, else one of the same measures
+// that Wine finds on the system it runs on.
 
 #include "platform/PlatformFonts.h"
 
 #include <wx/arrstr.h>
 #include <wx/fontenum.h>
 
+#include <initializer_list>
+
+namespace
+{
+// The system's faces, listed once, as the system spells them.
+const wxArrayString& SystemFaces()
+{
+    static const wxArrayString faces = wxFontEnumerator::GetFacenames();
+    return faces;
+}
+
+// The first of the faces that the system has, found whatever its case, as
+// Windows finds names.
+wxString FirstOf(std::initializer_list<wxString> faces)
+{
+    for (const wxString& face : faces)
+    {
+        const int at = SystemFaces().Index(face, false);
+        if (at != wxNOT_FOUND)
+            return SystemFaces()[at];
+    }
+    return {};
+}
+}
+
 wxString PlatformFonts::FaceOf(const std::string& family, Generic generic)
 {
-    const wxString* named = nullptr;
-    static const wxString serif = "Times New Roman", sansSerif = "Arial", monospace = "Courier New",
-                          cursive = "Comic Sans MS", fantasy = "Impact";
     switch (generic)
     {
     case Generic::Serif:
-        named = &serif;
-        break;
+        return FirstOf({"Times New Roman", "Liberation Serif", "DejaVu Serif"});
     case Generic::SansSerif:
-        named = &sansSerif;
-        break;
+        return FirstOf({"Arial", "Liberation Sans", "DejaVu Sans"});
     case Generic::Monospace:
-        named = &monospace;
-        break;
+        return FirstOf({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
     case Generic::Cursive:
-        named = &cursive;
-        break;
+        return FirstOf({"Comic Sans MS"});
     case Generic::Fantasy:
-        named = &fantasy;
-        break;
+        return FirstOf({"Impact"});
     case Generic::None:
         break;
     }
-    // The system's faces are listed once; names are found whatever their
-    // case, as Windows finds them, and given as the system spells them.
-    static const wxArrayString faces = wxFontEnumerator::GetFacenames();
-    const int at = faces.Index(named ? *named : wxString::FromUTF8(family), false);
-    return at == wxNOT_FOUND ? wxString() : faces[at];
+    return FirstOf({wxString::FromUTF8(family)});
 }

@@ -108,12 +108,12 @@ const WriterCase writerCases[] = {
      "<p><type lh=\"0\">x</type></p>", ""},
     // Decorations, also on pages that set no type of their own.
     {"linkWithoutDecorationLosesTheUnderline",
-     "<a href=\"#x\" style=\"text-decoration:none\">l</a>",
-     "<a href=\"#x\"><type underline=\"0\">l</type></a>", "px="},
+     "<a href=\"#x\" style=\"text-decoration:none\">l</a>", "<a href=\"#x\" underline=\"0\">l</a>",
+     "<type"},
     {"linkInsideUnderlinedTextKeepsIt",
      "<p style=\"text-decoration:underline\"><a href=\"#x\" style=\"text-decoration:none\">l"
      "</a></p>",
-     "<a href=\"#x\">l</a>", "underline=\"0"},
+     "<a href=\"#x\">l</a>", "underline="},
     {"headingOfNormalWeight", "<h1 style=\"font-weight:normal\">t <b>b</b></h1>",
      "<h1><type bold=\"0\">t <b>b</b></type></h1>", "px="},
     {"normalTextInsideItalic", "<em>i <span style=\"font-style:normal\">n</span></em>",
