@@ -21,11 +21,54 @@ namespace
 {
 constexpr double pointsPerPixel = 72.0 / 96.0;
 
-// Sets the parser's type for the tag, and returns the type it had.
-TypeParser::Type SetType(TypeParser& parser, const wxHtmlTag& tag)
+// What of the parser's font a TYPE tag may set besides its size.
+struct FontFlags
 {
-    const TypeParser::Type outer = parser.CurrentType();
-    TypeParser::Type type = outer;
+    int underlined, bold, italic;
+    wxString face;
+
+    bool operator==(const FontFlags& other) const
+    {
+        return underlined == other.underlined && bold == other.bold && italic == other.italic &&
+               face == other.face;
+    }
+};
+
+FontFlags FlagsOf(const wxHtmlWinParser& parser)
+{
+    return {parser.GetFontUnderlined(), parser.GetFontBold(), parser.GetFontItalic(),
+            parser.GetFontFace()};
+}
+
+void SetFlags(wxHtmlWinParser& parser, const FontFlags& flags)
+{
+    parser.SetFontUnderlined(flags.underlined);
+    parser.SetFontBold(flags.bold);
+    parser.SetFontItalic(flags.italic);
+    parser.SetFontFace(flags.face);
+}
+
+// The flags that the tag sets of the outer ones.
+FontFlags FlagsFor(const wxHtmlTag& tag, const FontFlags& outer)
+{
+    FontFlags flags = outer;
+    wxString families;
+    if (tag.GetParamAsString("FACE", &families))
+        flags.face = Platform::FontFace(families.utf8_string());
+    int number = 0;
+    if (tag.GetParamAsInt("UNDERLINE", &number))
+        flags.underlined = number != 0;
+    if (tag.GetParamAsInt("BOLD", &number))
+        flags.bold = number != 0;
+    if (tag.GetParamAsInt("ITALIC", &number))
+        flags.italic = number != 0;
+    return flags;
+}
+
+// The type that the tag sets of the outer one.
+TypeParser::Type TypeFor(const TypeParser& parser, const wxHtmlTag& tag)
+{
+    TypeParser::Type type = parser.CurrentType();
     int number = 0;
     if (tag.GetParamAsInt("PX", &number) && number > 0)
     {
@@ -36,21 +79,43 @@ TypeParser::Type SetType(TypeParser& parser, const wxHtmlTag& tag)
         type.lineHeight = static_cast<int>(std::lround(parser.ViewPixels(number)));
     if (tag.GetParamAsInt("STRIKE", &number))
         type.strike = number != 0;
-    parser.SetType(type);
-    return outer;
+    return type;
+}
+
+bool SameFont(const TypeParser::Type& a, const TypeParser::Type& b)
+{
+    return a.px == b.px && a.step == b.step && a.strike == b.strike;
+}
+
+// In a parser other than the view's own: the size in points (0: the
+// table's) and the line through of the text.
+using FallbackType = std::pair<double, bool>;
+
+FallbackType FallbackFor(const wxHtmlTag& tag, FallbackType type)
+{
+    int number = 0;
+    if (tag.GetParamAsInt("PX", &number) && number > 0)
+        type.first = number * pointsPerPixel;
+    if (tag.GetParamAsInt("STRIKE", &number))
+        type.second = number != 0;
+    return type;
 }
 }
 
 TAG_HANDLER_BEGIN(TYPE, "TYPE")
 TAG_HANDLER_VARS
-// The sizes in points (0: the table's) and the lines through of the TYPE
-// tags open, in a parser other than the view's own.
-std::vector<std::pair<double, bool>> m_fallback;
+// The types of the TYPE tags open, in a parser other than the view's own.
+std::vector<FallbackType> m_fallback;
 
-// In a parser other than the view's own: the parser's font, with the
-// innermost TYPE's size and line through.
-void InsertFallbackFont()
+// Gives the text that follows the parser's font, in a parser other than the
+// view's own with the innermost TYPE's size and line through.
+void InsertFont(bool typed)
 {
+    if (typed)
+    {
+        m_WParser->GetContainer()->InsertCell(new wxHtmlFontCell(m_WParser->CreateCurrentFont()));
+        return;
+    }
     wxFont font = *m_WParser->CreateCurrentFont();
     if (!m_fallback.empty())
     {
@@ -66,67 +131,38 @@ TAG_HANDLER_CONSTR(TYPE) {}
 TAG_HANDLER_PROC(tag)
 {
     auto* typed = dynamic_cast<TypeParser*>(m_WParser);
-    const int outerUnderlined = m_WParser->GetFontUnderlined();
-    const wxString outerFace = m_WParser->GetFontFace();
-    wxString families;
-    if (tag.GetParamAsString("FACE", &families))
-        m_WParser->SetFontFace(Platform::FontFace(families.utf8_string()));
-    const int outerBold = m_WParser->GetFontBold();
-    const int outerItalic = m_WParser->GetFontItalic();
-    int number = 0;
-    if (tag.GetParamAsInt("UNDERLINE", &number))
-        m_WParser->SetFontUnderlined(number != 0);
-    if (tag.GetParamAsInt("BOLD", &number))
-        m_WParser->SetFontBold(number != 0);
-    if (tag.GetParamAsInt("ITALIC", &number))
-        m_WParser->SetFontItalic(number != 0);
-    TypeParser::Type outerType;
+    const FontFlags outerFlags = FlagsOf(*m_WParser);
+    const FontFlags flags = FlagsFor(tag, outerFlags);
+    SetFlags(*m_WParser, flags);
     // A tag that sets only a line height, or what the font already is,
-    // keeps the font: most of a page's tags, none of whose fonts is made.
-    bool changesFont = false;
+    // keeps the font, and makes none: the most common tag of a page.
+    bool changesFont = !(flags == outerFlags);
+    TypeParser::Type outerType;
     if (typed)
     {
-        outerType = SetType(*typed, tag);
-        const TypeParser::Type& type = typed->CurrentType();
-        changesFont =
-            type.px != outerType.px || type.step != outerType.step ||
-            type.strike != outerType.strike || m_WParser->GetFontUnderlined() != outerUnderlined ||
-            m_WParser->GetFontBold() != outerBold || m_WParser->GetFontItalic() != outerItalic ||
-            m_WParser->GetFontFace() != outerFace;
-        if (changesFont)
-            m_WParser->GetContainer()->InsertCell(
-                new wxHtmlFontCell(m_WParser->CreateCurrentFont()));
+        outerType = typed->CurrentType();
+        typed->SetType(TypeFor(*typed, tag));
+        changesFont = changesFont || !SameFont(typed->CurrentType(), outerType);
     }
     else
     {
-        std::pair<double, bool> type =
-            m_fallback.empty() ? std::make_pair(0.0, false) : m_fallback.back();
-        if (tag.GetParamAsInt("PX", &number) && number > 0)
-            type.first = number * pointsPerPixel;
-        if (tag.GetParamAsInt("STRIKE", &number))
-            type.second = number != 0;
-        m_fallback.push_back(type);
-        InsertFallbackFont();
+        const FallbackType outer =
+            m_fallback.empty() ? FallbackType(0.0, false) : m_fallback.back();
+        m_fallback.push_back(FallbackFor(tag, outer));
+        changesFont = changesFont || m_fallback.back() != outer;
     }
+    if (changesFont)
+        InsertFont(typed != nullptr);
 
     ParseInner(tag);
 
-    m_WParser->SetFontUnderlined(outerUnderlined);
-    m_WParser->SetFontBold(outerBold);
-    m_WParser->SetFontItalic(outerItalic);
-    m_WParser->SetFontFace(outerFace);
+    SetFlags(*m_WParser, outerFlags);
     if (typed)
-    {
         typed->SetType(outerType);
-        if (changesFont)
-            m_WParser->GetContainer()->InsertCell(
-                new wxHtmlFontCell(m_WParser->CreateCurrentFont()));
-    }
     else
-    {
         m_fallback.pop_back();
-        InsertFallbackFont();
-    }
+    if (changesFont)
+        InsertFont(typed != nullptr);
     return true;
 }
 TAG_HANDLER_END(TYPE)
