@@ -587,10 +587,15 @@ void PageStyles::Style(std::size_t at, Cascade& cascade, Worker& worker)
     }
     if (const char* attribute = element.get_attr("style"))
     {
-        const std::vector<std::string> before = TypeDeclared(cascaded);
-        cascaded.add(attribute, "", &element);
-        if (!m_setsType && TypeDeclared(cascaded) != before)
-            m_setsType = true;
+        if (m_setsType)
+            cascaded.add(attribute, "", &element);
+        else
+        {
+            const std::vector<std::string> before = TypeDeclared(cascaded);
+            cascaded.add(attribute, "", &element);
+            if (TypeDeclared(cascaded) != before)
+                m_setsType = true;
+        }
     }
     m_styles[at] = Compute(cascaded, parent < 0 ? ElementStyle() : m_styles[parent]);
 }

@@ -18,6 +18,17 @@ constexpr double twoStepsLarger = 1.4;
 constexpr double oneStepSmaller = 0.9;
 constexpr double twoStepsSmaller = 0.7;
 
+// The families of a TYPE's FACE for the style: none where the view's own
+// face is the generic family the page asks for first, its normal face being
+// the system's sans-serif, its face of typed text (TT, CODE) the system's
+// monospace.
+std::string ViewFace(const ElementStyle& style)
+{
+    const std::string first = style.fontFamily.substr(0, style.fontFamily.find(','));
+    return first == (style.monospace ? "monospace" : "sans-serif") ? std::string()
+                                                                   : style.fontFamily;
+}
+
 // The FONT size step of a font of size pixels inside one of parentSize, or
 // nullptr for none.
 const char* FontSizeStep(int size, int parentSize)
@@ -159,9 +170,12 @@ std::string ViewMarkupWriter::TypeAttributes(const ElementStyle& style, const El
         if (!parent || style.fontSize != parent->fontSize ||
             TagTraits::Has(tag, TagTrait::SetsOwnSize))
             AddAttribute(attributes, "px", std::to_string(style.fontSize));
-        if ((parent ? parent->fontFamily : std::string()) != style.fontFamily &&
-            AdmitFace(style.fontFamily))
-            AddAttribute(attributes, "face", style.fontFamily);
+        // The view keeps a face for its typed text and one for the rest: a
+        // parent of the other kind has set the other one.
+        const std::string face = ViewFace(style);
+        const bool sameKind = parent && parent->monospace == style.monospace;
+        if ((sameKind ? ViewFace(*parent) : std::string()) != face && AdmitFace(face))
+            AddAttribute(attributes, "face", face);
         if ((parent ? parent->lineHeight : 0) != style.lineHeight)
             AddAttribute(attributes, "lh", std::to_string(style.lineHeight));
     }

@@ -74,7 +74,12 @@ const WriterCase writerCases[] = {
     // Text and fonts.
     {"boldByStyle", "<p style=\"font-weight:bold\">b</p>", "<p><b>b</b></p>", ""},
     {"monospaceByStyle", "<span style=\"font-family:monospace\">m</span>",
-     "<tt><type face=\"monospace\">m</type></tt>", ""},
+     "<type px=\"16\"><tt>m</tt></type>", "face="},
+    // The view's own faces are the generic ones of typed text and the rest.
+    {"genericFamiliesInTheViewsOwnFaces",
+     "<p style=\"font-family:serif\">s<code>c</code><span style=\"font-family:sans-serif\">n"
+     "</span></p>",
+     "<p><type face=\"serif\">s<code>c</code><type face=\"\">n</type></type></p>", ""},
     // A page that sets its type gets a browser's base font on its body, and
     // sizes as computed rather than in the view's steps.
     {"pageThatSetsTypeGetsTheBrowsersBase", "<p style=\"font-size:20px\">x</p>",
