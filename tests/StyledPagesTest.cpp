@@ -12,6 +12,7 @@
 
 #include "frame/CommandIds.h"
 #include "frame/MyFrame.h"
+#include "frame/PageView.h"
 #include "package/InlinePictureFSHandler.h"
 #include "package/PackageFSHandler.h"
 #include "package/WholeStream.h"
@@ -20,6 +21,7 @@
 #include "support/PageCells.h"
 #include "support/ViewerTest.h"
 
+#include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/filefn.h>
 #include <wx/fs_arc.h>
@@ -639,4 +641,110 @@ TEST_F(StyledPagesTest, InlineSvgIsAPictureOfItsSizeWithItsText)
     InlinePictureFSHandler::Keep({{locations + "0", svg, {}}, {locations + "1", svg, labels}});
     EXPECT_EQ(darkPixels(locations + "0"), 0);
     EXPECT_GT(darkPixels(locations + "1"), 20);
+}
+
+namespace
+{
+// The view's page drawn as a picture of the cell's box.
+wxImage Drawn(wxHtmlWindow* view, const wxHtmlCell& cell)
+{
+    wxHtmlContainerCell* page = view->GetInternalRepresentation();
+    wxBitmap bitmap(page->GetWidth(), page->GetHeight());
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        wxHtmlRenderingInfo info;
+        wxDefaultHtmlRenderingStyle style;
+        info.SetStyle(&style);
+        page->Draw(dc, 0, 0, 0, page->GetHeight(), info);
+    }
+    const wxPoint at = cell.GetAbsPos();
+    return bitmap.ConvertToImage().GetSubImage(
+        wxRect(at.x, at.y, cell.GetWidth(), cell.GetHeight()));
+}
+
+// Whether a row of the picture is drawn across nearly all its width, as a
+// line under or through text is, where the letters alone leave gaps.
+bool HasLineAcross(const wxImage& image)
+{
+    for (int y = 0; y < image.GetHeight(); ++y)
+    {
+        int inked = 0;
+        for (int x = 0; x < image.GetWidth(); ++x)
+            inked += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 600;
+        if (inked >= image.GetWidth() * 9 / 10)
+            return true;
+    }
+    return false;
+}
+}
+
+TEST_F(StyledPagesTest, TypeIsDrawnAtTheSizesAndInTheFacesThePageSets)
+{
+    Show("<h1>Huge</h1><p>Body</p><p><span class=\"serif\">minimum</span> <span "
+         "class=\"mono\">minimum"
+         "</span> <span class=\"sans\">minimum</span></p>",
+         "<style>h1 { font-size: 100px } .serif { font-family: Georgia, serif }"
+         ".mono { font-family: monospace } .sans { font-family: sans-serif }</style>");
+    const wxHtmlCell* huge = WordCell(View(), "Huge");
+    const wxHtmlCell* body = WordCell(View(), "Body");
+    ASSERT_TRUE(huge && body);
+    // A font's line is its size and a little more; the view's own largest
+    // step is a fifth of this heading's.
+    EXPECT_GE(huge->GetHeight(), 100);
+    EXPECT_LE(huge->GetHeight(), 130);
+    // The browser's 16 pixels of a page that sets its type, not the view's
+    // own normal size.
+    EXPECT_GE(body->GetHeight(), 17);
+    EXPECT_LE(body->GetHeight(), 22);
+    std::vector<int> widths;
+    FindCell(View(), [&](const wxHtmlCell& cell) {
+        if (!cell.GetFirstChild() && cell.ConvertToText(nullptr) == "minimum")
+            widths.push_back(cell.GetWidth());
+        return false;
+    });
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_NE(widths[0], widths[1]);
+    EXPECT_NE(widths[0], widths[2]);
+    EXPECT_NE(widths[1], widths[2]);
+
+    // Zoomed, the exact sizes grow with the view's own.
+    React([&] { static_cast<PageView*>(View())->Zoom(1); });
+    huge = WordCell(View(), "Huge");
+    ASSERT_TRUE(huge);
+    EXPECT_GE(huge->GetHeight(), 115);
+}
+
+TEST_F(StyledPagesTest, LineHeightSpacesTheLines)
+{
+    Show("<p class=\"tall\">first<br>second</p><p>third<br>fourth</p>",
+         "<style>p.tall { line-height: 40px }</style>");
+    const wxHtmlCell* first = WordCell(View(), "first");
+    const wxHtmlCell* second = WordCell(View(), "second");
+    const wxHtmlCell* third = WordCell(View(), "third");
+    const wxHtmlCell* fourth = WordCell(View(), "fourth");
+    ASSERT_TRUE(first && second && third && fourth);
+    EXPECT_EQ(second->GetAbsPos().y - first->GetAbsPos().y, 40);
+    // A paragraph without one keeps the font's own.
+    EXPECT_LT(fourth->GetAbsPos().y - third->GetAbsPos().y, 30);
+}
+
+TEST_F(StyledPagesTest, DecorationsAreDrawnAsThePageSetsThem)
+{
+    Show("<p><a href=\"#a\">underlined</a> <a class=\"plain\" href=\"#b\">plain</a> "
+         "<span class=\"gone\">struck</span> <span>text</span></p>",
+         "<style>a.plain { text-decoration: none } .gone { text-decoration: line-through }"
+         "</style>");
+    const wxHtmlCell* underlined = WordCell(View(), "underlined");
+    const wxHtmlCell* plain = WordCell(View(), "plain");
+    const wxHtmlCell* struck = WordCell(View(), "struck");
+    const wxHtmlCell* text = WordCell(View(), "text");
+    ASSERT_TRUE(underlined && plain && struck && text);
+    EXPECT_TRUE(HasLineAcross(Drawn(View(), *underlined)));
+    EXPECT_FALSE(HasLineAcross(Drawn(View(), *plain)));
+    EXPECT_TRUE(HasLineAcross(Drawn(View(), *struck)));
+    EXPECT_FALSE(HasLineAcross(Drawn(View(), *text)));
+    // Still a link.
+    EXPECT_EQ(LinkTarget(*plain), "#b");
 }

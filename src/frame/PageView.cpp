@@ -7,6 +7,7 @@
 #include "frame/CommandIds.h"
 #include "package/EntryType.h"
 #include "page/LinkTargets.h"
+#include "page/TypeParser.h"
 
 #include <wx/dcclient.h>
 #include <wx/log.h>
@@ -228,6 +229,18 @@ PageView::FindResult PageView::Find(const wxString& text, FindStep step)
     ScrollIntoView(
         CellArea(page.WordAt(m_matchStart)).Union(CellArea(page.WordAt(m_matchEnd - 1))));
     return wrapped ? FindResult::WrappedRound : FindResult::Found;
+}
+
+PageView::PageView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                   long style, const wxString& name)
+{
+    // The toolkit's view makes its parser itself and offers no other way
+    // to give it another: the one it made is replaced, as it set it up,
+    // before the window is created and parses its first, empty page.
+    delete m_Parser;
+    m_Parser = new TypeParser(this, StartingFontSize());
+    m_Parser->SetFS(m_FS);
+    Create(parent, id, pos, size, style, name);
 }
 
 void PageView::Zoom(int steps)

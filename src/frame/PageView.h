@@ -21,7 +21,10 @@
 class PageView : public wxHtmlWindow
 {
 public:
-    using wxHtmlWindow::wxHtmlWindow;
+    // The toolkit's view, its markup parsed by the program's parser, which
+    // draws the type of the page's styles (TypeParser).
+    PageView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+             const wxString& name);
 
     // Every page the view opens comes through here: the program's commands,
     // links and the history.

@@ -86,6 +86,22 @@ litehtml::context& UserAgentContext()
     return context;
 }
 
+// The properties whose setting by a page gives it a browser's type.
+constexpr std::initializer_list<const char*> typeProperties = {"font-size", "font-family",
+                                                               "line-height"};
+
+// The values that the style declares of typeProperties, empty where none.
+std::vector<std::string> TypeDeclared(const litehtml::style& style)
+{
+    std::vector<std::string> values;
+    for (const char* property : typeProperties)
+    {
+        const char* value = style.get_property(property);
+        values.emplace_back(value ? value : "");
+    }
+    return values;
+}
+
 ElementStyle::Display DisplayOf(const std::string& display)
 {
     using Display = ElementStyle::Display;
@@ -230,6 +246,68 @@ ElementStyle::TextTransform TextTransformOf(const std::string& transform)
            : transform == "lowercase"  ? Transform::Lowercase
            : transform == "capitalize" ? Transform::Capitalize
                                        : Transform::None;
+}
+
+// A page's families are kept to what a font's name takes: the first few,
+// each of a name's length, are tried in turn and the first there is used.
+constexpr std::size_t maxFamilies = 8;
+constexpr std::size_t maxFamilyLength = 64;
+
+// A font-family value, in lower case, as the names it lists, without quotes
+// or spaces around them, joined by commas.
+std::string FamilyList(const std::string& value)
+{
+    std::string families;
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= value.size() && count < maxFamilies;)
+    {
+        std::size_t end = value.find(',', start);
+        if (end == std::string::npos)
+            end = value.size();
+        std::size_t first = value.find_first_not_of(" \t\r\n\"'", start);
+        std::size_t last = value.find_last_not_of(" \t\r\n\"'", end == 0 ? 0 : end - 1);
+        if (first < end && last != std::string::npos && last >= first &&
+            last - first < maxFamilyLength)
+        {
+            families += (families.empty() ? "" : ",") + value.substr(first, last - first + 1);
+            ++count;
+        }
+        start = end + 1;
+    }
+    return families;
+}
+
+// A line's height is kept within this many times its font's size: a page
+// asks for more only to stretch a box, and each line would keep it.
+constexpr float maxLineHeightFactor = 4;
+
+// The line height that the value gives a font of fontSize pixels, into the
+// style, and the factor that its children's fonts take it from.
+void LineHeight(const std::string& value, int fontSize, ElementStyle& style,
+                const std::function<int(litehtml::css_length)>& pixels)
+{
+    style.lineHeight = 0;
+    style.lineHeightFactor = 0;
+    litehtml::css_length length;
+    length.fromString(value, "normal");
+    if (length.is_predefined() || !std::isfinite(length.val()) || length.val() <= 0)
+        return;
+    float height = 0;
+    switch (length.units())
+    {
+    case litehtml::css_units_none:
+        style.lineHeightFactor = std::min(length.val(), maxLineHeightFactor);
+        height = style.lineHeightFactor * fontSize;
+        break;
+    case litehtml::css_units_percentage:
+        height = std::min(length.val() / 100, maxLineHeightFactor) * fontSize;
+        break;
+    default:
+        height = static_cast<float>(pixels(length));
+        break;
+    }
+    style.lineHeight =
+        static_cast<int>(std::clamp(height, 0.0f, maxLineHeightFactor * fontSize) + 0.5f);
 }
 
 bool IsMonospaceFamily(const std::string& family)
@@ -424,7 +502,8 @@ bool ElementStyle::operator==(const ElementStyle& other) const
             style.borderBottom, style.borderLeft, style.boxWidth, style.maxWidth, style.borderBox,
             style.marginLeftAuto, style.marginRightAuto, style.verticalAlign, style.widthPercent,
             style.cellBorder, style.cellSpacing, style.listMarker, style.textIndent,
-            style.textTransform, style.before, style.after, style.height);
+            style.textTransform, style.before, style.after, style.height, style.ownDecoration,
+            style.fontFamily, style.lineHeight, style.lineHeightFactor);
     };
     return fields(*this) == fields(other);
 }
@@ -645,6 +724,7 @@ void PageStyles::Apply(const litehtml::css& userAgent, const litehtml::css& auth
             shared.push_back(at);
         }
     std::sort(shared.begin(), shared.end());
+    m_setsType = cascade.page.Declares(typeProperties);
     Worker worker;
     for (std::size_t at : shared)
         Style(at, cascade, worker);
@@ -704,7 +784,17 @@ void PageStyles::Style(std::size_t at, Cascade& cascade, Worker& worker)
             worker.byKind.emplace(m_kinds[at], Worker::Cascaded{cascaded, pseudo});
     }
     if (const char* attribute = element.get_attr("style"))
-        cascaded.add(attribute, "", &element);
+    {
+        if (m_setsType)
+            cascaded.add(attribute, "", &element);
+        else
+        {
+            const std::vector<std::string> before = TypeDeclared(cascaded);
+            cascaded.add(attribute, "", &element);
+            if (TypeDeclared(cascaded) != before)
+                m_setsType = true;
+        }
+    }
     m_styles[at] = Compute(cascaded, parent < 0 ? ElementStyle() : m_styles[parent]);
     m_styles[at].before = GeneratedText(pseudo.before, m_styled[at].element);
     m_styles[at].after = GeneratedText(pseudo.after, m_styled[at].element);
@@ -804,7 +894,23 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
         fontStyle.empty() ? parent.italic : fontStyle == "italic" || fontStyle == "oblique";
     const std::string family = own("font-family");
     style.monospace = family.empty() ? parent.monospace : IsMonospaceFamily(family);
+    style.fontFamily = family.empty() || family == "inherit" ? parent.fontFamily
+                       : family == "initial"                 ? std::string()
+                                                             : FamilyList(family);
+    const std::string lineHeight = own("line-height");
+    if (lineHeight.empty() || lineHeight == "inherit")
+    {
+        style.lineHeightFactor = parent.lineHeightFactor;
+        style.lineHeight = parent.lineHeightFactor > 0
+                               ? static_cast<int>(parent.lineHeightFactor * style.fontSize + 0.5f)
+                               : std::min(parent.lineHeight,
+                                          static_cast<int>(maxLineHeightFactor * style.fontSize));
+    }
+    else
+        LineHeight(lineHeight, style.fontSize, style,
+                   [&](litehtml::css_length css) { return Pixels(css, style.fontSize); });
     const std::string decoration = own("text-decoration");
+    style.ownDecoration = !decoration.empty();
     style.underline =
         decoration.empty() ? parent.underline : decoration.find("underline") != std::string::npos;
     style.lineThrough = decoration.empty() ? parent.lineThrough

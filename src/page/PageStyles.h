@@ -8,6 +8,7 @@
 #include "page/StyleContainer.h"
 #include "page/ViewMetrics.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <gumbo.h>
@@ -123,8 +124,12 @@ struct ElementStyle
     bool monospace = false;
     bool underline = false;
     bool lineThrough = false;
+    bool ownDecoration = false; // text-decoration set for the element, not inherited
     int fontSize = rootFontPx;
-    std::uint32_t colour = 0;               // 0xRRGGBB
+    std::string fontFamily;     // the families asked for, in order, lower case, joined by commas
+    int lineHeight = 0;         // in pixels; 0 for the font's own
+    float lineHeightFactor = 0; // a number's, that the font's size multiplies; 0 for none
+    std::uint32_t colour = 0;   // 0xRRGGBB
     std::uint8_t colourAlpha = 255;         // its opacity, as StyleColour's
     bool ownColour = false;                 // set for the element, not inherited
     std::uint32_t background = transparent; // of this element alone
@@ -207,6 +212,12 @@ public:
     // the black that the engine makes of it.
     static std::optional<StyleColour> ColourOf(const char* value);
 
+    // Whether the page's own styles (its stylesheets for the view's screen,
+    // or a style attribute) set a font's size or family, or a line's height:
+    // then it gets the type a browser gives it everywhere, from a root
+    // font of rootFontPx, rather than the view's own.
+    bool SetsType() const { return m_setsType; }
+
     // The most threads worth giving one page: past eight, the parser's and
     // the writer's shares of the time, on one thread, are nearly all of it.
     static constexpr unsigned maxThreads = 8;
@@ -273,4 +284,5 @@ private:
     std::vector<std::uint32_t> m_kinds; // of each element of m_styled
     std::vector<ElementStyle> m_styles;
     std::unordered_map<const GumboNode*, std::size_t> m_index;
+    std::atomic<bool> m_setsType{false}; // style attributes set it on the styling threads
 };

@@ -227,6 +227,16 @@ void SelectorIndex::Match(litehtml::element& element, bool crowded, const Ancest
     }
 }
 
+bool SelectorIndex::Declares(std::initializer_list<const char*> properties) const
+{
+    for (const Entry& entry : m_entries)
+        if (entry.selector->is_media_valid())
+            for (const char* property : properties)
+                if (entry.declarations.get_property(property))
+                    return true;
+    return false;
+}
+
 void SelectorIndex::AttributesNamed(const litehtml::css& stylesheet,
                                     std::vector<std::string>& names)
 {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <litehtml/litehtml.h>
 #include <string>
 #include <unordered_map>
@@ -71,6 +72,10 @@ public:
     void Match(litehtml::element& element, bool crowded, const AncestorFilter& ancestors,
                litehtml::style& cascaded, PseudoElementStyles& pseudo,
                const MatchState& state) const;
+
+    // Whether a selector that applies on the view's screen (its media
+    // query, if any, holds) declares any of the properties.
+    bool Declares(std::initializer_list<const char*> properties) const;
 
     // Adds to names the attributes that the stylesheet's selectors test,
     // other than id and class.

@@ -4,6 +4,7 @@
 #include "page/HtmlTree.h"
 #include "page/MarkupText.h"
 #include "page/TagTraits.h"
+#include "page/TypeTag.h"
 #include "page/ViewMarkupParts.h"
 #include "page/ViewMarkupWriter.h"
 
@@ -20,6 +21,17 @@ constexpr double oneStepLarger = 1.12;
 constexpr double twoStepsLarger = 1.4;
 constexpr double oneStepSmaller = 0.9;
 constexpr double twoStepsSmaller = 0.7;
+
+// The families of a TYPE's FACE for the style: none where the view's own
+// face is the generic family the page asks for first, its normal face being
+// the system's sans-serif, its face of typed text (TT, CODE) the system's
+// monospace.
+std::string ViewFace(const ElementStyle& style)
+{
+    const std::string first = style.fontFamily.substr(0, style.fontFamily.find(','));
+    return first == (style.monospace ? "monospace" : "sans-serif") ? std::string()
+                                                                   : style.fontFamily;
+}
 
 // The FONT size step of a font of size pixels inside one of parentSize, or
 // nullptr for none.
@@ -117,17 +129,21 @@ void ViewMarkupWriter::OpenFont(Element& element)
     // takes milliseconds and keeps memory each: past a few dozen faces a
     // page gets none of its own.
     if (const char* face = HtmlTree::Attribute(element.node, "face"))
-    {
-        if (m_faces.count(face) || m_faces.size() < m_limits.faces)
-        {
-            m_faces.insert(face);
+        if (AdmitFace(face))
             AddAttribute(element.attributes, "face", face);
-        }
-        else
-            Reached("the page names more than " + std::to_string(m_limits.faces) +
-                    " fonts; the rest are shown in the view's");
-    }
     element.TagPair("font", element.attributes);
+}
+
+bool ViewMarkupWriter::AdmitFace(const std::string& face)
+{
+    if (m_faces.count(face) || m_faces.size() < m_limits.faces)
+    {
+        m_faces.insert(face);
+        return true;
+    }
+    Reached("the page names more than " + std::to_string(m_limits.faces) +
+            " fonts; the rest are shown in the view's");
+    return false;
 }
 
 void ViewMarkupWriter::OpenTextBlock(Element& element)
@@ -177,11 +193,60 @@ void ViewMarkupWriter::WriteStyleFonts(Element& element)
         element.Wrap("tt");
     if (tag != GUMBO_TAG_A && gains(style->underline, parent->underline, TagTrait::Underline))
         element.Wrap("u");
-    if (gains(style->lineThrough, parent->lineThrough, TagTrait::LineThrough))
-        element.Wrap("strike");
-    if (!TagTraits::Has(tag, TagTrait::SetsOwnSize))
+    if (!m_styles.SetsType() && !TagTraits::Has(tag, TagTrait::SetsOwnSize))
         if (const char* step = FontSizeStep(style->fontSize, parent->fontSize))
             element.Wrap("font", std::string(" size=\"") + step + "\"");
+    const std::string type = TypeAttributes(*style, parent, tag);
+    if (!type.empty())
+        element.Wrap(typeTagName, type);
+    // A link that the page draws without an underline says so on its own
+    // tag, which the view's parser reads (TypeParser): pages that set it
+    // set it for every link, and a TYPE inside each would cost the view a
+    // tag and two fonts a link.
+    if (tag == GUMBO_TAG_A && HtmlTree::Attribute(element.node, "href") &&
+        LosesUnderline(*style, parent) && !element.open.empty() && element.open.back() == '>')
+        element.open.insert(element.open.size() - 1, " underline=\"0\"");
+}
+
+bool ViewMarkupWriter::LosesUnderline(const ElementStyle& style, const ElementStyle* parent)
+{
+    // The view underlines links and U's text itself; a decoration of their
+    // own that has none takes it off, unless an outer one draws it across.
+    return style.ownDecoration && !style.underline && !(parent && parent->underline);
+}
+
+std::string ViewMarkupWriter::TypeAttributes(const ElementStyle& style, const ElementStyle* parent,
+                                             GumboTag tag)
+{
+    std::string attributes;
+    if (m_styles.SetsType())
+    {
+        // The view's tags that set a size of their own (H1, SMALL) are given
+        // theirs, and the body (which has no parent here) the page's base.
+        if (!parent || style.fontSize != parent->fontSize ||
+            TagTraits::Has(tag, TagTrait::SetsOwnSize))
+            AddAttribute(attributes, "px", std::to_string(style.fontSize));
+        // The view keeps a face for its typed text and one for the rest: a
+        // parent of the other kind has set the other one.
+        const std::string face = ViewFace(style);
+        const bool sameKind = parent && parent->monospace == style.monospace;
+        if ((sameKind ? ViewFace(*parent) : std::string()) != face && AdmitFace(face))
+            AddAttribute(attributes, "face", face);
+        if ((parent ? parent->lineHeight : 0) != style.lineHeight)
+            AddAttribute(attributes, "lh", std::to_string(style.lineHeight));
+    }
+    // The view's own tags that draw bold or italic text (H1, B, EM), and
+    // text inside such text, where the page's styles say otherwise.
+    if (!style.bold && ((parent && parent->bold) || TagTraits::Has(tag, TagTrait::Bold)))
+        AddAttribute(attributes, "bold", "0");
+    if (!style.italic && ((parent && parent->italic) || TagTraits::Has(tag, TagTrait::Italic)))
+        AddAttribute(attributes, "italic", "0");
+    if (TagTraits::Has(tag, TagTrait::Underline) && LosesUnderline(style, parent))
+        AddAttribute(attributes, "underline", "0");
+    if (style.lineThrough && !(parent && parent->lineThrough) &&
+        !TagTraits::Has(tag, TagTrait::LineThrough))
+        AddAttribute(attributes, "strike", "1");
+    return attributes;
 }
 
 void ViewMarkupWriter::WriteSpacedText(const GumboNode& node)

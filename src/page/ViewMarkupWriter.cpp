@@ -14,6 +14,7 @@
 #include "page/PagePreparation.h"
 #include "page/PageStyles.h"
 #include "page/TagTraits.h"
+#include "page/TypeTag.h"
 #include "page/UnbrokenRun.h"
 #include "page/ViewMarkupParts.h"
 
@@ -170,13 +171,21 @@ void ViewMarkupWriter::WriteBody()
         m_margins.emplace(*body, m_styles);
 
     frame.close = "</body>";
-    // A body of a measure of its own, such as a centred column of text, is
-    // a box of the view inside the view's borders. Without one, its borders
-    // are left out: pages draw them in the page's colour as a margin, which
-    // the view's borders already are.
+    // The page's base font, where the page sets its type. A body of a
+    // measure of its own, such as a centred column of text, is a box of the
+    // view inside the view's borders. Without one, its borders are left out:
+    // pages draw them in the page's colour as a margin, which the view's
+    // borders already are.
     if (const ElementStyle* style = m_styles.Of(*body))
     {
         frame.whiteSpace = style->whiteSpace;
+        const std::string type = TypeAttributes(*style, nullptr, GUMBO_TAG_BODY);
+        if (!type.empty())
+        {
+            m_out += "<" + std::string(typeTagName) + type + ">";
+            frame.close = "</" + std::string(typeTagName) + ">" + frame.close;
+            ++frame.depth;
+        }
         if (style->HasMeasure())
         {
             m_out += BlockTagOpening(DrawnBoxAttributes(*style, true));

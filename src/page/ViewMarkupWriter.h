@@ -75,6 +75,16 @@ private:
     void OpenFont(Element& element);
     void OpenTextBlock(Element& element);
     void WriteStyleFonts(Element& element);
+    // The attributes of a TYPE tag for an element's font size, family, line
+    // height and decoration where the view's own tags don't carry them
+    // (all of them for no parent), or none.
+    std::string TypeAttributes(const ElementStyle& style, const ElementStyle* parent, GumboTag tag);
+    // Whether text that the view underlines itself (links, U) is drawn
+    // without, as the element's style says.
+    static bool LosesUnderline(const ElementStyle& style, const ElementStyle* parent);
+    // The family list, for a TYPE tag, where the page's bound on faces
+    // allows one more.
+    bool AdmitFace(const std::string& face);
     void WriteText(const GumboNode& node);
     // Text whose style keeps its spaces or newlines, outside the view's
     // PRE: kept spaces as no-break spaces, newlines as line breaks.

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include <filesystem>
+#include <string>
 
 namespace Platform
 {
@@ -33,6 +34,14 @@ unsigned ThreadsForOneTask();
 // every system.
 wxString UpperCase(const wxString& text);
 wxString LowerCase(const wxString& text);
+
+// The machine's face for the first of a page's font families (CSS's names,
+// in lower case, joined by commas) that it has: fontconfig's face of that
+// name on Linux, the system's on Windows. A generic family (serif,
+// sans-serif, monospace, cursive, fantasy) gives the face that the system
+// shows it in. Empty when the machine has none of them. Each list is looked
+// up once in the process.
+wxString FontFace(const std::string& families);
 
 // The bitmap that the program carries under name, found whatever its case,
 // as Windows finds resources: on Windows one of the executable's bitmap
