@@ -22,15 +22,14 @@ constexpr double twoStepsLarger = 1.4;
 constexpr double oneStepSmaller = 0.9;
 constexpr double twoStepsSmaller = 0.7;
 
-// The families of a TYPE's FACE for the style: none where the view's own
-// face is the generic family the page asks for first, its normal face being
-// the system's sans-serif, its face of typed text (TT, CODE) the system's
-// monospace.
+// The families of a TYPE's FACE for the style: none for typed text (TT,
+// CODE) that asks for monospace first, the view's face of typed text being
+// the system's monospace. Sans-serif is written, since a browser draws it in
+// a face of its own (Arial's) rather than the system's.
 std::string ViewFace(const ElementStyle& style)
 {
     const std::string first = style.fontFamily.substr(0, style.fontFamily.find(','));
-    return first == (style.monospace ? "monospace" : "sans-serif") ? std::string()
-                                                                   : style.fontFamily;
+    return style.monospace && first == "monospace" ? std::string() : style.fontFamily;
 }
 
 // The FONT size step of a font of size pixels inside one of parentSize, or

@@ -37,6 +37,19 @@ PlatformFonts::Generic GenericOf(const std::string& family)
     return Generic::None;
 }
 
+// The face a browser draws a generic family in, where it names one: its
+// default sans-serif is Arial's and its serif Times New Roman's, which
+// fontconfig binds to faces of the same measures; others it leaves to the
+// system.
+wxString BrowsersFace(PlatformFonts::Generic generic)
+{
+    using Generic = PlatformFonts::Generic;
+    const char* named = generic == Generic::SansSerif ? "Arial"
+                        : generic == Generic::Serif   ? "Times New Roman"
+                                                      : nullptr;
+    return named ? PlatformFonts::FaceOf(named, Generic::None) : wxString();
+}
+
 wxString FirstFace(const std::string& families)
 {
     for (std::size_t start = 0; start < families.size();)
@@ -47,7 +60,10 @@ wxString FirstFace(const std::string& families)
         const std::string family = families.substr(start, end - start);
         if (!family.empty())
         {
-            const wxString face = PlatformFonts::FaceOf(family, GenericOf(family));
+            const PlatformFonts::Generic generic = GenericOf(family);
+            wxString face = BrowsersFace(generic);
+            if (face.empty())
+                face = PlatformFonts::FaceOf(family, generic);
             if (!face.empty())
                 return face;
         }

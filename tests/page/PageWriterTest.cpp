@@ -114,11 +114,12 @@ const WriterCase writerCases[] = {
     {"boldByStyle", "<p style=\"font-weight:bold\">b</p>", "<p><b>b</b></p>", ""},
     {"monospaceByStyle", "<span style=\"font-family:monospace\">m</span>",
      "<type px=\"16\"><tt>m</tt></type>", "face="},
-    // The view's own faces are the generic ones of typed text and the rest.
-    {"genericFamiliesInTheViewsOwnFaces",
+    // The view's own face of typed text is the generic monospace; sans-serif
+    // is written, as a browser draws it in a face of its own.
+    {"genericFamiliesWrittenButTypedTexts",
      "<p style=\"font-family:serif\">s<code>c</code><span style=\"font-family:sans-serif\">n"
      "</span></p>",
-     "<p><type face=\"serif\">s<code>c</code><type face=\"\">n</type></type></p>", ""},
+     "<p><type face=\"serif\">s<code>c</code><type face=\"sans-serif\">n</type></type></p>", ""},
     // A page that sets its type gets a browser's base font on its body, and
     // sizes as computed rather than in the view's steps.
     {"pageThatSetsTypeGetsTheBrowsersBase", "<p style=\"font-size:20px\">x</p>",
