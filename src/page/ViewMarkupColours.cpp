@@ -77,6 +77,10 @@ void ViewMarkupWriter::AddBackground(Element& element)
     if (HtmlTree::Attribute(element.node, "bgcolor"))
     {
         element.frame.painted = AttributeColour(element.node, "bgcolor", element.frame.painted);
+        // On a page that styles itself, text on a cell's own colour reads
+        // as on a colour its styles set; a page without styles keeps its
+        // markup as it is.
+        element.frame.styledColours = element.frame.styledColours || m_styles.Authored();
         return;
     }
     const std::string background = PaintBackground(element);

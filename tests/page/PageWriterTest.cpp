@@ -195,6 +195,11 @@ const WriterCase writerCases[] = {
     {"textOnItsOwnColourTakesTheTextsAround",
      "<p style=\"color:#333\">a <span style=\"color:#fff\">b</span> c",
      "<font color=\"#333333\">a b c</font>", "#ffffff"},
+    // A cell's colour attribute on a page that styles itself: its links read.
+    {"linkOnACellColourOfAStyledPageReads",
+     "<style>p{}</style><body link=\"#9f6060\"><table><tr><td bgcolor=\"#8b7765\">"
+     "<a href=\"h.htm\">l</a></table>",
+     "<a href=\"h.htm\"><font color=\"#", "#9f6060\">l"},
     {"textLikeItsBackgroundTurnsToOneThatReads",
      "<div style=\"background:#000;color:#050505\">dark</div>", "<font color=\"#", "#050505"},
     {"linkColourFromTheStylesheet", "<style>a:link{color:#aa0000}</style><a href=\"h.htm\">l</a>",
