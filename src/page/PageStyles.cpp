@@ -159,9 +159,21 @@ constexpr float pixelsPerPoint = 96.0f / 72.0f;
 // Kept within what a screen shows, whatever a page asks for.
 constexpr int smallestFontPx = 1, largestFontPx = 400;
 
+// A browser draws the generic monospace family, when a page names it alone,
+// at its fixed font's default size, 13 pixels where others are at 16: the
+// keywords' sizes, and a size inherited across the change of family, scale
+// by as much.
+constexpr int monospaceMediumPx = 13;
+const std::string monospaceAlone = "monospace";
+
+int Scaled(int pixels, int numerator, int denominator)
+{
+    return std::max(1, (pixels * numerator + denominator / 2) / denominator);
+}
+
 // A font-size value in pixels, for an element whose parent's font is
-// parentSize pixels.
-int FontSize(const std::string& value, int parentSize)
+// parentSize pixels; monospace: the element's family is monospace alone.
+int FontSize(const std::string& value, int parentSize, bool monospace)
 {
     // A browser's table of the keywords' sizes, medium being its default.
     static const struct
@@ -172,7 +184,8 @@ int FontSize(const std::string& value, int parentSize)
                     {"large", 18},   {"x-large", 24}, {"xx-large", 32}};
     for (const auto& keyword : keywords)
         if (value == keyword.name)
-            return keyword.pixels;
+            return monospace ? Scaled(keyword.pixels, monospaceMediumPx, rootFontPx)
+                             : keyword.pixels;
     if (value == "smaller")
         return std::max(smallestFontPx, parentSize * smallerNumerator / smallerDenominator);
     if (value == "larger")
@@ -854,6 +867,23 @@ int PageStyles::Pixels(litehtml::css_length length, int fontSize) const
     return std::clamp(pixels, -maxLengthPx, maxLengthPx);
 }
 
+namespace
+{
+// The font size of an element whose font-size value is value (empty: none)
+// and whose families are families, inside parent.
+int FontSizeOf(const std::string& value, const std::string& families, const ElementStyle& parent)
+{
+    const bool monospace = families == monospaceAlone;
+    if (!value.empty())
+        return FontSize(value, parent.fontSize, monospace);
+    const bool parentMonospace = parent.fontFamily == monospaceAlone;
+    if (monospace == parentMonospace)
+        return parent.fontSize;
+    return monospace ? Scaled(parent.fontSize, monospaceMediumPx, rootFontPx)
+                     : Scaled(parent.fontSize, rootFontPx, monospaceMediumPx);
+}
+}
+
 ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementStyle& parent) const
 {
     // The element's own value of a property, or nothing.
@@ -862,10 +892,12 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
         return value ? LowerCase(value) : std::string();
     };
     ElementStyle style;
-    style.fontSize = parent.fontSize;
-    const std::string fontSize = own("font-size");
-    if (!fontSize.empty())
-        style.fontSize = FontSize(fontSize, parent.fontSize);
+    const std::string family = own("font-family");
+    style.monospace = family.empty() ? parent.monospace : IsMonospaceFamily(family);
+    style.fontFamily = family.empty() || family == "inherit" ? parent.fontFamily
+                       : family == "initial"                 ? std::string()
+                                                             : FamilyList(family);
+    style.fontSize = FontSizeOf(own("font-size"), style.fontFamily, parent);
 
     const std::string display = own("display");
     style.display = DisplayOf(display.empty() ? "inline" : display);
@@ -892,11 +924,6 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
     const std::string fontStyle = own("font-style");
     style.italic =
         fontStyle.empty() ? parent.italic : fontStyle == "italic" || fontStyle == "oblique";
-    const std::string family = own("font-family");
-    style.monospace = family.empty() ? parent.monospace : IsMonospaceFamily(family);
-    style.fontFamily = family.empty() || family == "inherit" ? parent.fontFamily
-                       : family == "initial"                 ? std::string()
-                                                             : FamilyList(family);
     const std::string lineHeight = own("line-height");
     if (lineHeight.empty() || lineHeight == "inherit")
     {

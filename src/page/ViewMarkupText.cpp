@@ -192,7 +192,10 @@ void ViewMarkupWriter::WriteStyleFonts(Element& element)
         element.Wrap("tt");
     if (tag != GUMBO_TAG_A && gains(style->underline, parent->underline, TagTrait::Underline))
         element.Wrap("u");
-    if (!m_styles.SetsType() && !TagTraits::Has(tag, TagTrait::SetsOwnSize))
+    // The view's typed tags keep its own fixed font's size there too, which a
+    // browser's smaller monospace only stands for.
+    if (!m_styles.SetsType() && !TagTraits::Has(tag, TagTrait::SetsOwnSize) &&
+        !TagTraits::Has(tag, TagTrait::Monospace))
         if (const char* step = FontSizeStep(style->fontSize, parent->fontSize))
             element.Wrap("font", std::string(" size=\"") + step + "\"");
     const std::string type = TypeAttributes(*style, parent, tag);

@@ -113,13 +113,28 @@ const WriterCase writerCases[] = {
     // Text and fonts.
     {"boldByStyle", "<p style=\"font-weight:bold\">b</p>", "<p><b>b</b></p>", ""},
     {"monospaceByStyle", "<span style=\"font-family:monospace\">m</span>",
-     "<type px=\"16\"><tt>m</tt></type>", "face="},
+     "<type px=\"16\"><tt><type px=\"13\">m</type></tt></type>", "face="},
+    // The generic monospace alone is drawn at 13 pixels where others are at
+    // 16, its keywords' sizes too; a size of its own, or another family
+    // first, keeps the size; text leaving it takes the outer size again.
+    {"monospaceAloneDrawnSmaller",
+     "<body style=\"font-size:20px\"><pre>a<span style=\"font-family:serif\">b</span></pre>"
+     "<p style=\"font-family:monospace;font-size:small\">c</p>"
+     "<p style=\"font-family:monospace;font-size:12px\">d</p>"
+     "<p style=\"font-family:courier,monospace\">e</p>",
+     "<pre><font><type px=\"16\">a<type px=\"20\" face=\"serif\">b</type></type></font></pre>"
+     "</block><block bottom=\"12\" spacing=\"exact\"><p><tt><type px=\"11\">c</type></tt></p>"
+     "</block><block bottom=\"20\" spacing=\"exact\"><p><tt><type px=\"12\">d</type></tt></p>"
+     "</block><block spacing=\"exact\"><p><tt><type face=\"courier,monospace\">e</type>",
+     ""},
     // The view's own face of typed text is the generic monospace; sans-serif
     // is written, as a browser draws it in a face of its own.
     {"genericFamiliesWrittenButTypedTexts",
      "<p style=\"font-family:serif\">s<code>c</code><span style=\"font-family:sans-serif\">n"
      "</span></p>",
-     "<p><type face=\"serif\">s<code>c</code><type face=\"sans-serif\">n</type></type></p>", ""},
+     "<p><type face=\"serif\">s<code><type px=\"13\">c</type></code><type "
+     "face=\"sans-serif\">n</type></type></p>",
+     ""},
     // A page that sets its type gets a browser's base font on its body, and
     // sizes as computed rather than in the view's steps.
     {"pageThatSetsTypeGetsTheBrowsersBase", "<p style=\"font-size:20px\">x</p>",
