@@ -16,10 +16,6 @@
 
 namespace
 {
-// A browser pads each side of a cell by a pixel unless the page says
-// otherwise; the view pads them by its own default then.
-constexpr int userAgentCellPadding = 1;
-
 const GumboNode* FirstChildOf(const GumboNode& node, std::initializer_list<GumboTag> tags)
 {
     for (unsigned i = 0; i < node.v.element.children.length; ++i)
@@ -195,11 +191,11 @@ void ViewMarkupWriter::AddCellBoxes(Element& element)
                      std::to_string(std::min(table->cellSpacing, maxSpacing)));
     if (!cell)
         return;
+    // A page that styles itself gets a browser's padding of its cells, a
+    // pixel unless it says otherwise, rather than the view's own three.
     const int sides[] = {cell->paddingTop, cell->paddingRight, cell->paddingBottom,
                          cell->paddingLeft};
-    if (std::any_of(std::begin(sides), std::end(sides),
-                    [](int side) { return side != userAgentCellPadding; }) &&
-        !HtmlTree::Attribute(element.node, "cellpadding"))
+    if (m_styles.Authored() && !HtmlTree::Attribute(element.node, "cellpadding"))
     {
         // The mean of the four sides keeps the table's height and width
         // near a browser's.

@@ -338,35 +338,42 @@ const WriterCase writerCases[] = {
      "<td valign=\"bottom\">x", "top"},
     // Widths, padding, spacing, stripes and borders.
     {"tableWidthInPercent", "<table style=\"width:100%\"><tr><td>x</table>",
-     "<table width=\"100%\">", ""},
+     "<table width=\"100%\" cellpadding=\"1\">", ""},
     {"cellWidthInPixels", "<table><tr><td style=\"width:12em\">x</table>", "<td width=\"192\">x",
      ""},
     {"widthAttributeKept", "<table width=300 style=\"width:50%\"><tr><td>x</table>",
-     "<table width=\"300\">", "50%"},
+     "<table width=\"300\" cellpadding=\"1\">", "50%"},
     {"cellPaddingTheMeanOfItsSides",
      "<style>td{padding:2px 6px}</style><table><tr><td>x<td>y</table>", "<table cellpadding=\"4\">",
      ""},
     {"cellPaddingOfTheFirstCellInAGroup",
      "<style>th{padding:0}</style><table><thead><tr><th>h</thead><tr><td>x</table>",
      "<table cellpadding=\"0\">", ""},
+    // A browser's own pixel where the page sets none, the attribute over it.
+    {"cellPaddingABrowsersOnAStyledPage",
+     "<style>p{}</style><table><tr><td>x</table><table cellpadding=7><tr><td>y</table>",
+     "<table cellpadding=\"1\"><tr><td>x</td></tr></table><table cellpadding=\"7\">", ""},
     {"hugeCellPaddingBounded", "<style>td{padding:99999999px}</style><table><tr><td>x</table>",
      "<table cellpadding=\"64\">", ""},
     {"cellsBorderedAndCollapsed",
      "<style>table{border-collapse:collapse}td{border:1px solid #ccc}</style>"
      "<table><tr><td>x</table>",
-     "<table cellspacing=\"0\" border=\"1\">", ""},
+     "<table cellspacing=\"0\" cellpadding=\"1\" border=\"1\">", ""},
     {"borderOfNoStyleNotDrawn",
      "<style>td{border-width:2px}th{border:0 solid}</style><table><tr><td>x</table>"
      "<table><tr><th>y</table>",
-     "<table><tr><td>x</td></tr></table><table><tr><th>y", "border"},
+     "<table cellpadding=\"1\"><tr><td>x</td></tr></table><table cellpadding=\"1\"><tr><th>y",
+     "border"},
     {"rulesBetweenRowsAloneNoGrid",
      "<style>td{border-bottom:1px solid}</style><table><tr><td>x</table>"
      "<table><tr><td style=\"border-left:thin dotted\">y</table>",
-     "<table><tr><td>x</td></tr></table><table border=\"1\"><tr><td>y", ""},
+     "<table cellpadding=\"1\"><tr><td>x</td></tr></table><table cellpadding=\"1\" "
+     "border=\"1\"><tr><td>y",
+     ""},
     {"borderSpacingBounded",
      "<table style=\"border-spacing:5px 9px\"><tr><td>x</table>"
      "<table style=\"border-spacing:9999px\"><tr><td>x</table>",
-     "<table cellspacing=\"5\">", "cellspacing=\"9999"},
+     "<table cellspacing=\"5\" cellpadding=\"1\">", "cellspacing=\"9999"},
     {"rowStripesOfEveryOtherRow",
      "<style>tr:nth-child(even){background-color:#eeeeee}</style>"
      "<table><tr><td>a<tr><td>b<tr><td>c</table>",
