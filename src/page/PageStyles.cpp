@@ -506,7 +506,8 @@ bool ElementStyle::operator==(const ElementStyle& other) const
 {
     auto fields = [](const ElementStyle& style) {
         return std::tie(
-            style.display, style.hidden, style.floating, style.flexRow, style.whiteSpace,
+            style.display, style.hidden, style.floating, style.flexRow, style.fixedAtTop,
+            style.whiteSpace,
             style.bold, style.italic, style.monospace, style.underline, style.lineThrough,
             style.fontSize, style.colour, style.colourAlpha, style.ownColour, style.background,
             style.backgroundAlpha, style.textAlign, style.marginLeft, style.marginRight,
@@ -990,6 +991,8 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
             style.widthPercent = static_cast<int>(std::clamp(css.val(), 0.0f, 100.0f));
     }
     style.height = LengthOrAuto(cascaded.get_property("height"), style.fontSize);
+    style.fixedAtTop = own("position") == "fixed" && LengthOrAuto(cascaded.get_property("top"),
+                                                                 style.fontSize) >= 0;
     ComputeTableParts(cascaded, parent, style);
     ComputeText(cascaded, parent, style);
     ComputeBox(cascaded, style);

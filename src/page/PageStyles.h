@@ -118,6 +118,9 @@ struct ElementStyle
     bool hidden = false; // visibility: hidden or collapse
     Float floating = Float::None;
     bool flexRow = false; // display: flex, its items side by side
+    // position: fixed with a top of its own: a browser draws it at the top
+    // of the window, over the page, and keeps no room for it in the flow.
+    bool fixedAtTop = false;
     WhiteSpace whiteSpace = WhiteSpace::Normal;
     bool bold = false;
     bool italic = false;

@@ -19,6 +19,7 @@
 #include "page/ViewMarkupParts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace
@@ -171,6 +172,7 @@ void ViewMarkupWriter::WriteBody()
         m_margins.emplace(*body, m_styles);
 
     frame.close = "</body>";
+    std::string boxOpening;
     // The page's base font, where the page sets its type. A body of a
     // measure of its own, such as a centred column of text, is a box of the
     // view inside the view's borders. Without one, its borders are left out:
@@ -188,12 +190,12 @@ void ViewMarkupWriter::WriteBody()
         }
         if (style->HasMeasure())
         {
-            m_out += BlockTagOpening(DrawnBoxAttributes(*style, true));
+            boxOpening = BlockTagOpening(DrawnBoxAttributes(*style, true));
             frame.close = BlockTagEnd() + frame.close;
             ++frame.depth;
         }
     }
-    frame.items = ItemsOf(*body, frame);
+    frame.items = FixedAtTopFirst(ItemsOf(*body, frame), boxOpening);
     m_frames.push_back(std::move(frame));
     while (!m_frames.empty())
     {
@@ -214,6 +216,30 @@ void ViewMarkupWriter::WriteBody()
         else
             WriteText(*item.node);
     }
+}
+
+std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::FixedAtTopFirst(
+    std::vector<Item> items, const std::string& boxOpening) const
+{
+    // A browser draws a bar fixed at the top of the window above the page's
+    // first line, across the window: the view draws the body's such
+    // children first, outside the body's box, and the rest in their order.
+    std::vector<Item> ordered;
+    ordered.reserve(items.size() + 1);
+    auto fixedAtTop = [this](const Item& item) {
+        const ElementStyle* style = item.node && item.node->type == GUMBO_NODE_ELEMENT
+                                        ? m_styles.Of(*item.node)
+                                        : nullptr;
+        return style && style->fixedAtTop && style->display != ElementStyle::Display::None;
+    };
+    if (m_styles.Authored())
+        std::copy_if(items.begin(), items.end(), std::back_inserter(ordered), fixedAtTop);
+    if (!boxOpening.empty())
+        ordered.push_back({nullptr, boxOpening});
+    for (Item& item : items)
+        if (!m_styles.Authored() || !fixedAtTop(item))
+            ordered.push_back(std::move(item));
+    return ordered;
 }
 
 void ViewMarkupWriter::Leave()

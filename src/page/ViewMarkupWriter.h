@@ -56,6 +56,10 @@ private:
     void Leave();
     std::vector<Item> ItemsOf(const GumboNode& node, Frame& frame);
     std::optional<SidebarGuess::Sidebar> SidebarOf(const GumboNode& node);
+    // The body's items with its children fixed at the top of the window
+    // first, then the opening of the body's box (none for empty), then the
+    // rest.
+    std::vector<Item> FixedAtTopFirst(std::vector<Item> items, const std::string& boxOpening) const;
     Frame& Top();
 
     // Links and anchors.

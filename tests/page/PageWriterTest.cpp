@@ -414,6 +414,14 @@ const WriterCase writerCases[] = {
     {"bodyOfAMeasureIsABox", "<style>body{max-width:600px;margin:0 auto;padding:0 1em}</style>x",
      "<block padright=\"16\" padleft=\"16\" maxwidth=\"600\" place=\"center\">x</block></body>",
      ""},
+    // A bar fixed at the top of the window comes first, outside the body's
+    // box; one fixed elsewhere keeps its place.
+    {"barFixedAtTheTopBeforeTheBodysBox",
+     "<style>body{max-width:600px}.bar{position:fixed;top:0}.end{position:fixed;bottom:0}</style>"
+     "<p>x</p><div class=\"bar\">top</div><div class=\"end\">end</div>",
+     "<div>top</div><block maxwidth=\"600\"><block bottom=\"16\" spacing=\"exact\"><p>x</p>"
+     "</block><div>end</div></block>",
+     ""},
     {"measureOfAHidingBoxIgnored",
      "<a style=\"display:block;width:1px;overflow:hidden\" href=\"#c\">Skip</a>", "<div><a",
      "width"},
