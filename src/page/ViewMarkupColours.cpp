@@ -49,6 +49,7 @@ void ViewMarkupWriter::WriteBodyColours(const GumboNode& body, std::string& open
         frame.text = TextContrast::Blend(style->colour, style->colourAlpha, frame.painted);
         frame.styledColours = true;
     }
+    frame.wantedText = frame.text;
     if (!frame.styledColours)
         return;
     const std::uint32_t readable = TextContrast::Readable(frame.text, frame.painted, frame.text);
@@ -109,15 +110,18 @@ void ViewMarkupWriter::WriteStyleColours(Element& element)
         element.tag == GUMBO_TAG_A && HtmlTree::Attribute(element.node, "href") != nullptr;
     const std::uint32_t around = frame.text;
     const std::uint32_t unwritten = link ? m_linkColour : around;
-    std::uint32_t drawn = unwritten;
+    // Text goes back to the colour the page wants for it where that reads:
+    // the one around it may only stand in for it on another background.
+    std::uint32_t wanted = link ? m_linkColour : frame.wantedText;
     if (style->colour != parent->colour || style->colourAlpha != parent->colourAlpha ||
         (link && style->ownColour))
     {
-        drawn = TextContrast::Blend(style->colour, style->colourAlpha, frame.painted);
+        wanted = TextContrast::Blend(style->colour, style->colourAlpha, frame.painted);
         frame.styledColours = true;
     }
-    if (frame.styledColours)
-        drawn = TextContrast::Readable(drawn, frame.painted, around);
+    frame.wantedText = wanted;
+    const std::uint32_t drawn =
+        frame.styledColours ? TextContrast::Readable(wanted, frame.painted, around) : unwritten;
     frame.text = drawn;
     if (drawn == unwritten)
         return;

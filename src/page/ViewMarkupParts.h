@@ -79,6 +79,9 @@ struct ViewMarkupWriter::Frame
     // coloured either, here or around it.
     std::uint32_t painted = ViewMarkupWriter::viewBackground;
     std::uint32_t text = ViewMarkupWriter::viewText;
+    // The colour the page wants for its text, which text draws in where it
+    // reads: on a background of its own, text goes back to it.
+    std::uint32_t wantedText = ViewMarkupWriter::viewText;
     bool styledColours = false;
     // Lists' markers and the text's case.
     int listLevel = 0;         // the UL and OL elements around it

@@ -389,6 +389,7 @@ ViewMarkupWriter::Element ViewMarkupWriter::Begin(const GumboNode& node, GumboTa
     frame.reservedLeft = parent.reservedLeft;
     frame.painted = parent.painted;
     frame.text = parent.text;
+    frame.wantedText = parent.wantedText;
     frame.styledColours = parent.styledColours;
     frame.listLevel = parent.listLevel;
     frame.definitionLevel = parent.definitionLevel;
@@ -506,6 +507,7 @@ void ViewMarkupWriter::Open(Element& element)
         // Nor are its colours: its content is drawn in its parent's.
         frame.painted = Top().painted;
         frame.text = Top().text;
+        frame.wantedText = Top().wantedText;
         m_result.links.resize(element.linksBefore);
         element.anchorName = nullptr;
     }

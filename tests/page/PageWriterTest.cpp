@@ -215,6 +215,12 @@ const WriterCase writerCases[] = {
      "<style>p{}</style><body link=\"#9f6060\"><table><tr><td bgcolor=\"#8b7765\">"
      "<a href=\"h.htm\">l</a></table>",
      "<a href=\"h.htm\"><font color=\"#", "#9f6060\">l"},
+    // Text that a dark table's colour turned pale goes back to the page's
+    // own colour on a light cell inside.
+    {"textGoesBackToItsColourOnACellsOwn",
+     "<style>div{color:#202020}</style><div><table bgcolor=\"#000000\"><tr><td>dark<table><tr>"
+     "<td bgcolor=\"#fffacd\">x</table></table></div>",
+     "<td bgcolor=\"#fffacd\"><font color=\"#202020\">x", ""},
     {"textLikeItsBackgroundTurnsToOneThatReads",
      "<div style=\"background:#000;color:#050505\">dark</div>", "<font color=\"#", "#050505"},
     {"linkColourFromTheStylesheet", "<style>a:link{color:#aa0000}</style><a href=\"h.htm\">l</a>",
