@@ -453,6 +453,13 @@ TEST_F(StyledPagesTest, MarkersTheWriterDrawsHangLeftOfTheirItems)
         const wxRect indent(item->GetAbsPos().x - 40, item->GetAbsPos().y, 40, item->GetHeight());
         EXPECT_GT(DarkPixelsDrawn(View(), indent), 5);
     }
+    // A shape stands as far from its text as a browser's, not against it,
+    // where a reader would take it for a letter of the word.
+    const wxHtmlCell* boxed = WordCell(View(), "boxed");
+    const int apart = boxed->GetHeight() / 3;
+    EXPECT_EQ(DarkPixelsDrawn(View(), wxRect(boxed->GetAbsPos().x - apart, boxed->GetAbsPos().y,
+                                             apart, boxed->GetHeight())),
+              0);
     EXPECT_EQ(View()->ToText().Find("VIII."), wxNOT_FOUND) << "a marker isn't text to copy";
 }
 

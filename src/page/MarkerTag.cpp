@@ -67,9 +67,13 @@ public:
         }
         if (m_shape.empty())
             return;
-        // As large as the view's own bullet, a third of the line.
+        // As large as the view's own bullet, a third of the line, and half a
+        // line before the text, as far as a browser's stands: the drawing's
+        // font may be another line's, whose space could set it against the
+        // text, where a reader takes it for a letter of the first word.
         const int size = std::max(m_Height / 3, 2);
-        const wxRect box(x - space - size, y + (m_Height - m_Descent - size) * 2 / 3, size, size);
+        const int before = std::max(space, m_Height / 2);
+        const wxRect box(x - before - size, y + (m_Height - m_Descent - size) * 2 / 3, size, size);
         dc.SetPen(wxPen(dc.GetTextForeground()));
         dc.SetBrush(m_shape == "circle" ? *wxTRANSPARENT_BRUSH : wxBrush(dc.GetTextForeground()));
         if (m_shape == "square")
