@@ -506,8 +506,7 @@ bool ElementStyle::operator==(const ElementStyle& other) const
 {
     auto fields = [](const ElementStyle& style) {
         return std::tie(
-            style.display, style.hidden, style.floating, style.flexRow, style.fixedAtTop,
-            style.whiteSpace,
+            style.display, style.hidden, style.floating, style.flexRow, style.whiteSpace,
             style.bold, style.italic, style.monospace, style.underline, style.lineThrough,
             style.fontSize, style.colour, style.colourAlpha, style.ownColour, style.background,
             style.backgroundAlpha, style.textAlign, style.marginLeft, style.marginRight,
@@ -517,7 +516,7 @@ bool ElementStyle::operator==(const ElementStyle& other) const
             style.marginLeftAuto, style.marginRightAuto, style.verticalAlign, style.widthPercent,
             style.cellBorder, style.cellSpacing, style.listMarker, style.textIndent,
             style.textTransform, style.before, style.after, style.height, style.ownDecoration,
-            style.fontFamily, style.lineHeight, style.lineHeightFactor);
+            style.fontFamily, style.lineHeight, style.lineHeightFactor, style.fixedAtTop);
     };
     return fields(*this) == fields(other);
 }
@@ -991,8 +990,8 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
             style.widthPercent = static_cast<int>(std::clamp(css.val(), 0.0f, 100.0f));
     }
     style.height = LengthOrAuto(cascaded.get_property("height"), style.fontSize);
-    style.fixedAtTop = own("position") == "fixed" && LengthOrAuto(cascaded.get_property("top"),
-                                                                 style.fontSize) >= 0;
+    style.fixedAtTop = own("position") == "fixed" &&
+                       LengthOrAuto(cascaded.get_property("top"), style.fontSize) >= 0;
     ComputeTableParts(cascaded, parent, style);
     ComputeText(cascaded, parent, style);
     ComputeBox(cascaded, style);

@@ -218,8 +218,8 @@ void ViewMarkupWriter::WriteBody()
     }
 }
 
-std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::FixedAtTopFirst(
-    std::vector<Item> items, const std::string& boxOpening) const
+std::vector<ViewMarkupWriter::Item>
+ViewMarkupWriter::FixedAtTopFirst(std::vector<Item> items, const std::string& boxOpening) const
 {
     // A browser draws a bar fixed at the top of the window above the page's
     // first line, across the window: the view draws the body's such
@@ -227,9 +227,8 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::FixedAtTopFirst(
     std::vector<Item> ordered;
     ordered.reserve(items.size() + 1);
     auto fixedAtTop = [this](const Item& item) {
-        const ElementStyle* style = item.node && item.node->type == GUMBO_NODE_ELEMENT
-                                        ? m_styles.Of(*item.node)
-                                        : nullptr;
+        const ElementStyle* style =
+            item.node && item.node->type == GUMBO_NODE_ELEMENT ? m_styles.Of(*item.node) : nullptr;
         return style && style->fixedAtTop && style->display != ElementStyle::Display::None;
     };
     if (m_styles.Authored())
