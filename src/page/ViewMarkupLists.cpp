@@ -81,12 +81,7 @@ ElementStyle::ListMarker ViewMarkupWriter::MarkerOf(const GumboNode& item, const
 
 bool ViewMarkupWriter::DrawsOwnMarkers(const Element& element) const
 {
-    // The view's lists draw a disc, or numbers from 1 in decimal, their
-    // items farther apart than a browser's (25 pixels for a font of 16,
-    // where a browser's are 18): a page that sets its type gets its items a
-    // browser's distance apart, with markers of the writer's own.
-    if (m_styles.SetsType())
-        return true;
+    // The view's lists draw a disc, or numbers from 1 in decimal.
     const bool ordered = element.tag == GUMBO_TAG_OL;
     if (ordered && (HtmlTree::Attribute(element.node, "start") ||
                     HtmlTree::Attribute(element.node, "reversed")))

@@ -249,13 +249,6 @@ const WriterCase writerCases[] = {
     {"squaresByTypeAttribute", "<ul type=\"SQUARE\"><li>x</ul>",
      "<div><marker shape=\"square\">x</div>", "<ul"},
     {"decimalStaysTheViewsList", "<ol><li>x<li>y</ol>", "<ol><li>x</li><li>y</li></ol>", "<marker"},
-    // A page that sets its type gets the writer's markers for every list,
-    // its items a browser's distance apart.
-    {"listsOfATypedPageMarkedByTheWriter",
-     "<body style=\"font-family:serif\"><ul><li>x</ul><ol><li>y</ol>",
-     "<div><marker shape=\"disc\">x</div></block></block><block spacing=\"exact\"><block "
-     "left=\"40\"><div><marker text=\"1.\">y</div>",
-     "<ul"},
     {"lowerAlphaByType", "<ol type=\"a\"><li>x<li>y</ol>",
      "<div><marker text=\"a.\">x</div><div><marker text=\"b.\">y</div>", "<ol"},
     {"upperAlphaPastZ", "<ol type=\"A\" start=\"27\"><li>x</ol>", "<marker text=\"AA.\">", ""},
