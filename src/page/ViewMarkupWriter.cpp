@@ -48,6 +48,21 @@ bool HoldsOnlySpace(const GumboNode& element)
     return true;
 }
 
+// Whether the element is an empty block inside a line, which a browser
+// draws nothing of (an empty item of an inline box, a placeholder in a
+// menu's line): a text block of only white space, with no borders, measure,
+// height or vertical padding, in an inline element or a list's items on one
+// line, where the view's block would break the line.
+bool IsEmptyBlockInLine(const GumboNode& node, const ElementStyle& style,
+                        const ElementStyle* parent, bool inlineFlow)
+{
+    const bool inLine = inlineFlow || (parent && parent->display == ElementStyle::Display::Inline);
+    return inLine && node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML &&
+           TagTraits::Has(node.v.element.tag, TagTrait::KeepsName) && HoldsOnlySpace(node) &&
+           !style.DrawsBox() && style.height <= 0 && style.paddingTop <= 0 &&
+           style.paddingBottom <= 0;
+}
+
 // The longest line of the PRE elements in node, in characters.
 std::size_t LongestPreformattedLine(const GumboNode& node)
 {
@@ -329,8 +344,13 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     const bool html = node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML;
     const GumboTag tag = html ? node.v.element.tag : GUMBO_TAG_UNKNOWN;
     const ElementStyle* style = m_styles.Of(node);
+    const ElementStyle* parentStyle = node.parent && node.parent->type == GUMBO_NODE_ELEMENT
+                                          ? m_styles.Of(*node.parent)
+                                          : nullptr;
     if ((html && TagTraits::Has(tag, TagTrait::NeverShown)) ||
-        (style && (style->display == ElementStyle::Display::None || style->hidden)))
+        (style && (style->display == ElementStyle::Display::None || style->hidden)) ||
+        (style && m_styles.Authored() &&
+         IsEmptyBlockInLine(node, *style, parentStyle, Top().inlineFlow || Top().inlineItems)))
     {
         WriteAnchorsOf(node);
         return;

@@ -364,6 +364,18 @@ const WriterCase writerCases[] = {
      "<block left=\"240\" right=\"240\" top=\"64\" bottom=\"64\" "
      "spacing=\"exact\"><p>r</p></block>",
      ""},
+    // Blocks in a line: a block tag displayed inline, and an empty block
+    // in an inline box or a menu's line, draw no line break.
+    {"blockTagDisplayedInlineStaysInItsLine",
+     "<style>.i{display:inline}</style><div>a <div class=i>b</div> c</div>", "<div>a b c</div>",
+     ""},
+    {"emptyBlocksInAnInlineBoxTakeNoRoom",
+     "<style>span{display:inline-flex}</style><div>a <span><div></div> <div>"
+     "</div></span> b</div>",
+     "<div>a   b</div>", ""},
+    {"emptyBlockInAMenusLineTakesNoRoom",
+     "<style>li{display:inline}</style><ul><li>a</li><li><div id=\"d\"> </div>b</li></ul>",
+     "<a name=\"d\"></a>b &nbsp;", ""},
     {"hugeRemMarginClampedNotOverflowed", "<p style=\"margin-left:200000000rem\">x",
      "<block left=\"240\" spacing=\"exact\"><p>x</p></block>", ""},
     // Boxes drawn by the view: borders, padding inside them, measures.
