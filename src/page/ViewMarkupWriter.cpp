@@ -295,6 +295,7 @@ std::optional<SidebarGuess::Sidebar> ViewMarkupWriter::SidebarOf(const GumboNode
     const GumboVector& children = node.v.element.children;
     std::vector<SidebarGuess::Child> styles;
     styles.reserve(children.length);
+    const ElementStyle* own = m_styles.Of(node);
     for (unsigned i = 0; i < children.length; ++i)
     {
         const GumboNode& child = *Child(node, i);
@@ -304,11 +305,15 @@ std::optional<SidebarGuess::Sidebar> ViewMarkupWriter::SidebarOf(const GumboNode
         // not a floated item of a menu's list or a word of a line.
         const bool fitted = style && style->floating != ElementStyle::Float::None &&
                             style->width <= 0 && IsSectionBox(child);
-        styles.push_back({style,
-                          fitted ? SidebarGuess::FittedWidth(child, m_styles, m_measuredNodes) : 0,
-                          child.type == GUMBO_NODE_ELEMENT && HoldsOnlySpace(child)});
+        int fittedWidth = fitted ? SidebarGuess::FittedWidth(child, m_styles, m_measuredNodes) : 0;
+        // One that fits no narrower than the width its parent sets fills
+        // the parent's lines, with nothing beside it.
+        if (own && own->width > 0 && fittedWidth >= own->width)
+            fittedWidth = 0;
+        styles.push_back({style, fittedWidth,
+                          child.type == GUMBO_NODE_WHITESPACE || child.type == GUMBO_NODE_COMMENT ||
+                              (child.type == GUMBO_NODE_ELEMENT && HoldsOnlySpace(child))});
     }
-    const ElementStyle* own = m_styles.Of(node);
     std::optional<SidebarGuess::Sidebar> sidebar =
         SidebarGuess::Find(styles, own && own->flexRow, m_viewWidth);
     // The view widens a table's column to its longest preformatted line,

@@ -518,6 +518,18 @@ const WriterCase writerCases[] = {
     {"floatMeasuredWithinItsNodes", FloatOfLines(1023), sidebarColumn + "8\">", ""},
     {"floatsMeasuredWithinThePagesNodes", FloatsPastThePagesMeasure(), "<div>last</div>",
      sidebarColumn + "32\">"},
+    // A float alone in its parent, among space, comments and empty blocks,
+    // has nothing beside it; text beside it is content.
+    {"floatAloneInItsParentIsNoSidebar",
+     "<div><div style=\"float:left\">nav</div> <!-- c --> <p></p></div><p>main", "nav",
+     sidebarColumn},
+    {"floatFittedWiderThanItsParentIsNoSidebar",
+     "<div style=\"width:100px\"><div style=\"float:left\"><p>" + std::string(26, 'x') +
+         "</p></div><div>more</div></div>",
+     "more", sidebarColumn},
+    {"floatBesideTextIsASidebar",
+     "<div><div style=\"float:right;width:300px\">side</div>main</div>",
+     "main</block></td>" + sidebarColumn + "300\">", ""},
     {"floatedListItemIsNoSidebar", "<ul><li style=\"float:right\">next<li>previous</ul>",
      "<li>next</li>", sidebarColumn},
     {"sidebarBesideALineTooLong",
