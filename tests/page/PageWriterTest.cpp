@@ -227,6 +227,11 @@ const WriterCase writerCases[] = {
      "<block left=\"40\"><div><marker shape=\"circle\">x</div></block>", "<ul"},
     {"squaresByTypeAttribute", "<ul type=\"SQUARE\"><li>x</ul>",
      "<div><marker shape=\"square\">x</div>", "<ul"},
+    // Items that set a line height are spaced by it alone, with markers of
+    // the writer's, the view's mark pushing its line down.
+    {"discsOfItemsWithALineHeightDrawnByTheWriter",
+     "<ul style=\"line-height:30px\"><li>x</ul><ol style=\"line-height:1.5\"><li>y</ol>",
+     "<div><marker shape=\"disc\">x</div></type></block>", "<li"},
     {"decimalStaysTheViewsList", "<ol><li>x<li>y</ol>", "<ol><li>x</li><li>y</li></ol>", "<marker"},
     {"lowerAlphaByType", "<ol type=\"a\"><li>x<li>y</ol>",
      "<div><marker text=\"a.\">x</div><div><marker text=\"b.\">y</div>", "<ol"},
