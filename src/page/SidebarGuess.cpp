@@ -58,6 +58,23 @@ int ShownCharacters(const char* text)
 }
 }
 
+namespace
+{
+// Whether any child but the one at sidebar is shown: a box alone in its
+// parent has nothing to stand beside, and a browser fits it to its parent.
+bool HoldsMoreThan(const std::vector<SidebarGuess::Child>& children, std::size_t sidebar)
+{
+    for (std::size_t i = 0; i < children.size(); ++i)
+    {
+        const ElementStyle* style = children[i].style;
+        if (i != sidebar && !children[i].empty &&
+            (!style || (style->display != ElementStyle::Display::None && !style->hidden)))
+            return true;
+    }
+    return false;
+}
+}
+
 std::optional<SidebarGuess::Sidebar> SidebarGuess::Find(const std::vector<Child>& children,
                                                         bool flexRow, int viewWidth)
 {
@@ -84,6 +101,8 @@ std::optional<SidebarGuess::Sidebar> SidebarGuess::Find(const std::vector<Child>
         // A page keeps room for a sidebar on the left with a margin of the
         // content before it, which the sidebar is pulled up beside.
         const bool belowFlow = floats && side == ElementStyle::Float::Right;
+        if (!HoldsMoreThan(children, i))
+            return std::nullopt;
         return Sidebar{i, side, width, belowFlow ? besideFrom : 0};
     }
     return std::nullopt;

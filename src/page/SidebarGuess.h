@@ -45,7 +45,7 @@ public:
     {
         const ElementStyle* style; // null for text and for children without one
         int fittedWidth;           // of a float without a width of its own (FittedWidth), else 0
-        bool empty;                // an element of nothing but white space, which takes no room
+        bool empty; // white space, a comment, or an element of nothing but those: it takes no room
     };
 
     // The sidebar among an element's children, given their styles and
@@ -55,7 +55,7 @@ public:
     // else where the page puts it. A float without a width of its own is as
     // wide as its fitted width. The blocks of the flow before a right float
     // stand above it, and the floats and empty blocks between them and it
-    // beside it.
+    // beside it. A box alone among its parent's children is no sidebar.
     static std::optional<Sidebar> Find(const std::vector<Child>& children, bool flexRow,
                                        int viewWidth);
 

@@ -69,6 +69,14 @@ void ViewMarkupWriter::Align(Element& element)
     }
 }
 
+bool ViewMarkupWriter::DrawnInline(const Element& element) const
+{
+    // A block tag that the page's styles display inline stands in its line,
+    // without the view's block around it.
+    return element.style && m_styles.Authored() &&
+           element.style->display == ElementStyle::Display::Inline;
+}
+
 void ViewMarkupWriter::WriteBlockBox(Element& element)
 {
     if (!element.blockBox || !element.tags)
@@ -91,7 +99,7 @@ void ViewMarkupWriter::WriteBlockBox(Element& element)
         if (!element.open.empty())
             return;
     }
-    else if (!keepsName)
+    else if (!keepsName || DrawnInline(element))
         return;
     const std::string name = keepsName ? TagTraits::ViewName(element.tag) : "div";
     element.open = "<" + name + element.attributes + ">";

@@ -93,10 +93,19 @@ bool ViewMarkupWriter::DrawsOwnMarkers(const Element& element) const
         const GumboNode& child = *Child(node, i);
         if (IsHtml(child, GUMBO_TAG_LI) &&
             ((ordered && HtmlTree::Attribute(child, "value")) ||
-             MarkerOf(child, node, element.frame.listLevel) != drawn))
+             MarkerOf(child, node, element.frame.listLevel) != drawn || SpacesItsLines(child)))
             return true;
     }
     return false;
+}
+
+bool ViewMarkupWriter::SpacesItsLines(const GumboNode& item) const
+{
+    // The view's list mark is as tall as the font and stands on the
+    // item's first line, which pushes the line down by a few pixels past
+    // a line height the page sets: such items are spaced as their lines.
+    const ElementStyle* style = m_styles.SetsType() ? m_styles.Of(item) : nullptr;
+    return style && (style->lineHeight > 0 || style->lineHeightFactor > 0);
 }
 
 void ViewMarkupWriter::OpenMarkedList(Element& element)

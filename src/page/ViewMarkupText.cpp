@@ -22,6 +22,45 @@ constexpr double twoStepsLarger = 1.4;
 constexpr double oneStepSmaller = 0.9;
 constexpr double twoStepsSmaller = 0.7;
 
+// The inline elements around a line break that are looked through for the
+// end of its block: pages wrap the last break of a block in a few at most.
+constexpr int endingLevels = 4;
+
+bool IsSpaceOrComment(const GumboNode& node)
+{
+    return node.type == GUMBO_NODE_WHITESPACE || node.type == GUMBO_NODE_COMMENT;
+}
+
+// Whether a line break ends its block's last line, which a browser draws no
+// line after: only white space and comments follow it to the end of the
+// block, through at most endingLevels inline elements, and something stands
+// before it in the block. Each sibling looked at ends the look or is space,
+// so that the look costs no more than the page's nodes.
+bool EndsItsBlock(const GumboNode& lineBreak, const PageStyles& styles)
+{
+    const GumboNode* node = &lineBreak;
+    bool before = false;
+    for (int level = 0; level < endingLevels; ++level)
+    {
+        const GumboNode* parent = node->parent;
+        if (!parent || parent->type != GUMBO_NODE_ELEMENT)
+            return false;
+        const unsigned at = static_cast<unsigned>(node->index_within_parent);
+        for (unsigned i = at + 1; i < parent->v.element.children.length; ++i)
+            if (!IsSpaceOrComment(*Child(*parent, i)))
+                return false;
+        for (unsigned i = at; i > 0 && !before; --i)
+            before = !IsSpaceOrComment(*Child(*parent, i - 1));
+        const ElementStyle* style = styles.Of(*parent);
+        if (!style)
+            return false;
+        if (IsBlock(*style))
+            return before;
+        node = parent;
+    }
+    return false;
+}
+
 // The families of a TYPE's FACE for the style: none for typed text (TT,
 // CODE) that asks for monospace first, the view's face of typed text being
 // the system's monospace. Sans-serif is written, since a browser draws it in
@@ -100,7 +139,10 @@ void ViewMarkupWriter::OpenMark(Element& element)
     switch (element.tag)
     {
     case GUMBO_TAG_BR:
-        element.open = "<br>";
+        // The view's line break starts a line of its own even at the end of
+        // a block, which a page that styles itself doesn't get.
+        if (element.inPreformatted || !m_styles.Authored() || !EndsItsBlock(element.node, m_styles))
+            element.open = "<br>";
         break;
     case GUMBO_TAG_HR:
         for (const char* name : {"width", "size", "align", "noshade"})

@@ -49,6 +49,21 @@ bool HoldsOnlySpace(const GumboNode& element)
     return true;
 }
 
+// Whether the element is an empty block inside a line, which a browser
+// draws nothing of (an empty item of an inline box, a placeholder in a
+// menu's line): a text block of only white space, with no borders, measure,
+// height or vertical padding, in an inline element or a list's items on one
+// line, where the view's block would break the line.
+bool IsEmptyBlockInLine(const GumboNode& node, const ElementStyle& style,
+                        const ElementStyle* parent, bool inlineFlow)
+{
+    const bool inLine = inlineFlow || (parent && parent->display == ElementStyle::Display::Inline);
+    return inLine && node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML &&
+           TagTraits::Has(node.v.element.tag, TagTrait::KeepsName) && HoldsOnlySpace(node) &&
+           !style.DrawsBox() && style.height <= 0 && style.paddingTop <= 0 &&
+           style.paddingBottom <= 0;
+}
+
 // The longest line of the PRE elements in node, in characters.
 std::size_t LongestPreformattedLine(const GumboNode& node)
 {
@@ -305,6 +320,7 @@ std::optional<SidebarGuess::Sidebar> ViewMarkupWriter::SidebarOf(const GumboNode
     const GumboVector& children = node.v.element.children;
     std::vector<SidebarGuess::Child> styles;
     styles.reserve(children.length);
+    const ElementStyle* own = m_styles.Of(node);
     for (unsigned i = 0; i < children.length; ++i)
     {
         const GumboNode& child = *Child(node, i);
@@ -314,11 +330,15 @@ std::optional<SidebarGuess::Sidebar> ViewMarkupWriter::SidebarOf(const GumboNode
         // not a floated item of a menu's list or a word of a line.
         const bool fitted = style && style->floating != ElementStyle::Float::None &&
                             style->width <= 0 && IsSectionBox(child);
-        styles.push_back({style,
-                          fitted ? SidebarGuess::FittedWidth(child, m_styles, m_measuredNodes) : 0,
-                          child.type == GUMBO_NODE_ELEMENT && HoldsOnlySpace(child)});
+        int fittedWidth = fitted ? SidebarGuess::FittedWidth(child, m_styles, m_measuredNodes) : 0;
+        // One that fits no narrower than the width its parent sets fills
+        // the parent's lines, with nothing beside it.
+        if (own && own->width > 0 && fittedWidth >= own->width)
+            fittedWidth = 0;
+        styles.push_back({style, fittedWidth,
+                          child.type == GUMBO_NODE_WHITESPACE || child.type == GUMBO_NODE_COMMENT ||
+                              (child.type == GUMBO_NODE_ELEMENT && HoldsOnlySpace(child))});
     }
-    const ElementStyle* own = m_styles.Of(node);
     std::optional<SidebarGuess::Sidebar> sidebar =
         SidebarGuess::Find(styles, own && own->flexRow, m_viewWidth);
     // The view widens a table's column to its longest preformatted line,
@@ -354,8 +374,13 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     const bool html = node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML;
     const GumboTag tag = html ? node.v.element.tag : GUMBO_TAG_UNKNOWN;
     const ElementStyle* style = m_styles.Of(node);
+    const ElementStyle* parentStyle = node.parent && node.parent->type == GUMBO_NODE_ELEMENT
+                                          ? m_styles.Of(*node.parent)
+                                          : nullptr;
     if ((html && TagTraits::Has(tag, TagTrait::NeverShown)) ||
-        (style && (style->display == ElementStyle::Display::None || style->hidden)))
+        (style && (style->display == ElementStyle::Display::None || style->hidden)) ||
+        (style && m_styles.Authored() &&
+         IsEmptyBlockInLine(node, *style, parentStyle, Top().inlineFlow || Top().inlineItems)))
     {
         WriteAnchorsOf(node);
         return;

@@ -123,6 +123,8 @@ private:
     // Whether the list's items have markers that the view's lists don't
     // draw, which the writer then draws itself.
     bool DrawsOwnMarkers(const Element& element) const;
+    bool SpacesItsLines(const GumboNode& item) const;
+    bool DrawnInline(const Element& element) const;
     void OpenMarkedList(Element& element);
     void WriteMarker(Element& element);
     void PlaceMarker(Element& element, const std::string& marker);

@@ -248,6 +248,11 @@ const WriterCase writerCases[] = {
      "<block left=\"40\"><div><marker shape=\"circle\">x</div></block>", "<ul"},
     {"squaresByTypeAttribute", "<ul type=\"SQUARE\"><li>x</ul>",
      "<div><marker shape=\"square\">x</div>", "<ul"},
+    // Items that set a line height are spaced by it alone, with markers of
+    // the writer's, the view's mark pushing its line down.
+    {"discsOfItemsWithALineHeightDrawnByTheWriter",
+     "<ul style=\"line-height:30px\"><li>x</ul><ol style=\"line-height:1.5\"><li>y</ol>",
+     "<div><marker shape=\"disc\">x</div></type></block>", "<li"},
     {"decimalStaysTheViewsList", "<ol><li>x<li>y</ol>", "<ol><li>x</li><li>y</li></ol>", "<marker"},
     {"lowerAlphaByType", "<ol type=\"a\"><li>x<li>y</ol>",
      "<div><marker text=\"a.\">x</div><div><marker text=\"b.\">y</div>", "<ol"},
@@ -392,6 +397,29 @@ const WriterCase writerCases[] = {
      "<block left=\"240\" right=\"240\" top=\"64\" bottom=\"64\" "
      "spacing=\"exact\"><p>r</p></block>",
      ""},
+    // Blocks in a line: a block tag displayed inline, and an empty block
+    // in an inline box or a menu's line, draw no line break.
+    {"blockTagDisplayedInlineStaysInItsLine",
+     "<style>.i{display:inline}</style><div>a <div class=i>b</div> c</div>", "<div>a b c</div>",
+     ""},
+    {"emptyBlocksInAnInlineBoxTakeNoRoom",
+     "<style>span{display:inline-flex}</style><div>a <span><div></div> <div>"
+     "</div></span> b</div>",
+     "<div>a   b</div>", ""},
+    {"emptyBlockInAMenusLineTakesNoRoom",
+     "<style>li{display:inline}</style><ul><li>a</li><li><div id=\"d\"> </div>b</li></ul>",
+     "<a name=\"d\"></a>b &nbsp;", ""},
+    // A line break at the end of its block draws no line after it on a page
+    // that styles itself, through inline elements; one alone in its block,
+    // one before more of the line, and a page without styles keep theirs.
+    {"lineBreakEndingItsBlockDropped", "<style>p{}</style><p>a<br> <!-- c --></p>", "a </p>",
+     "<br>"},
+    {"lineBreakEndingItsBlockInsideInlinesDropped",
+     "<style>p{}</style><p>a<span><b>b<br></b> </span></p>", "a<b>b</b> </p>", "<br>"},
+    {"lineBreakAloneInItsBlockKept", "<style>p{}</style><p><br></p>", "<p><br></p>", ""},
+    {"lineBreakBeforeMoreOfItsBlockKept", "<style>p{}</style><p>a<br><i>b</i></p>", "a<br><i>b</i>",
+     ""},
+    {"lineBreakOfAnUnstyledPageKept", "<p>a<br></p>", "a<br></p>", ""},
     {"hugeRemMarginClampedNotOverflowed", "<p style=\"margin-left:200000000rem\">x",
      "<block left=\"240\" spacing=\"exact\"><p>x</p></block>", ""},
     // Boxes drawn by the view: borders, padding inside them, measures.
@@ -531,6 +559,18 @@ const WriterCase writerCases[] = {
     {"floatMeasuredWithinItsNodes", FloatOfLines(1023), sidebarColumn + "8\">", ""},
     {"floatsMeasuredWithinThePagesNodes", FloatsPastThePagesMeasure(), "<div>last</div>",
      sidebarColumn + "32\">"},
+    // A float alone in its parent, among space, comments and empty blocks,
+    // has nothing beside it; text beside it is content.
+    {"floatAloneInItsParentIsNoSidebar",
+     "<div><div style=\"float:left\">nav</div> <!-- c --> <p></p></div><p>main", "nav",
+     sidebarColumn},
+    {"floatFittedWiderThanItsParentIsNoSidebar",
+     "<div style=\"width:100px\"><div style=\"float:left\"><p>" + std::string(26, 'x') +
+         "</p></div><div>more</div></div>",
+     "more", sidebarColumn},
+    {"floatBesideTextIsASidebar",
+     "<div><div style=\"float:right;width:300px\">side</div>main</div>",
+     "main</block></td>" + sidebarColumn + "300\">", ""},
     {"floatedListItemIsNoSidebar", "<ul><li style=\"float:right\">next<li>previous</ul>",
      "<li>next</li>", sidebarColumn},
     {"sidebarBesideALineTooLong",
