@@ -90,8 +90,49 @@ struct MarginCollapse::Walk
             Place();
     }
 
+    // The margins met before a float and those after it meet as if it
+    // were not there: a float is out of the flow, its own margins and
+    // those inside it meet nothing outside.
+    struct Flow
+    {
+        int positive, negative;
+        bool started;
+        std::size_t placedDepth;
+        Open closed;
+        bool closedSince;
+    };
+
+    static bool Floats(const ElementStyle& style)
+    {
+        return style.floating != ElementStyle::Float::None;
+    }
+
+    void EnterFloat()
+    {
+        flows.push_back({positive, negative, started, placedDepth, closed, lastClosed != nullptr});
+        positive = negative = 0;
+        started = true;
+        placedDepth = open.size();
+        lastClosed = nullptr;
+    }
+
+    void LeaveFloat()
+    {
+        Place();
+        const Flow flow = flows.back();
+        flows.pop_back();
+        positive = flow.positive;
+        negative = flow.negative;
+        started = flow.started;
+        placedDepth = std::min(flow.placedDepth, open.size());
+        closed = flow.closed;
+        lastClosed = flow.closedSince ? &closed : nullptr;
+    }
+
     void Enter(const GumboNode& node, const ElementStyle& style, GumboTag tag)
     {
+        if (Floats(style))
+            EnterFloat();
         Meet(style.marginTop);
         open.push_back({&node, &style, CarriesGaps(tag, style)});
         if (KeepsMarginsApart(style, true))
@@ -115,6 +156,8 @@ struct MarginCollapse::Walk
             closed = left;
             lastClosed = &closed;
         }
+        if (Floats(*left.style))
+            LeaveFloat();
     }
 
     std::unordered_map<const GumboNode*, Gaps>& gaps;
@@ -124,8 +167,9 @@ struct MarginCollapse::Walk
     const Open* lastClosed = nullptr; // the outermost carrier closed since
     int positive = 0, negative = 0;   // the margins met since
     bool started = false;
-    int noHeight = 0;     // blocks of no height open
-    int preformatted = 0; // elements of preformatted text open
+    int noHeight = 0;        // blocks of no height open
+    int preformatted = 0;    // elements of preformatted text open
+    std::vector<Flow> flows; // the flows around the floats open
 };
 
 MarginCollapse::MarginCollapse(const GumboNode& body, const PageStyles& styles)

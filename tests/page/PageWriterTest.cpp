@@ -513,6 +513,15 @@ const WriterCase writerCases[] = {
      "x<block spacing=\"exact\"><div></div></block><block spacing=\"exact\"><div><block "
      "spacing=\"exact\"><div></div></block></div></block>y",
      ""},
+    // A float is out of the flow: its margins meet none outside it, and the
+    // margins around it meet as if it were not there.
+    {"floatsMarginsMeetNothingOutside",
+     "x<div style=\"margin-bottom:20px\">a</div><div></div>"
+     "<div style=\"float:right;width:300px;margin:58px 0 12px\">side</div>"
+     "<div style=\"margin-top:10px\">b</div>",
+     "<block bottom=\"20\" spacing=\"exact\"><div></div></block><div>b</div></block></td><td "
+     "valign=\"top\" width=\"300\"><block top=\"58\" bottom=\"12\" spacing=\"exact\"><div>side",
+     ""},
     {"blockStartingWithAnAnchorAloneIsABlock",
      "<style>p{margin:0}</style>x<div><a id=\"a\"></a><p>b</p></div>",
      "x<block spacing=\"exact\"><div><a name=\"a\"></a>", ""},
