@@ -21,8 +21,11 @@ constexpr unsigned Spaced = static_cast<unsigned>(TagTrait::OwnSpacing);
 constexpr unsigned Indented = static_cast<unsigned>(TagTrait::OwnIndent);
 constexpr unsigned KeepsName = static_cast<unsigned>(TagTrait::KeepsName);
 
-// A heading: bold in a size of the view's own, spaced by the view.
-constexpr unsigned Heading = Bold | OwnSize | ViewBlock | Box | Spaced | KeepsName;
+// A heading: bold in a size of the view's own, spaced by the view; the
+// view draws H4 and H6 in italic instead of bold.
+constexpr unsigned HeadingBox = OwnSize | ViewBlock | Box | Spaced | KeepsName;
+constexpr unsigned Heading = Bold | HeadingBox;
+constexpr unsigned ItalicHeading = Italic | HeadingBox;
 
 struct Row
 {
@@ -60,9 +63,9 @@ const Row rows[] = {
     {GUMBO_TAG_H1, Heading, "h1"},
     {GUMBO_TAG_H2, Heading, "h2"},
     {GUMBO_TAG_H3, Heading, "h3"},
-    {GUMBO_TAG_H4, Heading, "h4"},
+    {GUMBO_TAG_H4, ItalicHeading, "h4"},
     {GUMBO_TAG_H5, Heading, "h5"},
-    {GUMBO_TAG_H6, Heading, "h6"},
+    {GUMBO_TAG_H6, ItalicHeading, "h6"},
     {GUMBO_TAG_DIV, ViewBlock | Box | KeepsName, "div"},
     {GUMBO_TAG_CENTER, ViewBlock | Box | KeepsName, "center"},
     {GUMBO_TAG_PRE, Mono | ViewBlock | Box | Spaced, "pre"},

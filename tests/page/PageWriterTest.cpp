@@ -178,6 +178,10 @@ const WriterCase writerCases[] = {
      "<a href=\"#x\">l</a>", "underline="},
     {"headingOfNormalWeight", "<h1 style=\"font-weight:normal\">t <b>b</b></h1>",
      "<h1><type bold=\"0\">t <b>b</b></type></h1>", "px="},
+    // The view draws H4 and H6 in italic, not bold: a browser's bold heading
+    // is written as such.
+    {"smallHeadingsBoldAsABrowserDrawsThem", "<p style=\"color:red\">x</p><h4>a</h4><h6>b</h6>",
+     "<h4><b><type italic=\"0\">a</type></b></h4>", "<h6>b"},
     {"normalTextInsideItalic", "<em>i <span style=\"font-style:normal\">n</span></em>",
      "<em>i <type italic=\"0\">n</type></em>", ""},
     {"lineThroughByStyleIsALineThrough", "<span style=\"text-decoration:line-through\">s</span>",
