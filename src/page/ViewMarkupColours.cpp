@@ -28,6 +28,9 @@ void ViewMarkupWriter::WriteBodyColours(const GumboNode& body, std::string& open
     frame.painted = AttributeColour(body, "bgcolor", viewBackground);
     frame.text = AttributeColour(body, "text", viewText);
     m_linkColour = AttributeColour(body, "link", viewLinks);
+    // On a page that styles itself, text on the body's own colour attribute
+    // reads as on a colour its styles set, as a cell's does.
+    frame.styledColours = m_styles.Authored() && HtmlTree::Attribute(body, "bgcolor");
     const ElementStyle* style = m_styles.Of(body);
     if (!style)
         return;
@@ -53,7 +56,7 @@ void ViewMarkupWriter::WriteBodyColours(const GumboNode& body, std::string& open
     if (!frame.styledColours)
         return;
     const std::uint32_t readable = TextContrast::Readable(frame.text, frame.painted, frame.text);
-    if (readable != viewText)
+    if (readable != viewText && !HtmlTree::Attribute(body, "text"))
         AddAttribute(open, "text", Hex(readable));
     frame.text = readable;
 }

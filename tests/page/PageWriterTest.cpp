@@ -225,6 +225,9 @@ const WriterCase writerCases[] = {
      "<style>div{color:#202020}</style><div><table bgcolor=\"#000000\"><tr><td>dark<table><tr>"
      "<td bgcolor=\"#fffacd\">x</table></table></div>",
      "<td bgcolor=\"#fffacd\"><font color=\"#202020\">x", ""},
+    {"linkOnTheBodysColourOfAStyledPageReads",
+     "<style>p{}</style><body bgcolor=\"#8b7765\" link=\"#a06060\"><a href=\"h.htm\">l</a>",
+     "<a href=\"h.htm\"><font color=\"#", "#a06060\">l"},
     {"textLikeItsBackgroundTurnsToOneThatReads",
      "<div style=\"background:#000;color:#050505\">dark</div>", "<font color=\"#", "#050505"},
     {"linkColourFromTheStylesheet", "<style>a:link{color:#aa0000}</style><a href=\"h.htm\">l</a>",
