@@ -84,11 +84,10 @@ std::vector<std::pair<wxString, wxPoint>> Words(const wxHtmlWindow* view)
     return words;
 }
 
-// The page shown as the view paints its cells, on white.
-wxImage PaintedPage(wxHtmlWindow* view)
+// The page's cells as the view paints them, on white, into an image of size.
+wxImage DrawnCells(const wxHtmlWindow* view, const wxSize& size)
 {
-    wxHtmlContainerCell* page = view->GetInternalRepresentation();
-    wxBitmap bitmap(page->GetWidth(), page->GetHeight());
+    wxBitmap bitmap(size);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
@@ -96,9 +95,16 @@ wxImage PaintedPage(wxHtmlWindow* view)
     wxHtmlRenderingInfo info;
     wxDefaultHtmlRenderingStyle style;
     info.SetStyle(&style);
-    page->Draw(dc, 0, 0, 0, page->GetHeight(), info);
+    view->GetInternalRepresentation()->Draw(dc, 0, 0, 0, size.y, info);
     dc.SelectObject(wxNullBitmap);
     return bitmap.ConvertToImage();
+}
+
+// The whole page shown as the view paints its cells, on white.
+wxImage PaintedPage(const wxHtmlWindow* view)
+{
+    const wxHtmlContainerCell* page = view->GetInternalRepresentation();
+    return DrawnCells(view, wxSize(page->GetWidth(), page->GetHeight()));
 }
 
 // The right edge of the page's rightmost word.
@@ -116,16 +122,7 @@ int RightmostWordEdge(const wxHtmlWindow* view)
 // The page as the view draws it, its first height pixels, on white.
 wxImage DrawnPage(const wxHtmlWindow* view, int height)
 {
-    wxBitmap bitmap(view->GetClientSize().x, height);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    wxHtmlRenderingInfo info;
-    wxDefaultHtmlRenderingStyle style;
-    info.SetStyle(&style);
-    view->GetInternalRepresentation()->Draw(dc, 0, 0, 0, height, info);
-    dc.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
+    return DrawnCells(view, wxSize(view->GetClientSize().x, height));
 }
 
 // How many pixels of the cell's box in the painted page are within a few
@@ -413,22 +410,9 @@ TEST_F(StyledPagesTest, EveryBlockOfADefinitionKeepsItsIndentation)
 // of its pixels in the rectangle are dark.
 int DarkPixelsDrawn(const wxHtmlWindow* view, const wxRect& where)
 {
-    wxHtmlContainerCell* top = view->GetInternalRepresentation();
-    const wxSize size(top->GetWidth(), top->GetHeight());
-    wxBitmap bitmap(size);
-    wxImage image;
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        wxHtmlRenderingInfo info;
-        wxDefaultHtmlRenderingStyle style;
-        info.SetStyle(&style);
-        top->Draw(dc, 0, 0, 0, size.y, info);
-    }
-    image = bitmap.ConvertToImage();
+    const wxImage image = PaintedPage(view);
     int dark = 0;
-    const wxRect inside = where.Intersect(wxRect(size));
+    const wxRect inside = where.Intersect(wxRect(image.GetSize()));
     for (int y = inside.GetTop(); y <= inside.GetBottom(); ++y)
         for (int x = inside.GetLeft(); x <= inside.GetRight(); ++x)
             dark += image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128;
