@@ -2,25 +2,23 @@
 // character set found, parsed, styled with its stylesheets and written in the
 // view's dialect), on one thread and with its styles on as many as the
 // viewer gives a page (StyleThreadsForOnePage), beside the toolkit's own
-// parse and layout of the prepared page (wxHtmlWindow::SetPage in a real
-// window of 1280 x 900 pixels, its pictures read from beside the page), and
-// the ratios of the two. It says so if the two preparations differ by a byte. The pages
-// are the largest real ones of Debian's documentation packages (python3-doc,
-// sqlite3-doc, libgtk-3-doc, nodejs-doc; a missing one is skipped with a
-// line saying so), the pages named on the command line, each as the folder
-// of its documentation set and its entry's name there, and a generated
-// styled page of 1, 2 and 4 MiB, which always runs. Each real page is
-// measured again with its body's content doubled, and the figures of the
-// doubled page are given as multiples of the page's own: about 2 where the
-// cost is linear in the page's size. Each figure is the best of three. It
-// shows real windows, so it needs an X server:
-// tests/with-xvfb.sh build/bench/foliobox_page_bench [FOLDER ENTRY]...
-// The Windows program runs under Wine, in one of the tests' Wine prefixes:
-// tests/with-wine.sh "$PWD/build-windows/wine"
+// parse and layout of the prepared page (SetPage in the viewer's own view,
+// with its parser and fonts, in a real window of 1280 x 900 pixels, its pictures read from beside
+// the page), and the ratios of the two. It says so if the two preparations differ by a byte. The
+// pages are the largest real ones of Debian's documentation packages (python3-doc, sqlite3-doc,
+// libgtk-3-doc, nodejs-doc; a missing one is skipped with a line saying so), the pages named on the
+// command line, each as the folder of its documentation set and its entry's name there, and a
+// generated styled page of 1, 2 and 4 MiB, which always runs. Each real page is measured again with
+// its body's content doubled, and the figures of the doubled page are given as multiples of the
+// page's own: about 2 where the cost is linear in the page's size. Each figure is the best of
+// three. It shows real windows, so it needs an X server: tests/with-xvfb.sh
+// build/bench/foliobox_page_bench [FOLDER ENTRY]... The Windows program runs under Wine, in one of
+// the tests' Wine prefixes: tests/with-wine.sh "$PWD/build-windows/wine"
 //     build-windows/bench/foliobox_page_bench.exe [FOLDER ENTRY]...
 // There the real pages' folders are taken on the current drive, which is
 // Wine's Z:, the Linux root, when it starts from a Linux folder.
 
+#include "frame/PageView.h"
 #include "page/HtmlTree.h"
 #include "page/PageCharset.h"
 #include "page/PagePreparation.h"
@@ -88,11 +86,15 @@ double Seconds(const Work& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The view, with the folder that the page's pictures are read from.
-class BenchView : public wxHtmlWindow
+// The viewer's view, with the folder that the page's pictures are read from.
+class BenchView : public PageView
 {
 public:
-    explicit BenchView(wxWindow* parent) : wxHtmlWindow(parent) {}
+    explicit BenchView(wxWindow* parent)
+        : PageView(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_DEFAULT_STYLE,
+                   "htmlWindow")
+    {
+    }
 
     void SetPageLocation(const wxString& location) { m_FS->ChangePathTo(location); }
 };
@@ -347,7 +349,7 @@ int main(int argc, char** argv)
     std::printf("Preparing a page (PreparePage, with its stylesheets: on one thread, and\n"
                 "threaded, its styles on %u threads; parse: the part of it that finds the\n"
                 "character set and builds the HTML5 parser's tree) beside the toolkit's parse\n"
-                "and layout of the prepared page (wxHtmlWindow::SetPage, a view of %d x %d);\n"
+                "and layout of the prepared page (the viewer's view, SetPage, %d x %d);\n"
                 "ratio = prepare / toolkit; best of three:\n",
                 StyleThreadsForOnePage(), view->GetClientSize().x, view->GetClientSize().y);
 

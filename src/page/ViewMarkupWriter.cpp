@@ -315,12 +315,30 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
     return items;
 }
 
+bool ViewMarkupWriter::HoldsFloat(const GumboNode& node) const
+{
+    for (unsigned i = 0; i < node.v.element.children.length; ++i)
+    {
+        const GumboNode& child = *Child(node, i);
+        if (child.type != GUMBO_NODE_ELEMENT)
+            continue;
+        const ElementStyle* style = m_styles.Of(child);
+        if (style && style->floating != ElementStyle::Float::None)
+            return true;
+    }
+    return false;
+}
+
 std::optional<SidebarGuess::Sidebar> ViewMarkupWriter::SidebarOf(const GumboNode& node)
 {
     const GumboVector& children = node.v.element.children;
+    const ElementStyle* own = m_styles.Of(node);
+    // A column beside the flow is a float, or an item of a row of boxes:
+    // most blocks have neither, and are passed at once.
+    if (!(own && own->flexRow) && !HoldsFloat(node))
+        return std::nullopt;
     std::vector<SidebarGuess::Child> styles;
     styles.reserve(children.length);
-    const ElementStyle* own = m_styles.Of(node);
     for (unsigned i = 0; i < children.length; ++i)
     {
         const GumboNode& child = *Child(node, i);

@@ -56,6 +56,8 @@ private:
     void Leave();
     std::vector<Item> ItemsOf(const GumboNode& node, Frame& frame);
     std::optional<SidebarGuess::Sidebar> SidebarOf(const GumboNode& node);
+    // Whether an element child of the node floats.
+    bool HoldsFloat(const GumboNode& node) const;
     // The body's items with its children fixed at the top of the window
     // first, then the opening of the body's box (none for empty), then the
     // rest.

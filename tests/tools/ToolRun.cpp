@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +20,22 @@ std::string Quote(const std::string& text)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
+
+// The folders made for the tests, removed with all they hold when the tests
+// end, so that runs leave nothing in the temporary folder.
+struct MadeFolders
+{
+    std::vector<std::string> paths;
+
+    ~MadeFolders()
+    {
+        std::error_code ignored;
+        for (const std::string& path : paths)
+            std::filesystem::remove_all(path, ignored);
+    }
+};
+
+MadeFolders madeFolders;
 }
 
 std::string ReadFileBytes(const std::string& path)
@@ -32,7 +49,10 @@ std::string ReadFileBytes(const std::string& path)
 std::string FreshFolder()
 {
     char name[] = "/tmp/foliobox-tools-XXXXXX";
-    return mkdtemp(name) ? name : "";
+    if (!mkdtemp(name))
+        return "";
+    madeFolders.paths.push_back(name);
+    return name;
 }
 
 ToolRun RunTool(const std::string& tool, const std::vector<std::string>& arguments,

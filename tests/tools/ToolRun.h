@@ -16,7 +16,8 @@ struct ToolRun
 ToolRun RunTool(const std::string& tool, const std::vector<std::string>& arguments,
                 const std::string& folder = ".");
 
-// A fresh, empty folder under the system's temporary folder.
+// A fresh, empty folder under the system's temporary folder, removed when
+// the tests end.
 std::string FreshFolder();
 
 std::string ReadFileBytes(const std::string& path);
