@@ -253,7 +253,8 @@ TEST_F(ReaderInputTest, MarksEveryMatchOfTheFoldedText)
     WritePackage(PackageWithHome("<p>\xC3\x9C"
                                  "berschriften, "
                                  "\xD0\x94\xD0\xBE\xD0\xB1\xD1\x80\xD0\xBE</p>"
-                                 "<p>Un caf\xC3\xA9, un CAFE et un Caf\xC3\xA8.</p>"));
+                                 "<p>Un caf\xC3\xA9, un CAFE et un Caf\xC3\xA8.</p>"
+                                 "<p>\xE3\x81\x8C</p>"));
     StartViewer();
     PressKey('/', wxMOD_NONE);
     // The field is given what the test's keyboard can't type.
@@ -261,6 +262,12 @@ TEST_F(ReaderInputTest, MarksEveryMatchOfTheFoldedText)
     EXPECT_EQ(View()->SelectionToText(), L"\u00DCberschriften");
     Field()->SetValue(L"\u0434\u043E\u0431\u0440\u043E");
     EXPECT_EQ(View()->SelectionToText(), L"\u0414\u043E\u0431\u0440\u043E");
+    EXPECT_EQ(Bar()->Message(), "1 of 1");
+    // A kana without its voicing mark isn't the one with it, and the one
+    // with it is found after the one without: the mark goes on the letter.
+    Field()->SetValue(L"\u304B");
+    EXPECT_EQ(Bar()->Message(), "No match");
+    Field()->SetValue(L"\u304C");
     EXPECT_EQ(Bar()->Message(), "1 of 1");
 
     Field()->SelectAll();

@@ -46,9 +46,12 @@ void FindMarks::Search(const PageText& page, const std::wstring& text)
         return;
     }
     // A longer text's matches are among the shorter one's: each is checked
-    // again, which costs the matches rather than the page.
+    // again, which costs the matches rather than the page. Not when the
+    // longer one goes on with a mark: the shorter one's matches left out
+    // those followed by a mark, which the longer one may match.
     if (m_page == &page && !m_folded.empty() && folded.size() > m_folded.size() &&
-        folded.compare(0, m_folded.size(), m_folded) == 0)
+        folded.compare(0, m_folded.size(), m_folded) == 0 &&
+        !FoldedText::IsMark(folded[m_folded.size()]))
     {
         const auto gone = std::remove_if(m_starts.begin(), m_starts.end(), [&](std::size_t at) {
             return !haystack.MatchesAt(folded, at);

@@ -102,12 +102,14 @@ bool FoldedText::MatchesAt(const std::u32string& needle, std::size_t at) const
     if (needle.empty() || m_folded.compare(at, needle.size(), needle) != 0)
         return false;
     const std::size_t end = at + needle.size();
-    if (end >= m_folded.size())
-        return true;
-    const utf8proc_category_t next =
-        utf8proc_category(static_cast<utf8proc_int32_t>(m_folded[end]));
-    return next != UTF8PROC_CATEGORY_MN && next != UTF8PROC_CATEGORY_MC &&
-           next != UTF8PROC_CATEGORY_ME;
+    return end >= m_folded.size() || !IsMark(m_folded[end]);
+}
+
+bool FoldedText::IsMark(char32_t c)
+{
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(c));
+    return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC ||
+           category == UTF8PROC_CATEGORY_ME;
 }
 
 std::size_t FoldedText::Find(const std::u32string& needle, std::size_t from) const

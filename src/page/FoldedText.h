@@ -32,6 +32,8 @@ public:
     std::size_t Find(const std::u32string& needle, std::size_t from = 0) const;
     // Whether a match of needle starts at.
     bool MatchesAt(const std::u32string& needle, std::size_t at) const;
+    // Whether c is a combining mark, which no match ends before.
+    static bool IsMark(char32_t c);
 
     // The characters [start, end) of the text that the folded characters
     // [from, to) come from, whole: a match in the middle of "ß" takes the
