@@ -328,6 +328,11 @@ TEST_F(ReaderInputTest, FindFieldEditsWithTheKeysOfATextField)
     Press('A', wxMOD_CONTROL);
     Press('C', wxMOD_CONTROL);
     EXPECT_EQ(ClipboardText(), "wbolxy");
+    // A word of letters past ASCII goes whole, and the punctuation before it.
+    Field()->SetValue(L"die \u00DCberschriften, ");
+    Field()->SetInsertionPointEnd();
+    Press(WXK_BACK, wxMOD_CONTROL);
+    EXPECT_EQ(Field()->GetValue(), "die ");
     EXPECT_EQ(OpenedPage(), Location("main.htm"));
     EXPECT_TRUE(m_dialogs.Dialogs().empty());
 

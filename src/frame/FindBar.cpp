@@ -29,14 +29,21 @@ wxString Wording(const PageView& view, PageView::FindResult result, PageView::Fi
                                                          : ", went round to the top");
 }
 
+// Whether c is of a word: not a space nor ASCII's punctuation. The program
+// runs in the C locale, where no letter past ASCII is alphanumeric.
+bool OfWord(wxUniChar c)
+{
+    return !wxIsspace(c) && !(c.IsAscii() && wxIspunct(c));
+}
+
 // The start of the word before offset, past the spaces and punctuation
 // before it, as Ctrl+Backspace deletes it.
 long WordStartBefore(const wxString& text, long offset)
 {
     long at = std::min<long>(offset, static_cast<long>(text.length()));
-    while (at > 0 && !wxIsalnum(text[static_cast<size_t>(at - 1)]))
+    while (at > 0 && !OfWord(text[static_cast<size_t>(at - 1)]))
         --at;
-    while (at > 0 && wxIsalnum(text[static_cast<size_t>(at - 1)]))
+    while (at > 0 && OfWord(text[static_cast<size_t>(at - 1)]))
         --at;
     return at;
 }
