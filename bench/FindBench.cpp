@@ -1,12 +1,16 @@
 // Prints how long finding in a long page takes for each key the reader types
 // into the find field, beside the view's own selection of the whole page and
-// its conversion to text over the same page, in the same run. The page is
+// its conversion to text over the same page, in the same run; and the folded
+// text's cost beside the lower case of each character alone (std::towlower,
+// which folds only what the C locale knows) with a plain search in it, the
+// way the field found before it folded. The page is
 // the HTML file given as the argument (a real contents page of a
 // documentation set, say), or else a generated index page of about 2.5 MB.
 // It shows the program's real main window, so it needs an X server:
 // tests/with-xvfb.sh build/bench/foliobox_find_bench [PAGE.html]
 
 #include "frame/MyFrame.h"
+#include "frame/PageText.h"
 #include "frame/PageView.h"
 #include "package/PackageFSHandler.h"
 #include "package/PlainTextFilter.h"
@@ -24,7 +28,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cwctype>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace
@@ -105,6 +111,45 @@ void TypeAndTime(PageView* view, const wxString& text, bool firstOnPage)
 }
 }
 
+// The page's text read off its cells and folded, beside the same text put in
+// lower case a character at a time, and the keys of text found in each.
+void CompareFolding(PageView* view, const wxString& text)
+{
+    std::unique_ptr<PageText> page;
+    const double folded =
+        Best([&] { page = std::make_unique<PageText>(view->GetInternalRepresentation()); });
+    std::wstring lower;
+    const double lowered = Best([&] {
+        lower = page->Text();
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    });
+    std::printf("  reading the page's text and folding it %.1f ms (%zu characters, %zu folded); "
+                "lower case alone, the earlier way, %.1f ms more than reading\n",
+                folded, page->Text().size(), page->Folded().Folded().size(), lowered);
+    double foldedKeys = 0, lowerKeys = 0;
+    FindMarks marks;
+    std::size_t count = 0, found = 0;
+    for (size_t length = 1; length <= text.length(); ++length)
+    {
+        const std::wstring typed = text.Left(length).Lower().ToStdWstring();
+        foldedKeys += Best([&] {
+            marks.Search(*page, typed);
+            count = marks.Count();
+        });
+        lowerKeys += Best([&] {
+            found = 0;
+            for (std::size_t at = lower.find(typed); at != std::wstring::npos;
+                 at = lower.find(typed, at + 1))
+                ++found;
+        });
+    }
+    std::printf("  every match of \"%s\" key by key: folded %.2f ms a key on average (%zu "
+                "matches), lower case %.2f ms (%zu)\n",
+                text.utf8_str().data(), foldedKeys / text.length(), count,
+                lowerKeys / text.length(), found);
+}
+
 int main(int argc, char** argv)
 {
     wxApp::SetInstance(new wxApp);
@@ -155,6 +200,10 @@ int main(int argc, char** argv)
 
     TypeAndTime(view, argc > 1 ? "zipimporter" : "closing_entry", true);
     TypeAndTime(view, "no such words here", false);
+    // A text with a match in every few words, where the marks cost most.
+    TypeAndTime(view, "e", false);
+    CompareFolding(view, argc > 1 ? "zipimporter" : "closing_entry");
+    CompareFolding(view, "e");
 
     frame->Destroy();
     wxTheApp->ProcessIdle();

@@ -6,7 +6,8 @@
 # missing first, the MinGW compilers and Wine (scripts/setup-windows.sh),
 # unless --no-setup says that the caller has (scripts/test.sh); then the
 # static wxMSW and the static libraries that the program links (giflib, and
-# gumbo and litehtml for the page path: scripts/build-wxmsw.sh,
+# gumbo and litehtml for the page path, utf8proc for finding:
+# scripts/build-wxmsw.sh,
 # scripts/build-*-windows.sh, cached outside the clone) and the Wine
 # prefixes. The options go to CMake's configure step; the build type is the
 # one given or already in the cache, Release in a new folder.
@@ -22,6 +23,7 @@ prefix=$(bash scripts/build-wxmsw.sh)
 giflib=$(bash scripts/build-giflib-windows.sh)
 gumbo=$(bash scripts/build-gumbo-windows.sh)
 litehtml=$(bash scripts/build-litehtml-windows.sh)
+utf8proc=$(bash scripts/build-utf8proc-windows.sh)
 build=${FOLIOBOX_WINDOWS_BUILD_DIR:-build-windows}
 jobs=${FOLIOBOX_JOBS:-$(nproc)}
 
@@ -39,6 +41,7 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
     -DGIF_INCLUDE_DIR="$giflib/include" -DGIF_LIBRARY="$giflib/lib/libgif.a" \
     -DGUMBO_INCLUDE_DIR="$gumbo/include" -DGUMBO_STATIC="$gumbo/lib/libgumbo.a" \
     -DLITEHTML_INCLUDE_DIR="$litehtml/include" -Dlitehtml_DIR="$litehtml/lib/cmake/litehtml" \
+    -DUTF8PROC_INCLUDE_DIR="$utf8proc/include" -DUTF8PROC_LIBRARY="$utf8proc/lib/libutf8proc.a" \
     -DFOLIOBOX_LINUX_BUILD_DIR="$linux_build" "$@"
 # The build runs foliobox-pack under Wine to pack the sample document, and
 # the tests run under Wine too: one prefix for each program at a time.

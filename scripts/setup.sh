@@ -15,6 +15,7 @@ packages=(
     libgumbo-dev
     liblitehtml-dev
     libgif-dev
+    libutf8proc-dev
     # the start-up benchmark watches the windows' drawing on the X server
     libxdamage-dev
 )

@@ -5,6 +5,7 @@
 
 #include "frame/CommandIds.h"
 #include "frame/FindBar.h"
+#include "frame/FindMarks.h"
 #include "frame/MyFrame.h"
 #include "support/EventLoop.h"
 #include "support/PageCells.h"
@@ -12,6 +13,8 @@
 #include "support/ViewerTest.h"
 
 #include <wx/clipbrd.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/html/htmlwin.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -119,7 +122,40 @@ protected:
     }
 
     int ViewTop() const { return View()->CalcUnscrolledPosition(wxPoint(0, 0)).y; }
+
+    wxTextCtrl* Field() const
+    {
+        return wxDynamicCast(wxWindow::FindWindowByName("findField", Bar()), wxTextCtrl);
+    }
+
+    // The view as it is on the screen, once it has painted.
+    wxImage ShownView() const
+    {
+        RunEventLoopFor(200);
+        const wxRect area = View()->GetScreenRect();
+        wxBitmap bitmap(area.GetSize());
+        wxMemoryDC memory(bitmap);
+        wxScreenDC screen;
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+        memory.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
 };
+
+namespace
+{
+// How many pixels of the colour there are in the image's area.
+int PixelsOf(const wxImage& image, const wxColour& colour, const wxRect& area)
+{
+    int count = 0;
+    const wxRect inside = area.Intersect(wxRect(image.GetSize()));
+    for (int y = inside.GetTop(); y <= inside.GetBottom(); ++y)
+        for (int x = inside.GetLeft(); x <= inside.GetRight(); ++x)
+            count += image.GetRed(x, y) == colour.Red() && image.GetGreen(x, y) == colour.Green() &&
+                     image.GetBlue(x, y) == colour.Blue();
+    return count;
+}
+}
 
 // "/" opens the field; typing finds as it goes, Enter and F3 go on, Shift
 // the other way, round the ends with a word of it; Escape leaves the match
@@ -137,7 +173,7 @@ TEST_F(ReaderInputTest, FindsInTheShownPageAsTheReaderTypes)
     Type("needle");
     EXPECT_EQ(View()->SelectionToText(), "Needle");
     EXPECT_TRUE(WordInView("first"));
-    EXPECT_EQ(Bar()->Message(), "");
+    EXPECT_EQ(Bar()->Message(), "1 of 3");
 
     Press(WXK_RETURN);
     EXPECT_TRUE(WordInView("second"));
@@ -148,25 +184,28 @@ TEST_F(ReaderInputTest, FindsInTheShownPageAsTheReaderTypes)
 
     Press(WXK_RETURN);
     EXPECT_TRUE(WordInView("first"));
-    EXPECT_EQ(Bar()->Message(), "Went round to the top");
+    EXPECT_EQ(Bar()->Message(), "1 of 3, went round to the top");
     Press(WXK_RETURN, wxMOD_SHIFT);
     EXPECT_TRUE(WordInView("third"));
-    EXPECT_EQ(Bar()->Message(), "Went round to the bottom");
+    EXPECT_EQ(Bar()->Message(), "3 of 3, went round to the bottom");
     Press(WXK_F3, wxMOD_SHIFT);
     EXPECT_TRUE(WordInView("second"));
 
-    // A capital asks for that case; the page has none in lower case.
+    // A text that isn't there leaves nothing selected; the search goes on
+    // from the last match when the text is found again.
     Type("X");
     EXPECT_EQ(Bar()->Message(), "No match");
+    EXPECT_EQ(View()->SelectionToText(), "");
     EXPECT_TRUE(m_dialogs.Dialogs().empty());
     Press(WXK_BACK);
-    EXPECT_EQ(Bar()->Message(), "");
+    EXPECT_EQ(Bar()->Message(), "2 of 3");
     EXPECT_TRUE(WordInView("second"));
+    // Case is ignored whatever is typed, as a browser's find ignores it.
     for (int i = 0; i < 6; ++i)
         Press(WXK_BACK);
-    Type("Needle");
+    Type("NEEDLE");
     EXPECT_EQ(View()->SelectionToText(), "Needle");
-    EXPECT_EQ(Bar()->Message(), "");
+    EXPECT_EQ(Bar()->Message(), "2 of 3");
 
     Press(WXK_ESCAPE);
     EXPECT_FALSE(Bar()->IsShown());
@@ -201,8 +240,140 @@ TEST_F(ReaderInputTest, FindFieldFollowsThePageAndKeepsTheCommandKeys)
     // Ctrl+H with the focus in the field, which would otherwise keep it.
     Press('H', wxMOD_CONTROL);
     EXPECT_EQ(OpenedPage(), Location("main.htm"));
+    Press(WXK_F1);
+    EXPECT_EQ(OpenedPage(), Location("help.htm"));
+}
+
+// What the page shows is found regardless of case and accents in any script,
+// every match is marked in the view whatever has the focus, the current one
+// in a colour of its own, and no mark is left once the text isn't there or
+// the field is closed.
+TEST_F(ReaderInputTest, MarksEveryMatchOfTheFoldedText)
+{
+    WritePackage(PackageWithHome("<p>\xC3\x9C"
+                                 "berschriften, "
+                                 "\xD0\x94\xD0\xBE\xD0\xB1\xD1\x80\xD0\xBE</p>"
+                                 "<p>Un caf\xC3\xA9, un CAFE et un Caf\xC3\xA8.</p>"
+                                 "<p>\xE3\x81\x8C</p>"));
+    StartViewer();
+    PressKey('/', wxMOD_NONE);
+    // The field is given what the test's keyboard can't type.
+    Field()->SetValue(L"\u00FCberschriften");
+    EXPECT_EQ(View()->SelectionToText(), L"\u00DCberschriften");
+    Field()->SetValue(L"\u0434\u043E\u0431\u0440\u043E");
+    EXPECT_EQ(View()->SelectionToText(), L"\u0414\u043E\u0431\u0440\u043E");
+    EXPECT_EQ(Bar()->Message(), "1 of 1");
+    // A kana without its voicing mark isn't the one with it, and the one
+    // with it is found after the one without: the mark goes on the letter.
+    Field()->SetValue(L"\u304B");
+    EXPECT_EQ(Bar()->Message(), "No match");
+    Field()->SetValue(L"\u304C");
+    EXPECT_EQ(Bar()->Message(), "1 of 1");
+
+    Field()->SelectAll();
+    Type("cafe");
+    EXPECT_EQ(Bar()->Message(), "1 of 3");
+    EXPECT_EQ(View()->SelectionToText(), L"caf\u00E9");
+    const wxRect line = View()->GetClientRect();
+    wxImage shown = ShownView();
+    const int current = PixelsOf(shown, FindMarks::CurrentColour(), line);
+    const int others = PixelsOf(shown, FindMarks::MatchColour(), line);
+    EXPECT_GT(current, 0);
+    // Two marks of the same width, each wider than the current one's share.
+    EXPECT_GT(others, current);
+
+    auto* view = static_cast<PageView*>(View());
+    Type("x");
+    EXPECT_EQ(Bar()->Message(), "No match");
+    EXPECT_EQ(view->MatchCount(), 0u);
+    EXPECT_EQ(View()->SelectionToText(), "");
+
+    // Closing the field takes the marks off and leaves the match selected.
+    Press(WXK_BACK);
+    EXPECT_EQ(view->MatchCount(), 3u);
+    Press(WXK_ESCAPE);
+    EXPECT_EQ(view->MatchCount(), 0u);
+    EXPECT_EQ(View()->SelectionToText(), L"caf\u00E9");
+}
+
+// In the field, the keys that edit a text field edit it, and none of them
+// ends the program or opens a page; the other commands' keys still act;
+// after Escape every key is the view's again.
+TEST_F(ReaderInputTest, FindFieldEditsWithTheKeysOfATextField)
+{
+    WritePackage(PackageWithHome("<p>some bold words here</p>"));
+    StartViewer();
+    PressKey('/', wxMOD_NONE);
+    Type("bold words");
+
+    Press(WXK_HOME, wxMOD_SHIFT);
+    Press('X', wxMOD_CONTROL);
+    EXPECT_FALSE(Frame()->IsBeingDeleted());
+    EXPECT_EQ(Field()->GetValue(), "");
+    EXPECT_EQ(ClipboardText(), "bold words");
+    Press('V', wxMOD_CONTROL);
+    EXPECT_EQ(Field()->GetValue(), "bold words");
+    EXPECT_EQ(View()->SelectionToText(), "bold words");
+    Press(WXK_BACK, wxMOD_CONTROL);
+    EXPECT_EQ(Field()->GetValue(), "bold ");
+    Press(WXK_LEFT, wxMOD_SHIFT);
+    Press(WXK_LEFT, wxMOD_SHIFT);
+    Type("x");
+    EXPECT_EQ(Field()->GetValue(), "bolx");
+    Press(WXK_HOME);
+    Type("w");
+    Press(WXK_END);
+    Type("y");
+    EXPECT_EQ(Field()->GetValue(), "wbolxy");
     Press('A', wxMOD_CONTROL);
+    Press('C', wxMOD_CONTROL);
+    EXPECT_EQ(ClipboardText(), "wbolxy");
+    // A word of letters past ASCII goes whole, and the punctuation before it.
+    Field()->SetValue(L"die \u00DCberschriften, ");
+    Field()->SetInsertionPointEnd();
+    Press(WXK_BACK, wxMOD_CONTROL);
+    EXPECT_EQ(Field()->GetValue(), "die ");
+    EXPECT_EQ(OpenedPage(), Location("main.htm"));
+    EXPECT_TRUE(m_dialogs.Dialogs().empty());
+
+    Press(WXK_ESCAPE);
+    EXPECT_TRUE(View()->HasFocus());
+    PressKey('A', wxMOD_CONTROL);
     EXPECT_EQ(OpenedPage(), Location("about.htm"));
+    wxTheClipboard->Clear();
+}
+
+// After a find, Enter follows the link the match is in, and Tab and
+// Shift+Tab move from the match to the links beside it, not from the top.
+TEST_F(ReaderInputTest, EnterAndTabGoOnFromTheMatch)
+{
+    WritePackage(PackageWithHome("<p><a href=\"b.htm\">First</a> then read "
+                                 "<a href=\"a.htm\">the guide</a>, "
+                                 "<a href=\"help.htm\">help</a> and nothing</p>"));
+    StartViewer();
+    const auto findAndLeave = [this](const wxString& text) {
+        PressKey('/', wxMOD_NONE);
+        Type(text);
+        Press(WXK_ESCAPE);
+    };
+    auto* view = static_cast<PageView*>(View());
+    findAndLeave("guide");
+    PressKey(WXK_TAB, wxMOD_NONE);
+    EXPECT_EQ(view->FocusedLink(), "help.htm");
+    findAndLeave("guide");
+    PressKey(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_EQ(view->FocusedLink(), "b.htm");
+    findAndLeave("then");
+    PressKey(WXK_TAB, wxMOD_NONE);
+    EXPECT_EQ(view->FocusedLink(), "a.htm");
+
+    // A match outside any link: Enter follows nothing.
+    findAndLeave("nothing");
+    PressKey(WXK_RETURN, wxMOD_NONE);
+    EXPECT_EQ(OpenedPage(), Location("main.htm"));
+    findAndLeave("guide");
+    PressKey(WXK_RETURN, wxMOD_NONE);
+    EXPECT_EQ(OpenedPage(), Location("a.htm"));
 }
 
 // Ctrl+C and Ctrl+Insert copy when pressed, whichever key is let go first;

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -16,19 +17,35 @@ namespace
 constexpr int fieldId = wxID_HIGHEST + 1;
 constexpr int fieldWidth = 240;
 
-wxString Wording(PageView::FindResult result, PageView::FindStep step)
+// "3 of 17", and where the search went round the page's end.
+wxString Wording(const PageView& view, PageView::FindResult result, PageView::FindStep step)
 {
-    switch (result)
-    {
-    case PageView::FindResult::Found:
-        return wxEmptyString;
-    case PageView::FindResult::WrappedRound:
-        return step == PageView::FindStep::Previous ? "Went round to the bottom"
-                                                    : "Went round to the top";
-    case PageView::FindResult::NotFound:
+    if (result == PageView::FindResult::NotFound)
         return "No match";
-    }
-    return wxEmptyString;
+    const wxString place = wxString::Format("%zu of %zu", view.MatchNumber(), view.MatchCount());
+    if (result == PageView::FindResult::Found)
+        return place;
+    return place + (step == PageView::FindStep::Previous ? ", went round to the bottom"
+                                                         : ", went round to the top");
+}
+
+// Whether c is of a word: not a space nor ASCII's punctuation. The program
+// runs in the C locale, where no letter past ASCII is alphanumeric.
+bool OfWord(wxUniChar c)
+{
+    return !wxIsspace(c) && !(c.IsAscii() && wxIspunct(c));
+}
+
+// The start of the word before offset, past the spaces and punctuation
+// before it, as Ctrl+Backspace deletes it.
+long WordStartBefore(const wxString& text, long offset)
+{
+    long at = std::min<long>(offset, static_cast<long>(text.length()));
+    while (at > 0 && !OfWord(text[static_cast<size_t>(at - 1)]))
+        --at;
+    while (at > 0 && OfWord(text[static_cast<size_t>(at - 1)]))
+        --at;
+    return at;
 }
 }
 
@@ -66,6 +83,7 @@ void FindBar::Open()
 
 void FindBar::Close()
 {
+    m_view->ClearFindMarks();
     Hide();
     GetParent()->Layout();
     m_view->SetFocus();
@@ -87,7 +105,17 @@ wxString FindBar::Message() const
 void FindBar::Find(PageView::FindStep step)
 {
     const wxString text = m_field->GetValue();
-    m_message->SetLabel(text.empty() ? wxString() : Wording(m_view->Find(text, step), step));
+    if (text.empty())
+    {
+        m_view->Find(text, step);
+        m_message->SetLabel(wxString());
+    }
+    else
+        m_message->SetLabel(Wording(*m_view, m_view->Find(text, step), step));
+    // Marks are shown while the field is: F3 from the view selects the next
+    // match alone.
+    if (!IsShown())
+        m_view->ClearFindMarks();
     Layout();
 }
 
@@ -105,8 +133,42 @@ void FindBar::OnCharHook(wxKeyEvent& event)
         Find(shifted ? PageView::FindStep::Previous : PageView::FindStep::Next);
     else if (key == WXK_ESCAPE && plain)
         Close();
-    else if (!GiveMenuCommand(event))
+    else if (!EditField(event) && !GiveMenuCommand(event))
         event.Skip();
+}
+
+bool FindBar::EditField(const wxKeyEvent& event)
+{
+    // Done here rather than left to the field, so that the keys edit alike on
+    // both systems (a Windows field types a box for Ctrl+Backspace and has
+    // no Ctrl+A) and no menu's accelerator takes them first.
+    const int key = event.GetKeyCode();
+    const int modifiers = event.GetModifiers();
+    if (modifiers == wxMOD_CONTROL && key == 'A')
+        m_field->SelectAll();
+    else if ((modifiers == wxMOD_CONTROL && key == 'X') ||
+             (modifiers == wxMOD_SHIFT && key == WXK_DELETE))
+        m_field->Cut();
+    else if (modifiers == wxMOD_CONTROL && (key == 'C' || key == WXK_INSERT))
+        m_field->Copy();
+    else if ((modifiers == wxMOD_CONTROL && key == 'V') ||
+             (modifiers == wxMOD_SHIFT && key == WXK_INSERT))
+        m_field->Paste();
+    else if (modifiers == wxMOD_CONTROL && key == WXK_BACK)
+        DeleteWordBefore();
+    else
+        return false;
+    return true;
+}
+
+void FindBar::DeleteWordBefore()
+{
+    long from = 0, to = 0;
+    m_field->GetSelection(&from, &to);
+    if (from == to)
+        from = WordStartBefore(m_field->GetValue(), to);
+    if (from < to)
+        m_field->Remove(from, to);
 }
 
 bool FindBar::GiveMenuCommand(const wxKeyEvent& event)

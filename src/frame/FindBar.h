@@ -21,8 +21,8 @@ public:
     // Goes to the next match (or the previous), opening the field when it has
     // nothing to find yet.
     void FindAgain(PageView::FindStep step);
-    // Hides the field and gives the focus back to the view; the match stays
-    // selected.
+    // Hides the field and the marks and gives the focus back to the view,
+    // where every key is the view's again; the match stays selected.
     void Close();
 
     wxString Message() const;
@@ -32,8 +32,13 @@ private:
     void OnCharHook(wxKeyEvent& event);
 
     void Find(PageView::FindStep step);
-    // Sends a menu's command when the key is its accelerator. The field would
-    // otherwise take some of them (Ctrl+X, Ctrl+A) for its own editing.
+    // Edits the field for the keys that edit a text field (Ctrl+A, Ctrl+X,
+    // Ctrl+C, Ctrl+V, Ctrl+Backspace and their Insert and Delete forms);
+    // false for any other key.
+    bool EditField(const wxKeyEvent& event);
+    void DeleteWordBefore();
+    // Sends a menu's command when the key is its accelerator, for the keys
+    // that don't edit the field: Ctrl+H in the field goes home.
     bool GiveMenuCommand(const wxKeyEvent& event);
 
     PageView* m_view;

@@ -6,7 +6,7 @@
 #include <wx/html/htmlcell.h>
 
 #include <algorithm>
-#include <cwctype>
+#include <limits>
 
 namespace
 {
@@ -30,6 +30,8 @@ PageText::PageText(const wxHtmlContainerCell* page)
         return;
     const wxHtmlCell* font = nullptr;
     const wxHtmlCell* previous = nullptr;
+    const wxHtmlCell* parent = nullptr;
+    wxPoint parentAt;
     for (wxHtmlTerminalCellsInterator cell(page->GetFirstTerminal(), page->GetLastTerminal()); cell;
          ++cell)
     {
@@ -45,14 +47,53 @@ PageText::PageText(const wxHtmlContainerCell* page)
         if (previous && previous->GetParent() != word->GetParent())
             m_text += L'\n';
         const std::wstring shown = ShownWord::Of(*word).ToStdWstring();
-        m_words.push_back({word, font, m_text.size(), shown.size()});
+        // The words of a block share their parent, whose place is found once.
+        if (word->GetParent() != parent)
+        {
+            parent = word->GetParent();
+            parentAt = parent ? parent->GetAbsPos() : wxPoint();
+        }
+        const int top = parentAt.y + word->GetPosY();
+        m_words.push_back({word, font, m_text.size(), shown.size(), top, top + word->GetHeight()});
         for (wchar_t c : shown)
             m_text += Searchable(c);
         previous = word;
     }
-    m_lower.resize(m_text.size());
-    std::transform(m_text.begin(), m_text.end(), m_lower.begin(),
-                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    m_folded = FoldedText(m_text);
+    IndexHeights();
+}
+
+void PageText::IndexHeights()
+{
+    m_bottomSoFar.resize(m_words.size());
+    m_topFromHere.resize(m_words.size());
+    int lowest = 0;
+    for (std::size_t i = 0; i < m_words.size(); ++i)
+        m_bottomSoFar[i] = lowest = std::max(lowest, m_words[i].bottom);
+    int highest = std::numeric_limits<int>::max();
+    for (std::size_t i = m_words.size(); i-- > 0;)
+        m_topFromHere[i] = highest = std::min(highest, m_words[i].top);
+}
+
+std::pair<std::size_t, std::size_t> PageText::RangeShownIn(int top, int bottom) const
+{
+    // From the first word that reaches below top to the last word after
+    // which nothing starts above bottom.
+    const auto first = std::upper_bound(m_bottomSoFar.begin(), m_bottomSoFar.end(), top);
+    const auto after = std::lower_bound(m_topFromHere.begin(), m_topFromHere.end(), bottom);
+    const auto from = static_cast<std::size_t>(first - m_bottomSoFar.begin());
+    const auto to = static_cast<std::size_t>(after - m_topFromHere.begin());
+    if (from >= to)
+        return {0, 0};
+    return {m_words[from].start, m_words[to - 1].start + m_words[to - 1].length};
+}
+
+bool PageText::ShownIn(std::size_t offset, int top, int bottom) const
+{
+    if (m_words.empty())
+        return false;
+    const Word& word = m_words[WordIndexAt(offset)];
+    return word.bottom > top && word.top < bottom;
 }
 
 std::size_t PageText::WordIndexAt(std::size_t offset) const
@@ -70,9 +111,19 @@ const wxHtmlCell* PageText::WordAt(std::size_t offset) const
 std::size_t PageText::FirstOffsetFrom(int y) const
 {
     for (const Word& word : m_words)
-        if (word.cell->GetAbsPos().y >= y)
+        if (word.top >= y)
             return word.start;
     return m_text.size();
+}
+
+void PageText::SetFont(const Word& word, wxDC& dc) const
+{
+    // The font cell sets the DC's font as drawing the page does.
+    if (word.font)
+    {
+        wxHtmlRenderingInfo info;
+        const_cast<wxHtmlCell*>(word.font)->DrawInvisible(dc, 0, 0, info);
+    }
 }
 
 int PageText::ExtentBefore(const Word& word, std::size_t index, wxDC& dc) const
@@ -81,12 +132,7 @@ int PageText::ExtentBefore(const Word& word, std::size_t index, wxDC& dc) const
         return 0;
     if (index >= word.length)
         return word.cell->GetWidth();
-    // The font cell sets the DC's font as drawing the page does.
-    if (word.font)
-    {
-        wxHtmlRenderingInfo info;
-        const_cast<wxHtmlCell*>(word.font)->DrawInvisible(dc, 0, 0, info);
-    }
+    SetFont(word, dc);
     // The width of the text before the character, measured as a whole: the
     // widths of each character's end that the DC also gives go wrong after a
     // ligature ("fi"), and the view draws the parts of a word as whole texts.
@@ -114,4 +160,25 @@ wxHtmlSelection* PageText::Select(std::size_t start, std::size_t end, wxDC& dc) 
     selection->SetToCharacterPos(static_cast<wxCoord>(to));
     selection->SetExtentBeforeSelectionEnd(static_cast<unsigned>(toExtent));
     return selection;
+}
+
+void PageText::ForEachPiece(std::size_t start, std::size_t end, wxDC& dc,
+                            const PieceDrawing& draw) const
+{
+    if (m_words.empty() || start >= end)
+        return;
+    for (std::size_t i = WordIndexAt(start); i < m_words.size() && m_words[i].start < end; ++i)
+    {
+        const Word& word = m_words[i];
+        const std::size_t from = start > word.start ? start - word.start : 0;
+        const std::size_t to = std::min(end - word.start, word.length);
+        if (from >= to)
+            continue;
+        const int left = ExtentBefore(word, from, dc);
+        const int right = ExtentBefore(word, to, dc);
+        SetFont(word, dc);
+        const wxPoint at(word.cell->GetAbsPos().x + left, word.top);
+        draw(at, ShownWord::Of(*word.cell).Mid(from, to - from), right - left,
+             word.bottom - word.top);
+    }
 }

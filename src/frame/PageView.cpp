@@ -14,7 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwctype>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -88,6 +88,34 @@ wxRect CellArea(const wxHtmlCell* cell)
     return wxRect(cell->GetAbsPos(), wxSize(cell->GetWidth(), cell->GetHeight()));
 }
 
+// The link that Tab goes to from a match in the word cell: the first that
+// starts after it (or, backwards, the last that ends before it), round the
+// ends of the page.
+std::size_t LinkFrom(const wxHtmlContainerCell* page, const std::vector<PageLink>& links,
+                     const wxHtmlCell* word, bool forward)
+{
+    // Links are in the order of the page's cells: those begun by the word.
+    std::size_t begun = 0;
+    bool inLink = false;
+    for (wxHtmlTerminalCellsInterator cell(page->GetFirstTerminal(), page->GetLastTerminal()); cell;
+         ++cell)
+    {
+        if (begun < links.size() && *cell == links[begun].first)
+            ++begun;
+        if (*cell == word)
+        {
+            inLink = word->GetLink() != nullptr;
+            break;
+        }
+    }
+    const std::size_t count = links.size();
+    if (forward)
+        return begun % count;
+    // Back past the link that holds the match, to the one before it.
+    const std::size_t back = inLink && begun > 0 ? 2 : 1;
+    return (begun + 2 * count - back) % count;
+}
+
 // The view's sizes of fonts for text of a normal size, as the toolkit makes
 // them: seven sizes, the third of them normal.
 constexpr double fontSizeFactors[7] = {0.75, 0.83, 1.0, 1.2, 1.44, 1.73, 2.0};
@@ -116,6 +144,7 @@ wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
     EVT_MOUSE_AUX1_DCLICK(PageView::OnBackButton)
     EVT_MOUSE_AUX2_DCLICK(PageView::OnForwardButton)
     EVT_SIZE(PageView::OnSize)
+    EVT_PAINT(PageView::OnPaint)
     EVT_LEFT_DOWN(PageView::OnMouseDown)
 wxEND_EVENT_TABLE()
 
@@ -141,7 +170,8 @@ void PageView::ForgetCells()
 {
     m_text.reset();
     m_textOf = nullptr;
-    m_matchStart = std::wstring::npos;
+    m_matchStart = m_findFrom = std::wstring::npos;
+    m_marks.Clear();
     m_linkFirst = m_linkLast = nullptr;
 }
 
@@ -182,53 +212,72 @@ void PageView::ScrollIntoView(const wxRect& area)
 PageView::FindResult PageView::Find(const wxString& text, FindStep step)
 {
     const PageText& page = Text();
-    const bool matchCase =
-        std::any_of(text.begin(), text.end(), [](wxUniChar c) { return wxIsupper(c); });
-    std::wstring needle = text.ToStdWstring();
-    for (wchar_t& c : needle)
-        c = c == 0xA0 ? L' ' : matchCase ? c : static_cast<wchar_t>(std::towlower(c));
-    const std::wstring& haystack = matchCase ? page.Text() : page.LowerText();
-    constexpr std::size_t none = std::wstring::npos;
-    if (needle.empty())
+    m_findText = text.ToStdWstring();
+    const bool shown = m_matchStart != std::wstring::npos;
+    m_marks.Search(page, m_findText);
+    m_matchStart = std::wstring::npos;
+    m_linkFirst = m_linkLast = nullptr;
+    if (m_marks.Empty())
+    {
+        SetSelection(nullptr);
         return FindResult::NotFound;
+    }
 
     // A new search starts where the reader is looking.
-    const std::size_t here = m_matchStart != none
-                                 ? m_matchStart
+    const std::size_t here = m_findFrom != std::wstring::npos
+                                 ? m_findFrom
                                  : page.FirstOffsetFrom(CalcUnscrolledPosition(wxPoint(0, 0)).y);
-    std::size_t at = none;
+    const std::size_t count = m_marks.Count();
+    std::size_t index = 0;
     bool wrapped = false;
     if (step == FindStep::Previous)
     {
-        if (here > 0)
-            at = haystack.rfind(needle, here - 1);
-        if (at == none)
-        {
-            at = haystack.rfind(needle);
-            wrapped = true;
-        }
+        const std::size_t after = m_marks.FirstFrom(here);
+        wrapped = after == 0;
+        index = wrapped ? count - 1 : after - 1;
     }
     else
     {
-        const bool past = step == FindStep::Next && m_matchStart != none;
-        at = haystack.find(needle, past ? here + 1 : here);
-        if (at == none)
-        {
-            at = haystack.find(needle);
-            wrapped = true;
-        }
+        const bool past = step == FindStep::Next && shown;
+        index = m_marks.FirstFrom(past ? here + 1 : here);
+        wrapped = index == count;
+        if (wrapped)
+            index = 0;
     }
-    if (at == none)
-        return FindResult::NotFound;
-
-    m_matchStart = at;
-    m_matchEnd = at + needle.size();
-    m_linkFirst = m_linkLast = nullptr;
+    m_marks.SetCurrent(index);
+    std::tie(m_matchStart, m_matchEnd) = m_marks.Match(index);
+    m_findFrom = m_matchStart;
     wxClientDC dc(this);
     SetSelection(page.Select(m_matchStart, m_matchEnd, dc));
     ScrollIntoView(
         CellArea(page.WordAt(m_matchStart)).Union(CellArea(page.WordAt(m_matchEnd - 1))));
     return wrapped ? FindResult::WrappedRound : FindResult::Found;
+}
+
+std::size_t PageView::MatchNumber() const
+{
+    return m_marks.Current() == FindMarks::none ? 0 : m_marks.Current() + 1;
+}
+
+void PageView::ClearFindMarks()
+{
+    if (m_marks.Empty())
+        return;
+    m_marks.Clear();
+    Refresh();
+}
+
+void PageView::OnPaint(wxPaintEvent& event)
+{
+    wxHtmlWindow::OnPaint(event);
+    if (m_marks.Empty() || !m_text || m_textOf != GetInternalRepresentation())
+        return;
+    // The same paint's DC, on both platforms: the marks go over the page just
+    // drawn, in the part of it being drawn.
+    wxPaintDC dc(this);
+    PrepareDC(dc);
+    const wxRect area = GetUpdateRegion().GetBox();
+    m_marks.Draw(dc, wxRect(CalcUnscrolledPosition(area.GetTopLeft()), area.GetSize()));
 }
 
 PageView::PageView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -287,7 +336,9 @@ bool PageView::FocusLink(bool forward)
         return link.first == m_linkFirst && link.last == m_linkLast;
     });
     std::size_t next = 0;
-    if (focused != links.end())
+    if (focused == links.end() && m_matchStart != std::wstring::npos && m_text)
+        next = LinkFrom(GetInternalRepresentation(), links, m_text->WordAt(m_matchStart), forward);
+    else if (focused != links.end())
     {
         const std::size_t at = static_cast<std::size_t>(focused - links.begin());
         next = forward ? (at + 1) % links.size() : (at + links.size() - 1) % links.size();
@@ -311,7 +362,8 @@ bool PageView::FocusLink(bool forward)
     }
     m_linkFirst = links[next].first;
     m_linkLast = links[next].last;
-    m_matchStart = std::wstring::npos;
+    m_matchStart = m_findFrom = std::wstring::npos;
+    m_marks.SetCurrent(FindMarks::none);
     auto* selection = new wxHtmlSelection;
     selection->Set(m_linkFirst, m_linkLast);
     SetSelection(selection);
@@ -327,6 +379,16 @@ wxString PageView::FocusedLink() const
 
 void PageView::FollowFocusedLink()
 {
+    // A match inside a link holds the focus as the link would.
+    const wxHtmlCell* matched =
+        m_matchStart != std::wstring::npos && m_text ? m_text->WordAt(m_matchStart) : nullptr;
+    if (!m_linkFirst && matched && matched->GetLink() && m_selection)
+    {
+        wxHtmlLinkInfo link(*matched->GetLink());
+        link.SetHtmlCell(matched);
+        OnLinkClicked(link);
+        return;
+    }
     // The focus is what the selection shows; once the reader selects
     // something else, Enter follows nothing.
     if (!m_linkFirst || !m_selection || m_selection->GetFromCell() != m_linkFirst ||
@@ -440,23 +502,45 @@ void PageView::OnForwardButton(wxMouseEvent& WXUNUSED(event))
 void PageView::OnSize(wxSizeEvent& event)
 {
     wxHtmlWindow::OnSize(event);
+    SelectMatchAgain();
+    // Handled: the toolkit's own handler has run.
+    event.Skip(false);
+}
+
+void PageView::SelectMatchAgain()
+{
+    if (!m_text || m_textOf != GetInternalRepresentation())
+        return;
+    // The words moved: where they are is read again, with the same text.
+    const bool marked = !m_marks.Empty();
+    const std::size_t current = m_marks.Current();
+    m_marks.Clear();
+    m_text = std::make_unique<PageText>(GetInternalRepresentation());
+    if (marked)
+    {
+        m_marks.Search(*m_text, m_findText);
+        m_marks.SetCurrent(current < m_marks.Count() ? current : FindMarks::none);
+    }
     // The toolkit widens a selection to whole words when the view changes
     // size (as it does when the find field opens or closes): the match is
     // selected again, exactly.
-    if (m_matchStart != std::wstring::npos && m_text && m_textOf == GetInternalRepresentation())
+    if (m_matchStart != std::wstring::npos)
     {
         wxClientDC dc(this);
         SetSelection(m_text->Select(m_matchStart, m_matchEnd, dc));
     }
-    // Handled: the toolkit's own handler has run.
-    event.Skip(false);
 }
 
 void PageView::OnMouseDown(wxMouseEvent& event)
 {
     // A click sets the reader's place: the next find starts from the view,
     // and the keyboard's focus leaves the link.
-    m_matchStart = std::wstring::npos;
+    m_matchStart = m_findFrom = std::wstring::npos;
+    if (m_marks.Current() != FindMarks::none)
+    {
+        m_marks.SetCurrent(FindMarks::none);
+        Refresh();
+    }
     m_linkFirst = m_linkLast = nullptr;
     event.Skip();
 }

@@ -12,6 +12,7 @@
 // box; the reader should see only the view's own error.
 #pragma once
 
+#include "frame/FindMarks.h"
 #include "frame/PageText.h"
 
 #include <wx/html/htmlwin.h>
@@ -44,9 +45,17 @@ public:
         WrappedRound,
         NotFound
     };
-    // Finds text in the page shown, case-insensitively unless it holds a
-    // capital letter, selects the match and scrolls it into view.
+    // Finds text in the page shown as a browser's find does, regardless of
+    // case and accents (FoldedText), marks every match, selects the current
+    // one and scrolls it into view. A text that isn't there leaves no mark
+    // and nothing selected.
     FindResult Find(const wxString& text, FindStep step);
+    // How many matches the last find marked, and which of them (from 1) is
+    // the current one; 0 for none.
+    std::size_t MatchCount() const { return m_marks.Count(); }
+    std::size_t MatchNumber() const;
+    // Takes the marks off the page; the current match stays selected.
+    void ClearFindMarks();
 
     // The text size, in steps along the view's own sizes of fonts: larger
     // (positive) or smaller, from 0, the size pages are shown in at first.
@@ -78,6 +87,7 @@ private:
     void OnForwardButton(wxMouseEvent& event);
     void OnMouseDown(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnPaint(wxPaintEvent& event);
 
     // Sends the command that a menu item or the find field's keys give, so
     // that it is handled where the menu's is.
@@ -89,13 +99,20 @@ private:
     void ScrollIntoView(const wxRect& area);
     void ShowZoomStep(int step);
     void FollowFocusedLink();
+    // Selects the current match again after a layout moved its words.
+    void SelectMatchAgain();
     void SetSelection(wxHtmlSelection* selection);
 
     std::unique_ptr<PageText> m_text;
     const wxHtmlContainerCell* m_textOf = nullptr;
-    // The last match, as offsets into the text; start is npos for none.
+    // The match shown, as offsets into the text; start is npos for none.
     std::size_t m_matchStart = std::wstring::npos;
     std::size_t m_matchEnd = 0;
+    // Where the next find starts: the last match's start, kept when a text
+    // isn't found; npos for where the reader is looking.
+    std::size_t m_findFrom = std::wstring::npos;
+    std::wstring m_findText;
+    FindMarks m_marks;
     // The focused link's cells: the first and the last of its words.
     const wxHtmlCell* m_linkFirst = nullptr;
     const wxHtmlCell* m_linkLast = nullptr;
