@@ -13,6 +13,7 @@
 #pragma once
 
 #include "frame/PageText.h"
+#include "frame/ReaderSelection.h"
 
 #include <wx/html/htmlwin.h>
 
@@ -69,6 +70,16 @@ public:
     wxHtmlOpeningStatus OnOpeningURL(wxHtmlURLType type, const wxString& url,
                                      wxString* redirect) const override;
 
+    // Puts the selection on the clipboard (or X's primary selection) as a
+    // reader copies it (SelectionText). Nothing without a selection, and
+    // nothing for the primary selection where the system has none.
+    void CopyAsText(bool primary = false);
+
+    // Keeps a selection dragged from outside the text starting at the line
+    // beside where it started, after the toolkit's view has followed the
+    // mouse.
+    void OnInternalIdle() override;
+
 private:
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
@@ -77,7 +88,14 @@ private:
     void OnBackButton(wxMouseEvent& event);
     void OnForwardButton(wxMouseEvent& event);
     void OnMouseDown(wxMouseEvent& event);
+    void OnMouseUp(wxMouseEvent& event);
+    void OnDoubleClick(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnCopyLink(wxCommandEvent& event);
+    void OnSelectAll(wxCommandEvent& event);
+    void OnFindInPage(wxCommandEvent& event);
 
     // Sends the command that a menu item or the find field's keys give, so
     // that it is handled where the menu's is.
@@ -90,6 +108,10 @@ private:
     void ShowZoomStep(int step);
     void FollowFocusedLink();
     void SetSelection(wxHtmlSelection* selection);
+    void KeepDragStart();
+    // The target of the link at pos (in the page's coordinates), or an
+    // empty string.
+    wxString LinkAt(const wxPoint& pos) const;
 
     std::unique_ptr<PageText> m_text;
     const wxHtmlContainerCell* m_textOf = nullptr;
@@ -100,6 +122,14 @@ private:
     const wxHtmlCell* m_linkFirst = nullptr;
     const wxHtmlCell* m_linkLast = nullptr;
     int m_zoomStep = 0;
+    // Where the mouse went down for a selection that started on no cell
+    // (dragFromText when it started on one), and where that selection
+    // starts, found once it is needed.
+    bool m_dragFromText = true;
+    wxPoint m_dragPos;
+    ReaderSelection::Start m_dragStart{nullptr, wxPoint()};
+    // The link that the context menu opened on.
+    wxString m_menuLink;
     int m_wheelRotation = 0;
 
     wxDECLARE_EVENT_TABLE();
