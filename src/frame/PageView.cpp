@@ -140,6 +140,8 @@ wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
     EVT_LEFT_UP(PageView::OnMouseUp)
     EVT_LEFT_DCLICK(PageView::OnDoubleClick)
     EVT_CONTEXT_MENU(PageView::OnContextMenu)
+    EVT_RIGHT_DOWN(PageView::OnRightDown)
+    EVT_RIGHT_UP(PageView::OnRightUp)
     EVT_MENU(wxID_COPY, PageView::OnCopy)
     EVT_MENU(wxID_SELECTALL, PageView::OnSelectAll)
     EVT_MENU(PageMenu::ID_COPY_LINK, PageView::OnCopyLink)
@@ -579,22 +581,40 @@ wxString PageView::LinkAt(const wxPoint& pos) const
 
 void PageView::OnContextMenu(wxContextMenuEvent& event)
 {
-    wxPoint at = event.GetPosition();
-    if (at == wxDefaultPosition)
+    if (event.GetPosition() != wxDefaultPosition)
     {
-        // From the keyboard: on the focused link, under it, or else at the
-        // view's corner.
-        m_menuLink = FocusedLink();
-        at = m_linkFirst ? CalcScrolledPosition(CellArea(m_linkFirst).GetBottomLeft())
-                         : wxPoint(0, 0);
+        // From the mouse, as GTK sends it when the button goes down.
+        m_menuOpenedByPress = true;
+        const wxPoint at = ScreenToClient(event.GetPosition());
+        ShowMenu(at, LinkAt(CalcUnscrolledPosition(at)));
+        return;
     }
-    else
-    {
-        at = ScreenToClient(at);
-        m_menuLink = LinkAt(CalcUnscrolledPosition(at));
-    }
-    const std::unique_ptr<wxMenu> menu =
-        PageMenu::Make(m_selection != nullptr, !m_menuLink.empty());
+    // From the keyboard: on the focused link, under it, or else at the
+    // view's corner.
+    const wxPoint at =
+        m_linkFirst ? CalcScrolledPosition(CellArea(m_linkFirst).GetBottomLeft()) : wxPoint(0, 0);
+    ShowMenu(at, FocusedLink());
+}
+
+void PageView::OnRightDown(wxMouseEvent& event)
+{
+    m_menuOpenedByPress = false;
+    event.Skip();
+}
+
+void PageView::OnRightUp(wxMouseEvent& event)
+{
+    // Under Wine no request for the menu follows the button's release, as it
+    // does on GTK's press: the menu opens here unless the press opened it.
+    if (!m_menuOpenedByPress)
+        ShowMenu(event.GetPosition(), LinkAt(CalcUnscrolledPosition(event.GetPosition())));
+    m_menuOpenedByPress = false;
+}
+
+void PageView::ShowMenu(const wxPoint& at, const wxString& link)
+{
+    m_menuLink = link;
+    const std::unique_ptr<wxMenu> menu = PageMenu::Make(m_selection != nullptr, !link.empty());
     PopupMenu(menu.get(), at);
 }
 

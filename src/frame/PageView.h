@@ -92,6 +92,8 @@ private:
     void OnDoubleClick(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnRightUp(wxMouseEvent& event);
     void OnCopy(wxCommandEvent& event);
     void OnCopyLink(wxCommandEvent& event);
     void OnSelectAll(wxCommandEvent& event);
@@ -112,6 +114,9 @@ private:
     // The target of the link at pos (in the page's coordinates), or an
     // empty string.
     wxString LinkAt(const wxPoint& pos) const;
+    // Opens the context menu at (in the window's coordinates), with the
+    // link's item for link when it isn't empty.
+    void ShowMenu(const wxPoint& at, const wxString& link);
 
     std::unique_ptr<PageText> m_text;
     const wxHtmlContainerCell* m_textOf = nullptr;
@@ -130,6 +135,9 @@ private:
     ReaderSelection::Start m_dragStart{nullptr, wxPoint()};
     // The link that the context menu opened on.
     wxString m_menuLink;
+    // Whether the right button's press opened the menu, which its release
+    // then doesn't.
+    bool m_menuOpenedByPress = false;
     int m_wheelRotation = 0;
 
     wxDECLARE_EVENT_TABLE();
