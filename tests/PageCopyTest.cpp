@@ -374,7 +374,8 @@ TEST_F(PageCopyTest, ContextMenuCopiesSelectsFindsAndMovesInTheHistory)
         View()->SetFocus();
         RunEventLoopFor(50);
         items = UseMenu(
-            [&] { wxUIActionSimulator().Char(modifiers ? WXK_F10 : WXK_MENU, modifiers); }, {});
+            [&] { wxUIActionSimulator().Char(modifiers ? WXK_F10 : Platform::menuKey, modifiers); },
+            {});
         EXPECT_EQ(items.size(), labels.size() - 1);
     }
 
