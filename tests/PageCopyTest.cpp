@@ -367,17 +367,21 @@ TEST_F(PageCopyTest, ContextMenuCopiesSelectsFindsAndMovesInTheHistory)
     EXPECT_TRUE(items[0].enabled);
     EXPECT_EQ(items[1].label, labels[2]);
 
-    // The keyboard's keys open it too.
+    // The keyboard's keys open it too, with the link's item for the link
+    // that Tab focused.
     for (int modifiers : {wxMOD_NONE, wxMOD_SHIFT})
     {
         SCOPED_TRACE(modifiers ? "Shift+F10" : "menu key");
-        View()->SetFocus();
-        RunEventLoopFor(50);
+        PressKey(WXK_TAB, wxMOD_NONE);
         items = UseMenu(
             [&] { wxUIActionSimulator().Char(modifiers ? WXK_F10 : Platform::menuKey, modifiers); },
             {});
-        EXPECT_EQ(items.size(), labels.size() - 1);
+        ASSERT_EQ(items.size(), labels.size());
+        EXPECT_EQ(items[1].label, labels[1]);
     }
+    Command(PageMenu::ID_COPY_LINK);
+    EXPECT_EQ(ClipboardText(), "https://example.org/x");
+    Command(wxID_SELECTALL);
 
     // What each item does. Copy copies as Ctrl+C does.
     Command(wxID_COPY);
