@@ -493,6 +493,7 @@ void PageView::OnMouseDown(wxMouseEvent& event)
     const wxHtmlContainerCell* page = GetInternalRepresentation();
     m_dragFromText = !page || page->FindCellByPos(m_dragPos.x, m_dragPos.y);
     m_dragStart = {nullptr, wxPoint()};
+    m_dragPage = page;
     if (wxGetLocalTimeMillis() - m_lastDoubleClick <= tripleClickMs)
         CallAfter([this] {
             CopyAsText();
@@ -532,7 +533,9 @@ void PageView::OnDoubleClick(wxMouseEvent& event)
 void PageView::OnInternalIdle()
 {
     wxHtmlWindow::OnInternalIdle();
-    if (m_makingSelection && m_selection && !m_dragFromText)
+    // Not once the page is laid out anew (zoomed) under the mouse.
+    if (m_makingSelection && m_selection && !m_dragFromText &&
+        m_dragPage == GetInternalRepresentation())
         KeepDragStart();
 }
 

@@ -128,11 +128,12 @@ private:
     const wxHtmlCell* m_linkLast = nullptr;
     int m_zoomStep = 0;
     // Where the mouse went down for a selection that started on no cell
-    // (dragFromText when it started on one), and where that selection
-    // starts, found once it is needed.
+    // (dragFromText when it started on one), where that selection starts,
+    // found once it is needed, and the laid-out page it is in.
     bool m_dragFromText = true;
     wxPoint m_dragPos;
     ReaderSelection::Start m_dragStart{nullptr, wxPoint()};
+    const wxHtmlContainerCell* m_dragPage = nullptr;
     // The link that the context menu opened on.
     wxString m_menuLink;
     // Whether the right button's press opened the menu, which its release
