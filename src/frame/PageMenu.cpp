@@ -1,11 +1,23 @@
-// The page's context menu.
+// The page's context menu and what its own items do.
 
 #include "frame/PageMenu.h"
 
 #include "frame/CommandIds.h"
+#include "frame/PageView.h"
 #include "page/LinkTargets.h"
 
+#include <wx/clipbrd.h>
 #include <wx/menu.h>
+
+wxBEGIN_EVENT_TABLE(PageMenu, wxEvtHandler)
+    EVT_CONTEXT_MENU(PageMenu::OnContextMenu)
+    EVT_RIGHT_DOWN(PageMenu::OnRightDown)
+    EVT_RIGHT_UP(PageMenu::OnRightUp)
+    EVT_MENU(PageMenu::ID_COPY_LINK, PageMenu::OnCopyLink)
+    EVT_MENU(PageMenu::ID_FIND_IN_PAGE, PageMenu::OnFindInPage)
+wxEND_EVENT_TABLE()
+
+PageMenu::PageMenu(PageView* view) : m_view(view) {}
 
 std::unique_ptr<wxMenu> PageMenu::Make(bool hasSelection, bool onLink)
 {
@@ -42,4 +54,58 @@ wxString PageMenu::LinkLocation(const wxString& location, const wxString& href)
     // The page's top, where a link to "#" alone leads, is no anchor of the page's.
     const std::string anchor = written == topAnchorName ? std::string() : AnchorNameOf(written);
     return wxString::FromUTF8(anchor.empty() ? *entry : *entry + "#" + anchor);
+}
+
+void PageMenu::OnContextMenu(wxContextMenuEvent& event)
+{
+    if (event.GetPosition() != wxDefaultPosition)
+    {
+        // From the mouse, as GTK sends it when the button goes down.
+        m_openedByPress = true;
+        const wxPoint at = m_view->ScreenToClient(event.GetPosition());
+        Show(at, m_view->LinkAt(m_view->CalcUnscrolledPosition(at)));
+        return;
+    }
+    // From the keyboard: on the focused link, under it, or else at the
+    // view's corner.
+    const wxRect link = m_view->FocusedLinkArea();
+    Show(link.IsEmpty() ? wxPoint(0, 0) : m_view->CalcScrolledPosition(link.GetBottomLeft()),
+         m_view->FocusedLink());
+}
+
+void PageMenu::OnRightDown(wxMouseEvent& event)
+{
+    m_openedByPress = false;
+    event.Skip();
+}
+
+void PageMenu::OnRightUp(wxMouseEvent& event)
+{
+    // Under Wine no request for the menu follows the button's release, as it
+    // does on GTK's press: the menu opens here unless the press opened it.
+    // The release isn't the view's click, which would follow a link.
+    if (!m_openedByPress)
+        Show(event.GetPosition(),
+             m_view->LinkAt(m_view->CalcUnscrolledPosition(event.GetPosition())));
+    m_openedByPress = false;
+}
+
+void PageMenu::Show(const wxPoint& at, const wxString& link)
+{
+    m_link = link;
+    const std::unique_ptr<wxMenu> menu = Make(m_view->HasSelection(), !link.empty());
+    m_view->PopupMenu(menu.get(), at);
+}
+
+void PageMenu::OnCopyLink(wxCommandEvent& WXUNUSED(event))
+{
+    if (m_link.empty() || !wxTheClipboard->Open())
+        return;
+    wxTheClipboard->SetData(new wxTextDataObject(LinkLocation(m_view->GetOpenedPage(), m_link)));
+    wxTheClipboard->Close();
+}
+
+void PageMenu::OnFindInPage(wxCommandEvent& WXUNUSED(event))
+{
+    m_view->SendCommand(wxID_FIND, 0);
 }

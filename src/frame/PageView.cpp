@@ -15,7 +15,6 @@
 #include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 #include <wx/log.h>
-#include <wx/menu.h>
 
 #include <algorithm>
 #include <cstring>
@@ -139,13 +138,8 @@ wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
     EVT_LEFT_DOWN(PageView::OnMouseDown)
     EVT_LEFT_UP(PageView::OnMouseUp)
     EVT_LEFT_DCLICK(PageView::OnDoubleClick)
-    EVT_CONTEXT_MENU(PageView::OnContextMenu)
-    EVT_RIGHT_DOWN(PageView::OnRightDown)
-    EVT_RIGHT_UP(PageView::OnRightUp)
     EVT_MENU(wxID_COPY, PageView::OnCopy)
     EVT_MENU(wxID_SELECTALL, PageView::OnSelectAll)
-    EVT_MENU(PageMenu::ID_COPY_LINK, PageView::OnCopyLink)
-    EVT_MENU(PageMenu::ID_FIND_IN_PAGE, PageView::OnFindInPage)
 wxEND_EVENT_TABLE()
 
 wxHtmlOpeningStatus PageView::OnOpeningURL(wxHtmlURLType type, const wxString& url,
@@ -270,6 +264,12 @@ PageView::PageView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     m_Parser = new TypeParser(this, StartingFontSize());
     m_Parser->SetFS(m_FS);
     Create(parent, id, pos, size, style, name);
+    PushEventHandler(new PageMenu(this));
+}
+
+PageView::~PageView()
+{
+    PopEventHandler(true);
 }
 
 void PageView::Zoom(int steps)
@@ -346,6 +346,11 @@ bool PageView::FocusLink(bool forward)
     SetSelection(selection);
     ScrollIntoView(CellArea(m_linkFirst).Union(CellArea(m_linkLast)));
     return true;
+}
+
+wxRect PageView::FocusedLinkArea() const
+{
+    return m_linkFirst ? CellArea(m_linkFirst) : wxRect();
 }
 
 wxString PageView::FocusedLink() const
@@ -582,54 +587,9 @@ wxString PageView::LinkAt(const wxPoint& pos) const
     return link ? link->GetHref() : wxString();
 }
 
-void PageView::OnContextMenu(wxContextMenuEvent& event)
-{
-    if (event.GetPosition() != wxDefaultPosition)
-    {
-        // From the mouse, as GTK sends it when the button goes down.
-        m_menuOpenedByPress = true;
-        const wxPoint at = ScreenToClient(event.GetPosition());
-        ShowMenu(at, LinkAt(CalcUnscrolledPosition(at)));
-        return;
-    }
-    // From the keyboard: on the focused link, under it, or else at the
-    // view's corner.
-    const wxPoint at =
-        m_linkFirst ? CalcScrolledPosition(CellArea(m_linkFirst).GetBottomLeft()) : wxPoint(0, 0);
-    ShowMenu(at, FocusedLink());
-}
-
-void PageView::OnRightDown(wxMouseEvent& event)
-{
-    m_menuOpenedByPress = false;
-    event.Skip();
-}
-
-void PageView::OnRightUp(wxMouseEvent& event)
-{
-    // Under Wine no request for the menu follows the button's release, as it
-    // does on GTK's press: the menu opens here unless the press opened it.
-    if (!m_menuOpenedByPress)
-        ShowMenu(event.GetPosition(), LinkAt(CalcUnscrolledPosition(event.GetPosition())));
-    m_menuOpenedByPress = false;
-}
-
-void PageView::ShowMenu(const wxPoint& at, const wxString& link)
-{
-    m_menuLink = link;
-    const std::unique_ptr<wxMenu> menu = PageMenu::Make(m_selection != nullptr, !link.empty());
-    PopupMenu(menu.get(), at);
-}
-
 void PageView::OnCopy(wxCommandEvent& WXUNUSED(event))
 {
     CopyAsText();
-}
-
-void PageView::OnCopyLink(wxCommandEvent& WXUNUSED(event))
-{
-    if (!m_menuLink.empty())
-        PutOnClipboard(PageMenu::LinkLocation(GetOpenedPage(), m_menuLink), false);
 }
 
 void PageView::OnSelectAll(wxCommandEvent& WXUNUSED(event))
@@ -638,9 +598,4 @@ void PageView::OnSelectAll(wxCommandEvent& WXUNUSED(event))
     m_linkFirst = m_linkLast = nullptr;
     SelectAll();
     CopyAsText(true);
-}
-
-void PageView::OnFindInPage(wxCommandEvent& WXUNUSED(event))
-{
-    SendCommand(wxID_FIND, 0);
 }

@@ -26,6 +26,7 @@ public:
     // draws the type of the page's styles (TypeParser).
     PageView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
              const wxString& name);
+    ~PageView() override;
 
     // Every page the view opens comes through here: the program's commands,
     // links and the history.
@@ -64,6 +65,18 @@ public:
     bool FocusLink(bool forward);
     // The focused link's target, or an empty string.
     wxString FocusedLink() const;
+    // Where the focused link's first word is in the page, or an empty
+    // rectangle.
+    wxRect FocusedLinkArea() const;
+    // The target of the link at pos (in the page's coordinates), or an
+    // empty string.
+    wxString LinkAt(const wxPoint& pos) const;
+
+    bool HasSelection() const { return m_selection != nullptr; }
+
+    // Sends the command that a menu item or the find field's keys give, so
+    // that it is handled where the menu's is.
+    void SendCommand(int id, int value = 0);
 
     // Refuses at once a picture that names a page of the package, which is
     // none, rather than have the page prepared for each mention.
@@ -91,17 +104,9 @@ private:
     void OnMouseUp(wxMouseEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
-    void OnContextMenu(wxContextMenuEvent& event);
-    void OnRightDown(wxMouseEvent& event);
-    void OnRightUp(wxMouseEvent& event);
     void OnCopy(wxCommandEvent& event);
-    void OnCopyLink(wxCommandEvent& event);
     void OnSelectAll(wxCommandEvent& event);
-    void OnFindInPage(wxCommandEvent& event);
 
-    // Sends the command that a menu item or the find field's keys give, so
-    // that it is handled where the menu's is.
-    void SendCommand(int id, int value = 0);
     // The text of the page as it is laid out now, read when first needed.
     const PageText& Text();
     // Forgets what was read off the cells, which a new layout replaces.
@@ -111,12 +116,6 @@ private:
     void FollowFocusedLink();
     void SetSelection(wxHtmlSelection* selection);
     void KeepDragStart();
-    // The target of the link at pos (in the page's coordinates), or an
-    // empty string.
-    wxString LinkAt(const wxPoint& pos) const;
-    // Opens the context menu at (in the window's coordinates), with the
-    // link's item for link when it isn't empty.
-    void ShowMenu(const wxPoint& at, const wxString& link);
 
     std::unique_ptr<PageText> m_text;
     const wxHtmlContainerCell* m_textOf = nullptr;
@@ -134,11 +133,6 @@ private:
     wxPoint m_dragPos;
     ReaderSelection::Start m_dragStart{nullptr, wxPoint()};
     const wxHtmlContainerCell* m_dragPage = nullptr;
-    // The link that the context menu opened on.
-    wxString m_menuLink;
-    // Whether the right button's press opened the menu, which its release
-    // then doesn't.
-    bool m_menuOpenedByPress = false;
     int m_wheelRotation = 0;
 
     wxDECLARE_EVENT_TABLE();
