@@ -5,10 +5,14 @@
 #include "frame/PageView.h"
 
 #include "frame/CommandIds.h"
+#include "frame/PageMenu.h"
+#include "frame/SelectionText.h"
 #include "package/EntryType.h"
 #include "page/LinkTargets.h"
 #include "page/TypeParser.h"
+#include "platform/Platform.h"
 
+#include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 #include <wx/log.h>
 
@@ -126,6 +130,21 @@ void FontSizes(int normal, int sizes[7])
         sizes[i] = static_cast<int>(normal * fontSizeFactors[i]);
 }
 
+void PutOnClipboard(const wxString& text, bool primary)
+{
+    wxTheClipboard->UsePrimarySelection(primary);
+    if (wxTheClipboard->Open())
+    {
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+    }
+    wxTheClipboard->UsePrimarySelection(false);
+}
+
+// How soon after a double-click the toolkit's view takes a click for a third,
+// which selects the line.
+constexpr long tripleClickMs = 200;
+
 // The normal size that the toolkit gives pages: the system's, at least 10.
 int StartingFontSize()
 {
@@ -146,6 +165,10 @@ wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
     EVT_SIZE(PageView::OnSize)
     EVT_PAINT(PageView::OnPaint)
     EVT_LEFT_DOWN(PageView::OnMouseDown)
+    EVT_LEFT_UP(PageView::OnMouseUp)
+    EVT_LEFT_DCLICK(PageView::OnDoubleClick)
+    EVT_MENU(wxID_COPY, PageView::OnCopy)
+    EVT_MENU(wxID_SELECTALL, PageView::OnSelectAll)
 wxEND_EVENT_TABLE()
 
 wxHtmlOpeningStatus PageView::OnOpeningURL(wxHtmlURLType type, const wxString& url,
@@ -290,6 +313,12 @@ PageView::PageView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     m_Parser = new TypeParser(this, StartingFontSize());
     m_Parser->SetFS(m_FS);
     Create(parent, id, pos, size, style, name);
+    PushEventHandler(new PageMenu(this));
+}
+
+PageView::~PageView()
+{
+    PopEventHandler(true);
 }
 
 void PageView::Zoom(int steps)
@@ -371,6 +400,11 @@ bool PageView::FocusLink(bool forward)
     return true;
 }
 
+wxRect PageView::FocusedLinkArea() const
+{
+    return m_linkFirst ? CellArea(m_linkFirst) : wxRect();
+}
+
 wxString PageView::FocusedLink() const
 {
     const wxHtmlLinkInfo* link = m_linkFirst ? m_linkFirst->GetLink() : nullptr;
@@ -425,7 +459,7 @@ void PageView::OnKeyDown(wxKeyEvent& event)
         ResetZoom();
     // Copied when pressed, whichever key is let go first.
     else if (modifiers == wxMOD_CONTROL && (key == 'C' || key == WXK_INSERT))
-        CopySelection();
+        CopyAsText();
     else if (modifiers == wxMOD_ALT && key == WXK_LEFT)
         SendCommand(ID_MENU_BACK);
     else if (modifiers == wxMOD_ALT && key == WXK_RIGHT)
@@ -542,5 +576,110 @@ void PageView::OnMouseDown(wxMouseEvent& event)
         Refresh();
     }
     m_linkFirst = m_linkLast = nullptr;
+    // The toolkit's view starts a selection here (or, soon after a
+    // double-click, selects the line and copies it in its own way).
+    m_dragPos = CalcUnscrolledPosition(event.GetPosition());
+    const wxHtmlContainerCell* page = GetInternalRepresentation();
+    m_dragFromText = !page || page->FindCellByPos(m_dragPos.x, m_dragPos.y);
+    m_dragStart = {nullptr, wxPoint()};
+    m_dragPage = page;
+    if (wxGetLocalTimeMillis() - m_lastDoubleClick <= tripleClickMs)
+        CallAfter([this] {
+            CopyAsText();
+            CopyAsText(true);
+        });
     event.Skip();
+}
+
+void PageView::OnMouseUp(wxMouseEvent& event)
+{
+    // The end of a drag, as the toolkit's view ends it, but with the
+    // selection copied as a reader copies it; any other release is the
+    // view's click.
+    if (!m_makingSelection || !m_selection)
+    {
+        event.Skip();
+        return;
+    }
+    ReleaseMouse();
+    m_makingSelection = false;
+    CopyAsText(true);
+}
+
+void PageView::OnDoubleClick(wxMouseEvent& event)
+{
+    wxClientDC dc(this);
+    if (wxHtmlSelection* word = ReaderSelection::WordAt(
+            GetInternalRepresentation(), CalcUnscrolledPosition(event.GetPosition()), dc))
+    {
+        SetSelection(word);
+        CopyAsText(true);
+    }
+    // A click soon after selects the line, in the toolkit's view.
+    m_lastDoubleClick = wxGetLocalTimeMillis();
+}
+
+void PageView::OnInternalIdle()
+{
+    wxHtmlWindow::OnInternalIdle();
+    // Not once the page is laid out anew (zoomed) under the mouse.
+    if (m_makingSelection && m_selection && !m_dragFromText &&
+        m_dragPage == GetInternalRepresentation())
+        KeepDragStart();
+}
+
+void PageView::KeepDragStart()
+{
+    // The toolkit's view sets the selection's start where the mouse went
+    // down, with the cell it guessed for it: the word before, often the
+    // heading's above a paragraph. The start is moved to the line's own.
+    const bool startFirst = m_selection->GetFromPos() == m_dragPos;
+    if (!startFirst && m_selection->GetToPos() != m_dragPos)
+        return;
+    if (!m_dragStart.cell)
+        m_dragStart = ReaderSelection::DragStart(GetInternalRepresentation(), m_dragPos);
+    if (!m_dragStart.cell)
+        return;
+    const wxHtmlCell* end = startFirst ? m_selection->GetToCell() : m_selection->GetFromCell();
+    const wxPoint endPos = startFirst ? m_selection->GetToPos() : m_selection->GetFromPos();
+    if (m_dragStart.cell == end || m_dragStart.cell->IsBefore(const_cast<wxHtmlCell*>(end)))
+        m_selection->Set(m_dragStart.pos, m_dragStart.cell, endPos, end);
+    else
+        m_selection->Set(endPos, end, m_dragStart.pos, m_dragStart.cell);
+    m_selection->ClearFromToCharacterPos();
+    Refresh();
+}
+
+void PageView::CopyAsText(bool primary)
+{
+    if (!m_selection || (primary && !Platform::HasPrimarySelection()))
+        return;
+    // The selection's ends are cut at their characters once it is drawn.
+    if (!m_selection->AreFromToCharacterPosSet())
+        Update();
+    PutOnClipboard(SelectionText::Of(*m_selection), primary);
+}
+
+wxString PageView::LinkAt(const wxPoint& pos) const
+{
+    const wxHtmlContainerCell* page = GetInternalRepresentation();
+    const wxHtmlCell* cell = page ? page->FindCellByPos(pos.x, pos.y) : nullptr;
+    if (!cell)
+        return wxString();
+    const wxPoint inCell = pos - cell->GetAbsPos();
+    const wxHtmlLinkInfo* link = cell->GetLink(inCell.x, inCell.y);
+    return link ? link->GetHref() : wxString();
+}
+
+void PageView::OnCopy(wxCommandEvent& WXUNUSED(event))
+{
+    CopyAsText();
+}
+
+void PageView::OnSelectAll(wxCommandEvent& WXUNUSED(event))
+{
+    m_matchStart = std::wstring::npos;
+    m_linkFirst = m_linkLast = nullptr;
+    SelectAll();
+    CopyAsText(true);
 }

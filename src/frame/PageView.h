@@ -14,6 +14,7 @@
 
 #include "frame/FindMarks.h"
 #include "frame/PageText.h"
+#include "frame/ReaderSelection.h"
 
 #include <wx/html/htmlwin.h>
 
@@ -26,6 +27,7 @@ public:
     // draws the type of the page's styles (TypeParser).
     PageView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
              const wxString& name);
+    ~PageView() override;
 
     // Every page the view opens comes through here: the program's commands,
     // links and the history.
@@ -72,11 +74,33 @@ public:
     bool FocusLink(bool forward);
     // The focused link's target, or an empty string.
     wxString FocusedLink() const;
+    // Where the focused link's first word is in the page, or an empty
+    // rectangle.
+    wxRect FocusedLinkArea() const;
+    // The target of the link at pos (in the page's coordinates), or an
+    // empty string.
+    wxString LinkAt(const wxPoint& pos) const;
+
+    bool HasSelection() const { return m_selection != nullptr; }
+
+    // Sends the command that a menu item or the find field's keys give, so
+    // that it is handled where the menu's is.
+    void SendCommand(int id, int value = 0);
 
     // Refuses at once a picture that names a page of the package, which is
     // none, rather than have the page prepared for each mention.
     wxHtmlOpeningStatus OnOpeningURL(wxHtmlURLType type, const wxString& url,
                                      wxString* redirect) const override;
+
+    // Puts the selection on the clipboard (or X's primary selection) as a
+    // reader copies it (SelectionText). Nothing without a selection, and
+    // nothing for the primary selection where the system has none.
+    void CopyAsText(bool primary = false);
+
+    // Keeps a selection dragged from outside the text starting at the line
+    // beside where it started, after the toolkit's view has followed the
+    // mouse.
+    void OnInternalIdle() override;
 
 private:
     void OnKeyDown(wxKeyEvent& event);
@@ -86,12 +110,13 @@ private:
     void OnBackButton(wxMouseEvent& event);
     void OnForwardButton(wxMouseEvent& event);
     void OnMouseDown(wxMouseEvent& event);
+    void OnMouseUp(wxMouseEvent& event);
+    void OnDoubleClick(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnSelectAll(wxCommandEvent& event);
 
-    // Sends the command that a menu item or the find field's keys give, so
-    // that it is handled where the menu's is.
-    void SendCommand(int id, int value = 0);
     // The text of the page as it is laid out now, read when first needed.
     const PageText& Text();
     // Forgets what was read off the cells, which a new layout replaces.
@@ -102,6 +127,7 @@ private:
     // Selects the current match again after a layout moved its words.
     void SelectMatchAgain();
     void SetSelection(wxHtmlSelection* selection);
+    void KeepDragStart();
 
     std::unique_ptr<PageText> m_text;
     const wxHtmlContainerCell* m_textOf = nullptr;
@@ -117,6 +143,13 @@ private:
     const wxHtmlCell* m_linkFirst = nullptr;
     const wxHtmlCell* m_linkLast = nullptr;
     int m_zoomStep = 0;
+    // Where the mouse went down for a selection that started on no cell
+    // (dragFromText when it started on one), where that selection starts,
+    // found once it is needed, and the laid-out page it is in.
+    bool m_dragFromText = true;
+    wxPoint m_dragPos;
+    ReaderSelection::Start m_dragStart{nullptr, wxPoint()};
+    const wxHtmlContainerCell* m_dragPage = nullptr;
     int m_wheelRotation = 0;
 
     wxDECLARE_EVENT_TABLE();

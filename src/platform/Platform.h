@@ -35,6 +35,11 @@ unsigned ThreadsForOneTask();
 wxString UpperCase(const wxString& text);
 wxString LowerCase(const wxString& text);
 
+// Whether the system keeps a primary selection beside the clipboard, which
+// X does (the text last selected, pasted with the middle button) and
+// Windows doesn't: there the toolkit would put it on the clipboard itself.
+bool HasPrimarySelection();
+
 // The machine's face for the first of a page's font families (CSS's names,
 // in lower case, joined by commas) that it has: fontconfig's face of that
 // name on Linux, the system's on Windows. A generic family (serif,

@@ -13,6 +13,11 @@
 #include <langinfo.h>
 #include <locale.h>
 
+bool Platform::HasPrimarySelection()
+{
+    return true;
+}
+
 unsigned Platform::ThreadsForOneTask()
 {
     return std::max(1u, std::thread::hardware_concurrency());

@@ -13,6 +13,11 @@ wxString Platform::SystemEncodingName()
     return wxLocale::GetSystemEncodingName();
 }
 
+bool Platform::HasPrimarySelection()
+{
+    return false;
+}
+
 unsigned Platform::ThreadsForOneTask()
 {
     return 1;

@@ -20,6 +20,10 @@ enum class Kind
 };
 extern const Kind current;
 
+// The toolkit's code of the keyboard's menu key: GTK's Menu, Windows' Apps
+// (its WXK_MENU is the Alt key).
+extern const int menuKey;
+
 // Where the middle of the toolbar's tool with that id is on the screen, or
 // wxDefaultPosition when the tool isn't shown.
 wxPoint ToolCentreOnScreen(wxToolBar* toolBar, int toolId);

@@ -49,6 +49,7 @@ wxString WindowTitle(Display* display, Window window)
 }
 
 const Platform::Kind Platform::current = Platform::Kind::Linux;
+const int Platform::menuKey = WXK_MENU;
 
 wxPoint Platform::ToolCentreOnScreen(wxToolBar* toolBar, int toolId)
 {

@@ -76,6 +76,7 @@ BOOL CALLBACK CloseIfMatching(HWND window, LPARAM data)
 }
 
 const Platform::Kind Platform::current = Platform::Kind::Windows;
+const int Platform::menuKey = WXK_WINDOWS_MENU;
 
 wxPoint Platform::ToolCentreOnScreen(wxToolBar* toolBar, int toolId)
 {
