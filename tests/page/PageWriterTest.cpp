@@ -452,6 +452,18 @@ const WriterCase writerCases[] = {
      "<block width=\"33.33%\" sizing=\"border\">", ""},
     {"autoLeftMarginPlacesRight", "<div style=\"width:200px;margin-left:auto\">x</div>",
      "<block width=\"200\" place=\"right\">", ""},
+    // A declaration with a calc(), which the CSS engine can't read, is left
+    // out and the earlier one holds: no side of a shorthand takes a piece
+    // of it, in a stylesheet or a style attribute.
+    {"calcInAShorthandLeftOut",
+     "<style>div{margin:0 0 0 12px}div{margin:0 calc(230px + 10px) 0 0}</style><div>x</div>",
+     "<block left=\"12\"><div>x</div></block>", "left=\"10\""},
+    {"calcWidthKeepsTheEarlierWidth",
+     "<style>div{width:230px}div{width:CALC(230px - 20px);color:#123456}</style><div>x</div>",
+     "<block width=\"230\"><div><font color=\"#123456\">x", ""},
+    {"calcInAStyleAttributeLeftOut",
+     "<p style=\"margin-right:8px; margin: 0 calc(1em + 8px)\">x</p>",
+     "<block right=\"8\" spacing=\"exact\"><p>x</p></block>", "left="},
     {"bodyOfAMeasureIsABox", "<style>body{max-width:600px;margin:0 auto;padding:0 1em}</style>x",
      "<block padright=\"16\" padleft=\"16\" maxwidth=\"600\" place=\"center\">x</block></body>",
      ""},
