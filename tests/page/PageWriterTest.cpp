@@ -396,6 +396,11 @@ const WriterCase writerCases[] = {
      "<style>tr:nth-child(even){background-color:#eeeeee}</style>"
      "<table><tr><td>a<tr><td>b<tr><td>c</table>",
      "<tr><td>a</td></tr><tr bgcolor=\"#eeeeee\"><td>b</td></tr><tr><td>c", ""},
+    // A caption's text, but of what the page hides.
+    {"captionWithoutItsHiddenLink",
+     "<style>a.link{visibility:hidden}</style><table><caption>Refer<b>ences</b><a "
+     "class=\"link\" href=\"#t\">\xc2\xb6</a></caption><tr><td>x</table>",
+     "<div align=\"center\">References</div>", "\xc2\xb6"},
     // Block boxes.
     {"marginAndPaddingOnABlock", "<style>p{margin:10px 20px;padding:5px}</style><p>x",
      "<block left=\"25\" right=\"25\" top=\"5\" bottom=\"5\" spacing=\"exact\"><p>x</p></block>",
