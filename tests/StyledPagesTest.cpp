@@ -263,10 +263,12 @@ TEST_F(StyledPagesTest, TextReadsOnTheBackgroundsPaintedUnderIt)
     // a translucent colour.
     Show("<p>void f() <span class=\"label\">inline</span></p><div class=\"dark\">"
          "<p class=\"hsl\">hue</p><p class=\"var\">variable</p></div>"
-         "<pre class=\"code\">shaded</pre>",
+         "<pre class=\"code\">shaded</pre>"
+         "<table><tr><td bgcolor=\"#fffacd\"><pre class=\"box\">boxed</pre></td></tr></table>",
          "<style>.label { color: white; background-color: #3050c0 }"
          ".dark { background: #111111; color: #eeeeee } .hsl { color: hsl(0, 0%, 0%) }"
-         ".var { color: var(--text) } .code { background: rgba(0, 0, 255, 0.1) }</style>");
+         ".var { color: var(--text) } .code { background: rgba(0, 0, 255, 0.1) }"
+         ".box { background: #eecfa1 }</style>");
     const wxImage painted = PaintedPage(View());
     const wxHtmlCell* label = WordCell(View(), "inline");
     ASSERT_TRUE(label);
@@ -285,6 +287,12 @@ TEST_F(StyledPagesTest, TextReadsOnTheBackgroundsPaintedUnderIt)
     ASSERT_TRUE(shaded);
     EXPECT_GT(PixelsNear(painted, *shaded, wxColour(0xe6, 0xe6, 0xff)), shaded->GetWidth());
     EXPECT_EQ(PixelsNear(painted, *shaded, *wxBLUE), 0);
+    // On its block's background, not in boxes of the colour of the cell
+    // around the block.
+    const wxHtmlCell* boxed = WordCell(View(), "boxed");
+    ASSERT_TRUE(boxed);
+    EXPECT_GT(PixelsNear(painted, *boxed, wxColour(0xee, 0xcf, 0xa1)), boxed->GetWidth());
+    EXPECT_EQ(PixelsNear(painted, *boxed, wxColour(0xff, 0xfa, 0xcd)), 0);
 }
 
 TEST_F(StyledPagesTest, CentredMeasureFollowsTheWindowAsInABrowser)

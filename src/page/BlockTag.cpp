@@ -192,6 +192,16 @@ void LeaveOutBottomSpacing(wxHtmlContainerCell& block)
 TAG_HANDLER_BEGIN(BLOCK, "BLOCK")
 TAG_HANDLER_CONSTR(BLOCK) {}
 
+// Sets the background that the text from here on is drawn on.
+void SetTextBackground(const wxColour& colour, int mode)
+{
+    m_WParser->SetActualBackgroundColor(colour);
+    m_WParser->SetActualBackgroundMode(mode);
+    m_WParser->GetContainer()->InsertCell(new wxHtmlColourCell(
+        colour, mode == wxBRUSHSTYLE_TRANSPARENT ? wxHTML_CLR_TRANSPARENT_BACKGROUND
+                                                 : wxHTML_CLR_BACKGROUND));
+}
+
 TAG_HANDLER_PROC(tag)
 {
     // An empty container is used as it is, so that a block that opens a
@@ -236,9 +246,20 @@ TAG_HANDLER_PROC(tag)
         m_WParser->SetAlign(outer->GetAlignHor());
     }
 
+    // Text inside a block with a background of its own is drawn over that
+    // background, not in the boxes of the colour of a cell around it, which
+    // the view would paint behind every word.
+    const int oldBackgroundMode = m_WParser->GetActualBackgroundMode();
+    const wxColour oldBackground = m_WParser->GetActualBackgroundColor();
+    const bool overOwnBackground =
+        background.IsOk() && oldBackgroundMode != wxBRUSHSTYLE_TRANSPARENT;
+    if (overOwnBackground)
+        SetTextBackground(background, wxBRUSHSTYLE_TRANSPARENT);
     m_WParser->OpenContainer();
     ParseInner(tag);
     m_WParser->CloseContainer();
+    if (overOwnBackground)
+        SetTextBackground(oldBackground, oldBackgroundMode);
     if (exact)
     {
         // The content's edges, inside the box where there is one.

@@ -8,6 +8,7 @@
 #include "page/GeneratedContent.h"
 #include "page/HtmlTree.h"
 #include "page/MarkupText.h"
+#include "page/ReadableDeclarations.h"
 #include "page/ViewMetrics.h"
 
 #include <algorithm>
@@ -799,11 +800,11 @@ void PageStyles::Style(std::size_t at, Cascade& cascade, Worker& worker)
     if (const char* attribute = element.get_attr("style"))
     {
         if (m_setsType)
-            cascaded.add(attribute, "", &element);
+            AddReadableDeclarations(cascaded, attribute, &element);
         else
         {
             const std::vector<std::string> before = TypeDeclared(cascaded);
-            cascaded.add(attribute, "", &element);
+            AddReadableDeclarations(cascaded, attribute, &element);
             if (TypeDeclared(cascaded) != before)
                 m_setsType = true;
         }

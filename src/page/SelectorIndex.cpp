@@ -2,6 +2,8 @@
 
 #include "page/SelectorIndex.h"
 
+#include "page/ReadableDeclarations.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -142,7 +144,7 @@ SelectorIndex::SelectorIndex(const litehtml::css& stylesheet, const litehtml::el
                     NeededAncestors(selector),
                     structural,
                     !structural && !LooksInside(selector)};
-        entry.declarations.add(selector.m_style.c_str(), "", &root);
+        AddReadableDeclarations(entry.declarations, selector.m_style.c_str(), &root);
         m_entries.push_back(std::move(entry));
 
         const litehtml::css_element_selector& last = selector.m_right;

@@ -215,8 +215,21 @@ void ViewMarkupWriter::WriteCaptionText(const GumboNode& table)
         const GumboNode& child = *Child(table, i);
         if (!IsHtml(child, GUMBO_TAG_CAPTION))
             continue;
+        // Its text but that of what the page hides, such as a link shown
+        // only under the pointer.
+        std::string text;
+        HtmlTree::Walk(child, [&](const GumboNode& part, int) {
+            if (part.type == GUMBO_NODE_TEXT || part.type == GUMBO_NODE_WHITESPACE)
+                text += part.v.text.text;
+            const ElementStyle* style =
+                part.type == GUMBO_NODE_ELEMENT ? m_styles.Of(part) : nullptr;
+            const bool shown =
+                part.type == GUMBO_NODE_ELEMENT &&
+                !(style && (style->display == ElementStyle::Display::None || style->hidden));
+            return shown ? TreeVisit::Children : TreeVisit::SkipChildren;
+        });
         m_out += "<div align=\"center\">";
-        AppendEscaped(m_out, HtmlTree::TextOf(child).c_str(), false);
+        AppendEscaped(m_out, text.c_str(), false);
         m_out += "</div>";
     }
 }

@@ -396,6 +396,11 @@ const WriterCase writerCases[] = {
      "<style>tr:nth-child(even){background-color:#eeeeee}</style>"
      "<table><tr><td>a<tr><td>b<tr><td>c</table>",
      "<tr><td>a</td></tr><tr bgcolor=\"#eeeeee\"><td>b</td></tr><tr><td>c", ""},
+    // A caption's text, but of what the page hides.
+    {"captionWithoutItsHiddenLink",
+     "<style>a.link{visibility:hidden}</style><table><caption>Refer<b>ences</b><a "
+     "class=\"link\" href=\"#t\">\xc2\xb6</a></caption><tr><td>x</table>",
+     "<div align=\"center\">References</div>", "\xc2\xb6"},
     // Block boxes.
     {"marginAndPaddingOnABlock", "<style>p{margin:10px 20px;padding:5px}</style><p>x",
      "<block left=\"25\" right=\"25\" top=\"5\" bottom=\"5\" spacing=\"exact\"><p>x</p></block>",
@@ -452,6 +457,18 @@ const WriterCase writerCases[] = {
      "<block width=\"33.33%\" sizing=\"border\">", ""},
     {"autoLeftMarginPlacesRight", "<div style=\"width:200px;margin-left:auto\">x</div>",
      "<block width=\"200\" place=\"right\">", ""},
+    // A declaration with a calc(), which the CSS engine can't read, is left
+    // out and the earlier one holds: no side of a shorthand takes a piece
+    // of it, in a stylesheet or a style attribute.
+    {"calcInAShorthandLeftOut",
+     "<style>div{margin:0 0 0 12px}div{margin:0 calc(230px + 10px) 0 0}</style><div>x</div>",
+     "<block left=\"12\"><div>x</div></block>", "left=\"10\""},
+    {"calcWidthKeepsTheEarlierWidth",
+     "<style>div{width:230px}div{width:CALC(230px - 20px);color:#123456}</style><div>x</div>",
+     "<block width=\"230\"><div><font color=\"#123456\">x", ""},
+    {"calcInAStyleAttributeLeftOut",
+     "<p style=\"margin-right:8px; margin: 0 calc(1em + 8px)\">x</p>",
+     "<block right=\"8\" spacing=\"exact\"><p>x</p></block>", "left="},
     {"bodyOfAMeasureIsABox", "<style>body{max-width:600px;margin:0 auto;padding:0 1em}</style>x",
      "<block padright=\"16\" padleft=\"16\" maxwidth=\"600\" place=\"center\">x</block></body>",
      ""},
