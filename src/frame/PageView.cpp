@@ -87,22 +87,6 @@ wxRect CellArea(const wxHtmlCell* cell)
 {
     return wxRect(cell->GetAbsPos(), wxSize(cell->GetWidth(), cell->GetHeight()));
 }
-
-// The view's sizes of fonts for text of a normal size, as the toolkit makes
-// them: seven sizes, the third of them normal.
-constexpr double fontSizeFactors[7] = {0.75, 0.83, 1.0, 1.2, 1.44, 1.73, 2.0};
-
-void FontSizes(int normal, int sizes[7])
-{
-    for (int i = 0; i < 7; ++i)
-        sizes[i] = static_cast<int>(normal * fontSizeFactors[i]);
-}
-
-// The normal size that the toolkit gives pages: the system's, at least 10.
-int StartingFontSize()
-{
-    return std::max(10, wxNORMAL_FONT->GetPointSize());
-}
 }
 
 wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
@@ -238,7 +222,7 @@ PageView::PageView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     // to give it another: the one it made is replaced, as it set it up,
     // before the window is created and parses its first, empty page.
     delete m_Parser;
-    m_Parser = new TypeParser(this, StartingFontSize());
+    m_Parser = new TypeParser(this);
     m_Parser->SetFS(m_FS);
     Create(parent, id, pos, size, style, name);
 }
@@ -255,6 +239,9 @@ void PageView::ResetZoom()
 
 void PageView::ShowZoomStep(int step)
 {
+    const int percent = ZoomSteps::Percent(step);
+    // Also at either end, where the size stays, so that the reader sees why.
+    m_zoomNotice.Show(GetRelatedFrame(), wxString::Format("Zoom : %d%%", percent));
     if (step == m_zoomStep)
         return;
     // The page is laid out afresh; the reader stays as far down it as before.
@@ -262,16 +249,10 @@ void PageView::ShowZoomStep(int step)
     const double down = height > 0 ? double(CalcUnscrolledPosition(wxPoint(0, 0)).y) / height : 0;
     m_zoomStep = step;
     ForgetCells();
-    if (step == 0)
-        SetFonts(wxEmptyString, wxEmptyString, nullptr);
-    else
-    {
-        int startingSizes[7], sizes[7];
-        FontSizes(StartingFontSize(), startingSizes);
-        // Each step makes normal text the next size of the view's own.
-        FontSizes(startingSizes[2 + step], sizes);
-        SetFonts(wxEmptyString, wxEmptyString, sizes);
-    }
+    static_cast<TypeParser*>(m_Parser)->SetZoom(percent / 100.0);
+    // The toolkit's own faces and sizes, which the parser draws zoomed: set
+    // again, they lay the page out afresh.
+    SetFonts(wxEmptyString, wxEmptyString, nullptr);
     int unitX = 0, unitY = 0;
     GetScrollPixelsPerUnit(&unitX, &unitY);
     if (unitY > 0)

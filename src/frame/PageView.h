@@ -13,6 +13,8 @@
 #pragma once
 
 #include "frame/PageText.h"
+#include "frame/StatusNotice.h"
+#include "frame/ZoomSteps.h"
 
 #include <wx/html/htmlwin.h>
 
@@ -48,14 +50,16 @@ public:
     // capital letter, selects the match and scrolls it into view.
     FindResult Find(const wxString& text, FindStep step);
 
-    // The text size, in steps along the view's own sizes of fonts: larger
-    // (positive) or smaller, from 0, the size pages are shown in at first.
-    // It holds for every page until it changes; pictures keep their size.
+    // The text size, in steps of about a tenth (ZoomSteps.h): larger
+    // (positive) or smaller, from 0, the size pages are shown in at first,
+    // every font drawn at that many times its size. It holds for every page
+    // until it changes; pictures keep their size. Each change shows the size
+    // in the status bar for a moment ("Zoom : 120%").
     void Zoom(int steps);
     void ResetZoom();
     int ZoomStep() const { return m_zoomStep; }
-    static constexpr int smallestZoomStep = -2;
-    static constexpr int largestZoomStep = 4;
+    static constexpr int smallestZoomStep = ZoomSteps::smallest;
+    static constexpr int largestZoomStep = ZoomSteps::largest;
 
     // Moves the keyboard's focus to the next link (or back to the previous
     // one), shown selected and scrolled into view. False when the page has
@@ -100,6 +104,7 @@ private:
     const wxHtmlCell* m_linkFirst = nullptr;
     const wxHtmlCell* m_linkLast = nullptr;
     int m_zoomStep = 0;
+    StatusNotice m_zoomNotice;
     int m_wheelRotation = 0;
 
     wxDECLARE_EVENT_TABLE();
