@@ -11,6 +11,7 @@
 
 #include <wx/html/htmlcell.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -99,4 +100,53 @@ TEST_F(ZoomTest, StatusBarShowsTheSizeForAMoment)
     EXPECT_EQ(Status(), "Zoom : 50%");
     RunEventLoopFor(StatusNotice::shownMs + 500);
     EXPECT_EQ(Status(), "Done");
+}
+
+namespace
+{
+// The rightmost edge of the words of the page that end in word (a PRE's
+// words are its runs without a line break).
+int RightEdgeOf(const wxHtmlWindow* view, const wxString& word)
+{
+    int edge = 0;
+    FindCell(view, [&](const wxHtmlCell& c) {
+        if (!c.GetFirstChild() && c.ConvertToText(nullptr).Trim().EndsWith(word))
+            edge = std::max(edge, c.GetAbsPos().x + c.GetWidth());
+        return false;
+    });
+    return edge;
+}
+}
+
+// At the largest size a long line of code runs on past the right edge, to be
+// scrolled to, while the paragraphs beside it wrap inside the view: in the
+// page's body, and in a column beside another (a sidebar, as the page path
+// writes one), which the toolkit would widen to the code's line.
+TEST_F(ZoomTest, ParagraphsStayInsideTheViewBesideWideCode)
+{
+    std::string paragraph = "<p>";
+    for (int i = 0; i < 12; ++i)
+        paragraph += "wrapping words of a paragraph ";
+    paragraph += "</p>";
+    const std::string code = "<pre>codeline = compute(first, second, third, fourth, fifth, "
+                             "sixth, seventh, eighth, ninth, tenth)</pre>";
+    const std::string sidebar = "<table width=\"100%\"><tr><td width=\"200\" valign=\"top\">"
+                                "<p>Sidebar</p></td><td valign=\"top\">" +
+                                paragraph + code + paragraph + "</td></tr></table>";
+    TestPackage package = PackageWithHome(paragraph + code + paragraph);
+    package.Add("side.htm", HtmlPage("Beside a sidebar", sidebar));
+    WritePackage(package);
+    StartViewer();
+    ZoomTo(ZoomSteps::largest);
+    for (const char* page : {"main.htm", "side.htm"})
+    {
+        SCOPED_TRACE(page);
+        React([&] { View()->LoadPage(wxString("foliobox.bin#zip:") + page); });
+        const int viewWidth = View()->GetClientSize().x;
+        const int codeEdge = RightEdgeOf(View(), "tenth)");
+        EXPECT_GT(codeEdge, viewWidth) << "the code fits: the page shows nothing";
+        EXPECT_LE(RightEdgeOf(View(), "paragraph"), viewWidth);
+        EXPECT_LE(RightEdgeOf(View(), "wrapping"), viewWidth);
+        EXPECT_GE(View()->GetVirtualSize().x, codeEdge);
+    }
 }

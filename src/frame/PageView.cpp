@@ -5,6 +5,7 @@
 #include "frame/PageView.h"
 
 #include "frame/CommandIds.h"
+#include "frame/PageExtent.h"
 #include "package/EntryType.h"
 #include "page/LinkTargets.h"
 #include "page/TypeParser.h"
@@ -114,6 +115,7 @@ bool PageView::LoadPage(const wxString& location)
     ForgetCells();
     WorkingDirectoryErrorFilter filter;
     const bool loaded = wxHtmlWindow::LoadPage(location);
+    FitScrolledWidth();
     // A link to "#" alone leads to the page's top, as in a browser; the view
     // scrolls to the first word after an anchor, below the page's margin.
     if (loaded && GetOpenedAnchor() == topAnchorName)
@@ -253,10 +255,19 @@ void PageView::ShowZoomStep(int step)
     // The toolkit's own faces and sizes, which the parser draws zoomed: set
     // again, they lay the page out afresh.
     SetFonts(wxEmptyString, wxEmptyString, nullptr);
+    FitScrolledWidth();
     int unitX = 0, unitY = 0;
     GetScrollPixelsPerUnit(&unitX, &unitY);
     if (unitY > 0)
         Scroll(-1, static_cast<int>(down * GetVirtualSize().y) / unitY);
+}
+
+void PageView::FitScrolledWidth()
+{
+    const wxHtmlContainerCell* page = GetInternalRepresentation();
+    const int extent = PageExtent(page);
+    if (page && extent > GetVirtualSize().x)
+        SetVirtualSize(extent, page->GetHeight());
 }
 
 bool PageView::FocusLink(bool forward)
@@ -421,6 +432,7 @@ void PageView::OnForwardButton(wxMouseEvent& WXUNUSED(event))
 void PageView::OnSize(wxSizeEvent& event)
 {
     wxHtmlWindow::OnSize(event);
+    FitScrolledWidth();
     // The toolkit widens a selection to whole words when the view changes
     // size (as it does when the find field opens or closes): the match is
     // selected again, exactly.

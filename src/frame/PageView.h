@@ -92,6 +92,9 @@ private:
     void ForgetCells();
     void ScrollIntoView(const wxRect& area);
     void ShowZoomStep(int step);
+    // Widens the scrolled area to the lines that run on past their blocks
+    // (PageExtent), which the toolkit's layout leaves out of it.
+    void FitScrolledWidth();
     void FollowFocusedLink();
     void SetSelection(wxHtmlSelection* selection);
 

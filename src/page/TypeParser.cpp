@@ -2,6 +2,8 @@
 
 #include "page/TypeParser.h"
 
+#include "page/OverflowCell.h"
+
 #include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/html/htmlcell.h>
@@ -60,12 +62,37 @@ void TypeParser::ReadStepSizes()
 
 void TypeParser::AddTag(const wxHtmlTag& tag)
 {
-    static const wxString link = "A", href = "HREF", underline = "UNDERLINE";
+    static const wxString link = "A", href = "HREF", underline = "UNDERLINE", pre = "PRE";
+    if (tag.GetName() == pre)
+    {
+        AddPreformatted(tag);
+        return;
+    }
     int underlined = 1;
     m_linkWithoutUnderline = tag.GetName() == link && tag.HasParam(href) &&
                              tag.GetParamAsInt(underline, &underlined) && underlined == 0;
     wxHtmlWinParser::AddTag(tag);
     m_linkWithoutUnderline = false;
+}
+
+void TypeParser::AddPreformatted(const wxHtmlTag& tag)
+{
+    // The toolkit's handler (wxWidgets 3.2.2's m_pre.cpp) closes the block it
+    // is in, opens the PRE's block beside it, and after the PRE opens the
+    // block for what follows beside that: all three inside the overflow cell
+    // here, the last one moved out after it. Each is among the overflow
+    // cell's three children, so that moving it costs nothing like the size
+    // of the page.
+    CloseContainer();
+    auto* overflow = new OverflowCell(GetContainer());
+    SetContainer(overflow);
+    OpenContainer();
+    wxHtmlWinParser::AddTag(tag);
+    wxHtmlContainerCell* after = GetContainer();
+    if (after->GetParent() != overflow)
+        return;
+    overflow->Detach(after);
+    overflow->GetParent()->InsertCell(after);
 }
 
 wxFont* TypeParser::CreateCurrentFont()

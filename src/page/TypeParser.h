@@ -40,10 +40,14 @@ public:
     wxFont* CreateCurrentFont() override;
     void AddText(const wxString& text) override;
     // Draws a link whose tag says UNDERLINE="0" without the underline that
-    // the toolkit's handler of links gives it.
+    // the toolkit's handler of links gives it, and a PRE inside an
+    // OverflowCell.
     void AddTag(const wxHtmlTag& tag) override;
 
 private:
+    // The toolkit's handler of PRE, its block opened inside an OverflowCell
+    // and the text after it taken out again.
+    void AddPreformatted(const wxHtmlTag& tag);
     // Reads the points of the toolkit's seven sizes off the plain fonts it
     // makes, since it keeps its table to itself.
     void ReadStepSizes();
