@@ -11,7 +11,7 @@ set -euo pipefail
 # tools, then each library the programs link, one a line.
 packages=(
     build-essential cmake pkg-config ccache dpkg-dev python3
-    libwxgtk3.2-dev libgdk-pixbuf-2.0-dev
+    libwxgtk3.2-dev libgdk-pixbuf-2.0-dev libgtk-3-dev
     libgumbo-dev
     liblitehtml-dev
     libgif-dev
@@ -24,8 +24,11 @@ packages=(
 # the toolkit that the sanitizer build's own wxGTK is built against
 # (scripts/build-wx-fuzz.sh).
 test_packages=(
-    googletest libgtest-dev libgtk-3-dev libx11-dev libxtst-dev
+    googletest libgtest-dev libx11-dev libxtst-dev
     xvfb xauth xfonts-base x11-utils xdotool
+    # a window manager, under which GTK lays windows out as on a desktop
+    # (tests/install/terminal_stays_clean.sh)
+    openbox
     zip python3-jsonschema binutils-mingw-w64-i686
     desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
     man-db lintian imagemagick librsvg2-bin

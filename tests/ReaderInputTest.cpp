@@ -551,7 +551,7 @@ TEST_F(ReaderInputTest, TextSizeChangesAndPicturesKeepTheirs)
     EXPECT_EQ(wordHeight(), normal);
 
     // As far as the steps go, and no further.
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < PageView::largestZoomStep + 2; ++i)
         PressKey('+', wxMOD_CONTROL);
     EXPECT_EQ(view->ZoomStep(), PageView::largestZoomStep);
     PressKey('0', wxMOD_CONTROL);

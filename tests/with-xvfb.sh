@@ -1,6 +1,7 @@
 #!/bin/bash
-# Runs a command under a private X server (1024 x 768, 24 bits) that lives as
-# long as the command does. Each test gets its own, so that tests moving the
+# Runs a command under a private X server (1024 x 768, 24 bits, or the screen
+# that FOLIOBOX_XVFB_SCREEN gives, such as 1280x1024x24) that lives as long
+# as the command does. Each test gets its own, so that tests moving the
 # pointer and pressing keys can run side by side without disturbing each other.
 set -euo pipefail
 
@@ -28,7 +29,7 @@ fifo=$(mktemp -u)
 mkfifo "$fifo"
 # -displayfd lets the server choose a free display and tell us which. Without
 # -noreset the server would start itself afresh when its last client leaves.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${FOLIOBOX_XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
 server=$!
 trap stop_server EXIT
 read -r display <"$fifo"

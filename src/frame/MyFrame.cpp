@@ -6,6 +6,7 @@
 #include "frame/FindBar.h"
 #include "frame/PageView.h"
 #include "package/PageLocations.h"
+#include "platform/Platform.h"
 #include "resources/ResourceLibrary.h"
 
 #include <wx/menu.h>
@@ -96,6 +97,13 @@ void MyFrame::SetToolBar(wxToolBar* toolBar)
     const wxSize findBar = m_findBar->GetBestSize();
     const int toolBarWidth = toolBar ? toolBar->GetBestSize().x : 0;
     SetMinClientSize(wxSize(std::max({view.x, findBar.x, toolBarWidth}), view.y + findBar.y));
+}
+
+bool MyFrame::Show(bool show)
+{
+    if (show && !IsShown())
+        Platform::PrepareFirstShow(*this);
+    return wxFrame::Show(show);
 }
 
 void MyFrame::OnQuit(wxCommandEvent& WXUNUSED(event))

@@ -33,6 +33,10 @@ public:
     // show it whole.
     void SetToolBar(wxToolBar* toolBar) override;
 
+    // Shows the window, readied for its first showing as the platform needs
+    // (Platform::PrepareFirstShow).
+    bool Show(bool show = true) override;
+
 private:
     FindBar* m_findBar;
 

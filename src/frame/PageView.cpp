@@ -7,6 +7,7 @@
 #include "frame/CommandIds.h"
 #include "frame/PageMenu.h"
 #include "frame/SelectionText.h"
+#include "frame/PageExtent.h"
 #include "package/EntryType.h"
 #include "page/LinkTargets.h"
 #include "page/TypeParser.h"
@@ -120,16 +121,6 @@ std::size_t LinkFrom(const wxHtmlContainerCell* page, const std::vector<PageLink
     return (begun + 2 * count - back) % count;
 }
 
-// The view's sizes of fonts for text of a normal size, as the toolkit makes
-// them: seven sizes, the third of them normal.
-constexpr double fontSizeFactors[7] = {0.75, 0.83, 1.0, 1.2, 1.44, 1.73, 2.0};
-
-void FontSizes(int normal, int sizes[7])
-{
-    for (int i = 0; i < 7; ++i)
-        sizes[i] = static_cast<int>(normal * fontSizeFactors[i]);
-}
-
 void PutOnClipboard(const wxString& text, bool primary)
 {
     wxTheClipboard->UsePrimarySelection(primary);
@@ -145,11 +136,6 @@ void PutOnClipboard(const wxString& text, bool primary)
 // which selects the line.
 constexpr long tripleClickMs = 200;
 
-// The normal size that the toolkit gives pages: the system's, at least 10.
-int StartingFontSize()
-{
-    return std::max(10, wxNORMAL_FONT->GetPointSize());
-}
 }
 
 wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
@@ -182,6 +168,7 @@ bool PageView::LoadPage(const wxString& location)
     ForgetCells();
     WorkingDirectoryErrorFilter filter;
     const bool loaded = wxHtmlWindow::LoadPage(location);
+    FitScrolledWidth();
     // A link to "#" alone leads to the page's top, as in a browser; the view
     // scrolls to the first word after an anchor, below the page's margin.
     if (loaded && GetOpenedAnchor() == topAnchorName)
@@ -310,7 +297,7 @@ PageView::PageView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     // to give it another: the one it made is replaced, as it set it up,
     // before the window is created and parses its first, empty page.
     delete m_Parser;
-    m_Parser = new TypeParser(this, StartingFontSize());
+    m_Parser = new TypeParser(this);
     m_Parser->SetFS(m_FS);
     Create(parent, id, pos, size, style, name);
     PushEventHandler(new PageMenu(this));
@@ -333,6 +320,9 @@ void PageView::ResetZoom()
 
 void PageView::ShowZoomStep(int step)
 {
+    const int percent = ZoomSteps::Percent(step);
+    // Also at either end, where the size stays, so that the reader sees why.
+    m_zoomNotice.Show(GetRelatedFrame(), wxString::Format("Zoom : %d%%", percent));
     if (step == m_zoomStep)
         return;
     // The page is laid out afresh; the reader stays as far down it as before.
@@ -340,20 +330,23 @@ void PageView::ShowZoomStep(int step)
     const double down = height > 0 ? double(CalcUnscrolledPosition(wxPoint(0, 0)).y) / height : 0;
     m_zoomStep = step;
     ForgetCells();
-    if (step == 0)
-        SetFonts(wxEmptyString, wxEmptyString, nullptr);
-    else
-    {
-        int startingSizes[7], sizes[7];
-        FontSizes(StartingFontSize(), startingSizes);
-        // Each step makes normal text the next size of the view's own.
-        FontSizes(startingSizes[2 + step], sizes);
-        SetFonts(wxEmptyString, wxEmptyString, sizes);
-    }
+    static_cast<TypeParser*>(m_Parser)->SetZoom(percent / 100.0);
+    // The toolkit's own faces and sizes, which the parser draws zoomed: set
+    // again, they lay the page out afresh.
+    SetFonts(wxEmptyString, wxEmptyString, nullptr);
+    FitScrolledWidth();
     int unitX = 0, unitY = 0;
     GetScrollPixelsPerUnit(&unitX, &unitY);
     if (unitY > 0)
         Scroll(-1, static_cast<int>(down * GetVirtualSize().y) / unitY);
+}
+
+void PageView::FitScrolledWidth()
+{
+    const wxHtmlContainerCell* page = GetInternalRepresentation();
+    const int extent = PageExtent(page);
+    if (page && extent > GetVirtualSize().x)
+        SetVirtualSize(extent, page->GetHeight());
 }
 
 bool PageView::FocusLink(bool forward)
@@ -536,6 +529,7 @@ void PageView::OnForwardButton(wxMouseEvent& WXUNUSED(event))
 void PageView::OnSize(wxSizeEvent& event)
 {
     wxHtmlWindow::OnSize(event);
+    FitScrolledWidth();
     SelectMatchAgain();
     // Handled: the toolkit's own handler has run.
     event.Skip(false);

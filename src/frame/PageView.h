@@ -15,6 +15,8 @@
 #include "frame/FindMarks.h"
 #include "frame/PageText.h"
 #include "frame/ReaderSelection.h"
+#include "frame/StatusNotice.h"
+#include "frame/ZoomSteps.h"
 
 #include <wx/html/htmlwin.h>
 
@@ -59,14 +61,16 @@ public:
     // Takes the marks off the page; the current match stays selected.
     void ClearFindMarks();
 
-    // The text size, in steps along the view's own sizes of fonts: larger
-    // (positive) or smaller, from 0, the size pages are shown in at first.
-    // It holds for every page until it changes; pictures keep their size.
+    // The text size, in steps of about a tenth (ZoomSteps.h): larger
+    // (positive) or smaller, from 0, the size pages are shown in at first,
+    // every font drawn at that many times its size. It holds for every page
+    // until it changes; pictures keep their size. Each change shows the size
+    // in the status bar for a moment ("Zoom : 120%").
     void Zoom(int steps);
     void ResetZoom();
     int ZoomStep() const { return m_zoomStep; }
-    static constexpr int smallestZoomStep = -2;
-    static constexpr int largestZoomStep = 4;
+    static constexpr int smallestZoomStep = ZoomSteps::smallest;
+    static constexpr int largestZoomStep = ZoomSteps::largest;
 
     // Moves the keyboard's focus to the next link (or back to the previous
     // one), shown selected and scrolled into view. False when the page has
@@ -123,6 +127,9 @@ private:
     void ForgetCells();
     void ScrollIntoView(const wxRect& area);
     void ShowZoomStep(int step);
+    // Widens the scrolled area to the lines that run on past their blocks
+    // (PageExtent), which the toolkit's layout leaves out of it.
+    void FitScrolledWidth();
     void FollowFocusedLink();
     // Selects the current match again after a layout moved its words.
     void SelectMatchAgain();
@@ -150,6 +157,7 @@ private:
     wxPoint m_dragPos;
     ReaderSelection::Start m_dragStart{nullptr, wxPoint()};
     const wxHtmlContainerCell* m_dragPage = nullptr;
+    StatusNotice m_zoomNotice;
     int m_wheelRotation = 0;
 
     wxDECLARE_EVENT_TABLE();

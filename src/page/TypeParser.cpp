@@ -2,6 +2,8 @@
 
 #include "page/TypeParser.h"
 
+#include "page/OverflowCell.h"
+
 #include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/html/htmlcell.h>
@@ -14,9 +16,9 @@ namespace
 // sized in points, which the system draws at its own resolution, as it does
 // the view's own fonts.
 constexpr double pointsPerPixel = 72.0 / 96.0;
-// A font's size in the table of fonts made, in sixteenths of a pixel: finer
+// A font's size in the table of fonts made, in sixteenths of a point: finer
 // than any screen shows.
-constexpr double sizeKeysPerPixel = 16;
+constexpr double sizeKeysPerPoint = 16;
 
 // The toolkit keeps a cell's height and descent to itself; a word's are
 // stretched to the line height once it is made, as the toolkit's own
@@ -28,48 +30,69 @@ struct CellMetrics : wxHtmlCell
 };
 }
 
-TypeParser::TypeParser(wxHtmlWindowInterface* window, int startingNormalSize)
-    : wxHtmlWinParser(window), m_startingNormalSize(startingNormalSize)
-{
-}
-
-double TypeParser::Zoom() const
-{
-    // The third size of the table is the view's normal text.
-    return m_startingNormalSize > 0 && m_stepSizes[2] > 0 ? m_stepSizes[2] / m_startingNormalSize
-                                                          : 1.0;
-}
+TypeParser::TypeParser(wxHtmlWindowInterface* window) : wxHtmlWinParser(window) {}
 
 double TypeParser::ViewPixels(double cssPixels) const
 {
-    return cssPixels * Zoom() * GetPixelScale();
+    return cssPixels * m_zoom * GetPixelScale();
 }
 
 void TypeParser::InitParser(const wxString& source)
 {
     m_type = Type();
     m_fonts.clear();
+    // Before the toolkit's own start, which makes the first font (and
+    // measures the height of a line in it) through CreateCurrentFont.
+    ReadStepSizes();
     wxHtmlWinParser::InitParser(source);
-    // The toolkit keeps its table of sizes to itself: each is read off the
-    // font it makes, as the view is zoomed now.
-    const int normalStep = GetFontSize();
+}
+
+void TypeParser::ReadStepSizes()
+{
+    SetFontBold(false);
+    SetFontItalic(false);
+    SetFontUnderlined(false);
+    SetFontFixed(false);
     for (int step = 1; step <= 7; ++step)
     {
         SetFontSize(step);
         m_stepSizes[step - 1] = wxHtmlWinParser::CreateCurrentFont()->GetFractionalPointSize();
     }
-    SetFontSize(normalStep);
-    wxHtmlWinParser::CreateCurrentFont();
 }
 
 void TypeParser::AddTag(const wxHtmlTag& tag)
 {
-    static const wxString link = "A", href = "HREF", underline = "UNDERLINE";
+    static const wxString link = "A", href = "HREF", underline = "UNDERLINE", pre = "PRE";
+    if (tag.GetName() == pre)
+    {
+        AddPreformatted(tag);
+        return;
+    }
     int underlined = 1;
     m_linkWithoutUnderline = tag.GetName() == link && tag.HasParam(href) &&
                              tag.GetParamAsInt(underline, &underlined) && underlined == 0;
     wxHtmlWinParser::AddTag(tag);
     m_linkWithoutUnderline = false;
+}
+
+void TypeParser::AddPreformatted(const wxHtmlTag& tag)
+{
+    // The toolkit's handler (wxWidgets 3.2.2's m_pre.cpp) closes the block it
+    // is in, opens the PRE's block beside it, and after the PRE opens the
+    // block for what follows beside that: all three inside the overflow cell
+    // here, the last one moved out after it. Each is among the overflow
+    // cell's three children, so that moving it costs nothing like the size
+    // of the page.
+    CloseContainer();
+    auto* overflow = new OverflowCell(GetContainer());
+    SetContainer(overflow);
+    OpenContainer();
+    wxHtmlWinParser::AddTag(tag);
+    wxHtmlContainerCell* after = GetContainer();
+    if (after->GetParent() != overflow)
+        return;
+    overflow->Detach(after);
+    overflow->GetParent()->InsertCell(after);
 }
 
 wxFont* TypeParser::CreateCurrentFont()
@@ -82,32 +105,41 @@ wxFont* TypeParser::CreateCurrentFont()
         m_linkWithoutUnderline = false;
         SetFontUnderlined(false);
     }
-    if (m_type.px <= 0 && !m_type.strike)
+    const double points = ExactPoints();
+    if (points <= 0 && !m_type.strike)
         return wxHtmlWinParser::CreateCurrentFont();
-    // A tag inside that steps the view's size (H1, BIG) steps the exact size
-    // as much.
-    const double outerStep = m_stepSizes[m_type.step - 1];
-    const double stepped = outerStep > 0 ? m_stepSizes[GetFontSize() - 1] / outerStep : 1.0;
-    const double px = m_type.px * stepped * Zoom();
     const auto key = std::make_tuple(GetFontBold(), GetFontItalic(), GetFontUnderlined(),
                                      GetFontFixed(), m_type.strike, GetFontFace(),
-                                     static_cast<int>(std::lround(px * sizeKeysPerPixel)));
+                                     static_cast<int>(std::lround(points * sizeKeysPerPoint)));
     auto found = m_fonts.find(key);
     if (found == m_fonts.end())
     {
         wxFont font =
-            px > 0 ? wxFont(wxFontInfo(px * pointsPerPixel)
-                                .Family(GetFontFixed() ? wxFONTFAMILY_MODERN : wxFONTFAMILY_SWISS)
-                                .FaceName(GetFontFace())
-                                .Bold(GetFontBold())
-                                .Italic(GetFontItalic())
-                                .Underlined(GetFontUnderlined()))
-                   : *wxHtmlWinParser::CreateCurrentFont();
+            points > 0
+                ? wxFont(wxFontInfo(points)
+                             .Family(GetFontFixed() ? wxFONTFAMILY_MODERN : wxFONTFAMILY_SWISS)
+                             .FaceName(GetFontFace())
+                             .Bold(GetFontBold())
+                             .Italic(GetFontItalic())
+                             .Underlined(GetFontUnderlined()))
+                : *wxHtmlWinParser::CreateCurrentFont();
         font.SetStrikethrough(m_type.strike);
         found = m_fonts.emplace(key, font).first;
     }
     GetDC()->SetFont(found->second);
     return &found->second;
+}
+
+double TypeParser::ExactPoints() const
+{
+    const double stepPoints = m_stepSizes[GetFontSize() - 1];
+    if (m_type.px <= 0)
+        return m_zoom != 1 ? stepPoints * m_zoom : 0;
+    // A tag inside that steps the view's size (H1, BIG) steps the exact size
+    // as much.
+    const double outerStep = m_stepSizes[m_type.step - 1];
+    const double stepped = outerStep > 0 ? stepPoints / outerStep : 1.0;
+    return m_type.px * stepped * m_zoom * pointsPerPixel;
 }
 
 void TypeParser::AddText(const wxString& text)

@@ -1,8 +1,9 @@
 // The view's parser of its markup: the toolkit's own, with the type that
-// TYPE tags set (TypeTag.h). The toolkit makes every font from a table of
-// seven sizes, also for the tags inside a TYPE (B, I, TT, A, H1); this
-// parser makes them at the TYPE's exact size instead, scaled as the view is
-// zoomed, and gives the words inside a TYPE its line height.
+// TYPE tags set (TypeTag.h) and the view's zoom. The toolkit makes every
+// font from a table of seven sizes in whole points, also for the tags inside
+// a TYPE (B, I, TT, A, H1); this parser makes them at the TYPE's exact size
+// instead, and every font at its size times the view's zoom, and gives the
+// words inside a TYPE its line height.
 #pragma once
 
 #include <wx/html/winpars.h>
@@ -13,9 +14,13 @@
 class TypeParser : public wxHtmlWinParser
 {
 public:
-    // startingNormalSize: the points of the view's normal text before it is
-    // zoomed, which a TYPE's 16 pixels are drawn as 12 points of.
-    TypeParser(wxHtmlWindowInterface* window, int startingNormalSize);
+    explicit TypeParser(wxHtmlWindowInterface* window);
+
+    // The factor that the view's text is drawn at against the sizes the
+    // view starts with: 1 draws the toolkit's own fonts, 1.2 every font a
+    // fifth larger. It holds from the next parse on.
+    void SetZoom(double zoom) { m_zoom = zoom; }
+    double Zoom() const { return m_zoom; }
 
     // What TYPE tags have set for the text being parsed.
     struct Type
@@ -35,22 +40,30 @@ public:
     wxFont* CreateCurrentFont() override;
     void AddText(const wxString& text) override;
     // Draws a link whose tag says UNDERLINE="0" without the underline that
-    // the toolkit's handler of links gives it.
+    // the toolkit's handler of links gives it, and a PRE inside an
+    // OverflowCell.
     void AddTag(const wxHtmlTag& tag) override;
 
 private:
-    // The view's zoom: its normal size against the size it starts with.
-    double Zoom() const;
+    // The toolkit's handler of PRE, its block opened inside an OverflowCell
+    // and the text after it taken out again.
+    void AddPreformatted(const wxHtmlTag& tag);
+    // Reads the points of the toolkit's seven sizes off the plain fonts it
+    // makes, since it keeps its table to itself.
+    void ReadStepSizes();
+    // The points of the font that the text being parsed is drawn in, as
+    // TYPE tags and the zoom set them; 0 for the toolkit's own font.
+    double ExactPoints() const;
     // Gives the words added to the container since after (all of them for
     // null) the line height.
     void StretchWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const;
 
     Type m_type;
     bool m_linkWithoutUnderline = false; // the link being opened says UNDERLINE="0"
-    double m_startingNormalSize;
-    double m_stepSizes[7] = {}; // the points of the view's seven sizes, for this parse
+    double m_zoom = 1;
+    double m_stepSizes[7] = {}; // the points of the toolkit's seven sizes, unzoomed
     // The fonts made for this page, by bold, italic, underlined, fixed,
-    // strike, face and size: the font cells copy them, so they need only
+    // strike, face and points: the font cells copy them, so they need only
     // live through the page's parse.
     std::map<std::tuple<int, int, int, int, bool, wxString, int>, wxFont> m_fonts;
 };

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+class wxTopLevelWindow;
+
 namespace Platform
 {
 // The name of the system's 8-bit encoding, as the system spells it
@@ -59,4 +61,15 @@ wxBitmap ResourceBitmap(const wxString& name);
 // Every image of the icon that the program carries under name; an empty
 // bundle, and no message, when there is none.
 wxIconBundle ResourceIcons(const wxString& name);
+
+// Readies a window that has never been shown for its first showing, before
+// the toolkit shows it. On Linux, under a window manager that tells the
+// size of its frames, GTK's window is made before it is shown at the
+// toolkit's stand-in size of 2 x 1 pixels, and its widgets laid out once at
+// that size when it is shown, before the window system's answer with the
+// real size: every widget gets less room than it needs and GTK says so on
+// standard error (a toolbar's negative content width, a box's and a scroll
+// bar's failed assertions). The window is made at its own size instead.
+// Nothing on Windows.
+void PrepareFirstShow(wxTopLevelWindow& window);
 }

@@ -27,6 +27,11 @@ window_pid() {
     xprop -id "$1" _NET_WM_PID | awk -F' = ' '{print $2}'
 }
 
+# The size of window $1, "WIDTH HEIGHT".
+window_size() {
+    xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'
+}
+
 # Ends viewer $1, which this test started, and waits for it to go.
 end_viewer() {
     kill "$1" 2>/dev/null || true
@@ -47,4 +52,22 @@ write_package() {
     done
     (cd "$staging" && zip -q -X "$1" main.htm help.htm about.htm)
     rm -rf "$staging"
+}
+
+# Starts openbox, a window manager, on the display, waits up to 10 s until it
+# manages the screen (the root window names its check window), and prints
+# its process id. The window manager frames and sizes windows as a desktop
+# does, which GTK lays out differently from a bare X server.
+start_window_manager() {
+    command -v openbox >/dev/null || fail "openbox is missing (scripts/setup.sh --tests installs it)"
+    openbox --sm-disable >/dev/null 2>&1 &
+    local pid=$!
+    for _ in $(seq 50); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            echo "$pid"
+            return 0
+        fi
+        sleep 0.2
+    done
+    fail "openbox does not manage the screen"
 }
