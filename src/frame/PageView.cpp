@@ -5,9 +5,9 @@
 #include "frame/PageView.h"
 
 #include "frame/CommandIds.h"
+#include "frame/PageExtent.h"
 #include "frame/PageMenu.h"
 #include "frame/SelectionText.h"
-#include "frame/PageExtent.h"
 #include "package/EntryType.h"
 #include "page/LinkTargets.h"
 #include "page/TypeParser.h"
