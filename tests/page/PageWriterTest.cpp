@@ -260,6 +260,11 @@ const WriterCase writerCases[] = {
     {"discsOfItemsWithALineHeightDrawnByTheWriter",
      "<ul style=\"line-height:30px\"><li>x</ul><ol style=\"line-height:1.5\"><li>y</ol>",
      "<div><marker shape=\"disc\">x</div></type></block>", "<li"},
+    // On a page that sets its type, the view's discs are fitted to the
+    // items' lines; its numbers are text of the line's own height.
+    {"discsOfAPageThatSetsItsTypeFitted",
+     "<style>body{font-size:13px}</style><ul><li>x</ul><ol><li>y</ol>",
+     "<ul><marker fit><li>x</li></ul>", "<ol><marker"},
     {"decimalStaysTheViewsList", "<ol><li>x<li>y</ol>", "<ol><li>x</li><li>y</li></ol>", "<marker"},
     {"lowerAlphaByType", "<ol type=\"a\"><li>x<li>y</ol>",
      "<div><marker text=\"a.\">x</div><div><marker text=\"b.\">y</div>", "<ol"},
