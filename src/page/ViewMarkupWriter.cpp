@@ -187,13 +187,13 @@ void ViewMarkupWriter::WriteBody()
         m_margins.emplace(*body, m_styles);
 
     frame.close = "</body>";
+    std::vector<Item> items = ItemsOf(*body, frame);
     std::string boxOpening;
     // The page's base font, where the page sets its type. A body of a
     // measure of its own, such as a centred column of text, is a box of the
     // view inside the view's borders. Without one, its borders are left out:
     // pages draw them in the page's colour as a margin, which the view's
     // borders already are.
-    std::vector<Item> items = ItemsOf(*body, frame);
     if (const ElementStyle* style = m_styles.Of(*body))
     {
         frame.whiteSpace = style->whiteSpace;
