@@ -455,6 +455,30 @@ TEST_F(StyledPagesTest, MarkersTheWriterDrawsHangLeftOfTheirItems)
     EXPECT_EQ(View()->ToText().Find("VIII."), wxNOT_FOUND) << "a marker isn't text to copy";
 }
 
+TEST_F(StyledPagesTest, DiscsOfAPageThatSetsItsTypeStandWithinTheirLines)
+{
+    // The view's disc reaches a third of a line below its text, past the
+    // text's descent: each item was that much taller than its line.
+    Show("<ul><li>one<li>two<li>three</ul><p>four<br>five</p>",
+         "<style>body { font-size: 13px }</style>");
+    const wxHtmlCell* one = WordCell(View(), "one");
+    const wxHtmlCell* two = WordCell(View(), "two");
+    const wxHtmlCell* three = WordCell(View(), "three");
+    const wxHtmlCell* four = WordCell(View(), "four");
+    const wxHtmlCell* five = WordCell(View(), "five");
+    ASSERT_TRUE(one && two && three && four && five);
+    const int line = five->GetAbsPos().y - four->GetAbsPos().y;
+    EXPECT_EQ(two->GetAbsPos().y - one->GetAbsPos().y, line);
+    EXPECT_EQ(three->GetAbsPos().y - two->GetAbsPos().y, line);
+    // Each disc is still drawn, left of its item's text and within its line.
+    for (const wxHtmlCell* item : {one, two, three})
+    {
+        const wxRect before(item->GetAbsPos().x - item->GetHeight(), item->GetAbsPos().y,
+                            item->GetHeight(), item->GetHeight());
+        EXPECT_GT(DarkPixelsDrawn(View(), before), 3);
+    }
+}
+
 TEST_F(StyledPagesTest, NestedDefinitionListsRunWithoutBlankLines)
 {
     // A contents list as DocBook writes it: a browser gives the list inside

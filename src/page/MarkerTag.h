@@ -1,7 +1,8 @@
 // MARKER, a tag of the view's markup that only the page writer writes: a
 // list item's marker, drawn left of where it stands, as a browser draws a
 // marker outside its item, taking no room of the line; or a gap at the start
-// of a line, a block's first-line indent.
+// of a line, a block's first-line indent; or, just inside a UL of the view,
+// its items' discs fitted to their lines.
 #pragma once
 
 #include <string>
@@ -23,3 +24,9 @@ enum class MarkerShape
 std::string MarkerOfText(const std::string& escapedText);
 std::string MarkerOfShape(MarkerShape shape);
 std::string IndentGap(int pixels);
+
+// Written just after a UL of the view, on a page that sets its type: the
+// discs that the view's list draws for its items stand within their line,
+// where the view's own reach a third of a line below the text and make each
+// item that much taller than a browser's.
+std::string FittedListMarks();

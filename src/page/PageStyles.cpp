@@ -517,7 +517,7 @@ bool ElementStyle::operator==(const ElementStyle& other) const
             style.marginLeftAuto, style.marginRightAuto, style.verticalAlign, style.widthPercent,
             style.cellBorder, style.cellSpacing, style.listMarker, style.textIndent,
             style.textTransform, style.before, style.after, style.height, style.ownDecoration,
-            style.fontFamily, style.lineHeight, style.lineHeightFactor, style.fixedAtTop);
+            style.fontFamily, style.lineHeight, style.lineHeightFactor, style.fixed);
     };
     return fields(*this) == fields(other);
 }
@@ -810,6 +810,8 @@ void PageStyles::Style(std::size_t at, Cascade& cascade, Worker& worker)
         }
     }
     m_styles[at] = Compute(cascaded, parent < 0 ? ElementStyle() : m_styles[parent]);
+    if (m_styles[at].fixed != ElementStyle::Fixed::None)
+        m_fixesBoxes = true;
     m_styles[at].before = GeneratedText(pseudo.before, m_styled[at].element);
     m_styles[at].after = GeneratedText(pseudo.after, m_styled[at].element);
 }
@@ -991,8 +993,14 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
             style.widthPercent = static_cast<int>(std::clamp(css.val(), 0.0f, 100.0f));
     }
     style.height = LengthOrAuto(cascaded.get_property("height"), style.fontSize);
-    style.fixedAtTop = own("position") == "fixed" &&
-                       LengthOrAuto(cascaded.get_property("top"), style.fontSize) >= 0;
+    if (own("position") == "fixed")
+    {
+        auto set = [&](const char* side) {
+            return LengthOrAuto(cascaded.get_property(side), style.fontSize) >= 0;
+        };
+        const bool atTop = set("top") && (set("left") || !set("right"));
+        style.fixed = atTop ? ElementStyle::Fixed::AtTop : ElementStyle::Fixed::Elsewhere;
+    }
     ComputeTableParts(cascaded, parent, style);
     ComputeText(cascaded, parent, style);
     ComputeBox(cascaded, style);

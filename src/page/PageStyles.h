@@ -118,9 +118,17 @@ struct ElementStyle
     bool hidden = false; // visibility: hidden or collapse
     Float floating = Float::None;
     bool flexRow = false; // display: flex, its items side by side
-    // position: fixed with a top of its own: a browser draws it at the top
-    // of the window, over the page, and keeps no room for it in the flow.
-    bool fixedAtTop = false;
+    // Where a browser draws a box of position: fixed, over the page at the
+    // window's edge, keeping no room for it in the flow: a bar at the top
+    // (a top of its own, from the left edge or across), or elsewhere, as a
+    // corner's ribbon or a bar at the bottom.
+    enum class Fixed
+    {
+        None,
+        AtTop,
+        Elsewhere
+    };
+    Fixed fixed = Fixed::None;
     WhiteSpace whiteSpace = WhiteSpace::Normal;
     bool bold = false;
     bool italic = false;
@@ -220,6 +228,8 @@ public:
     // then it gets the type a browser gives it everywhere, from a root
     // font of rootFontPx, rather than the view's own.
     bool SetsType() const { return m_setsType; }
+    // Whether any element is of position: fixed.
+    bool FixesBoxes() const { return m_fixesBoxes; }
 
     // The most threads worth giving one page: past eight, the parser's and
     // the writer's shares of the time, on one thread, are nearly all of it.
@@ -288,4 +298,5 @@ private:
     std::vector<ElementStyle> m_styles;
     std::unordered_map<const GumboNode*, std::size_t> m_index;
     std::atomic<bool> m_setsType{false}; // style attributes set it on the styling threads
+    std::atomic<bool> m_fixesBoxes{false};
 };

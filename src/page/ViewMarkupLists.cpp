@@ -237,6 +237,8 @@ void ViewMarkupWriter::OpenList(Element& element)
             for (const char* name : {"type", "start"})
                 CopyAttribute(element.attributes, element.node, name);
         element.TagPair(gumbo_normalized_tagname(element.tag), element.attributes);
+        if (element.tag == GUMBO_TAG_UL && m_styles.SetsType())
+            element.open += FittedListMarks();
     }
 }
 

@@ -187,6 +187,7 @@ void ViewMarkupWriter::WriteBody()
         m_margins.emplace(*body, m_styles);
 
     frame.close = "</body>";
+    std::vector<Item> items = ItemsOf(*body, frame);
     std::string boxOpening;
     // The page's base font, where the page sets its type. A body of a
     // measure of its own, such as a centred column of text, is a box of the
@@ -205,12 +206,18 @@ void ViewMarkupWriter::WriteBody()
         }
         if (style->HasMeasure())
         {
-            boxOpening = BlockTagOpening(DrawnBoxAttributes(*style, true));
+            // The body's top padding keeps room for a bar fixed over it,
+            // which the view draws above the body's box instead.
+            ElementStyle box = *style;
+            if (std::any_of(items.begin(), items.end(),
+                            [this](const Item& item) { return FixedAtTop(item); }))
+                box.paddingTop = 0;
+            boxOpening = BlockTagOpening(DrawnBoxAttributes(box, true));
             frame.close = BlockTagEnd() + frame.close;
             ++frame.depth;
         }
     }
-    frame.items = FixedAtTopFirst(ItemsOf(*body, frame), boxOpening);
+    frame.items = FixedAtTopFirst(std::move(items), boxOpening);
     m_frames.push_back(std::move(frame));
     while (!m_frames.empty())
     {
@@ -241,19 +248,29 @@ ViewMarkupWriter::FixedAtTopFirst(std::vector<Item> items, const std::string& bo
     // children first, outside the body's box, and the rest in their order.
     std::vector<Item> ordered;
     ordered.reserve(items.size() + 1);
-    auto fixedAtTop = [this](const Item& item) {
-        const ElementStyle* style =
-            item.node && item.node->type == GUMBO_NODE_ELEMENT ? m_styles.Of(*item.node) : nullptr;
-        return style && style->fixedAtTop && style->display != ElementStyle::Display::None;
-    };
-    if (m_styles.Authored())
-        std::copy_if(items.begin(), items.end(), std::back_inserter(ordered), fixedAtTop);
+    auto fixedAtTop = [this](const Item& item) { return FixedAtTop(item); };
+    std::copy_if(items.begin(), items.end(), std::back_inserter(ordered), fixedAtTop);
     if (!boxOpening.empty())
         ordered.push_back({nullptr, boxOpening});
     for (Item& item : items)
-        if (!m_styles.Authored() || !fixedAtTop(item))
+        if (!FixedAtTop(item))
             ordered.push_back(std::move(item));
     return ordered;
+}
+
+ElementStyle::Fixed ViewMarkupWriter::FixedPlace(const Item& item) const
+{
+    const ElementStyle* style =
+        m_styles.FixesBoxes() && item.node && item.node->type == GUMBO_NODE_ELEMENT
+            ? m_styles.Of(*item.node)
+            : nullptr;
+    return style && style->display != ElementStyle::Display::None ? style->fixed
+                                                                  : ElementStyle::Fixed::None;
+}
+
+bool ViewMarkupWriter::FixedAtTop(const Item& item) const
+{
+    return FixedPlace(item) == ElementStyle::Fixed::AtTop;
 }
 
 void ViewMarkupWriter::Leave()
@@ -279,6 +296,13 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
     {
         for (unsigned i = 0; i < children.length; ++i)
             items.push_back({Child(node, i), {}});
+        // A browser draws a box fixed at a corner or the bottom of the
+        // window over the page; the view has no layer over its page, so the
+        // box follows its siblings rather than pushing them down.
+        if (m_styles.FixesBoxes())
+            std::stable_partition(items.begin(), items.end(), [this](const Item& item) {
+                return FixedPlace(item) != ElementStyle::Fixed::Elsewhere;
+            });
         return items;
     }
     const GumboNode* column = Child(node, static_cast<unsigned>(sidebar->child));

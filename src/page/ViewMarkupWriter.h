@@ -62,6 +62,9 @@ private:
     // first, then the opening of the body's box (none for empty), then the
     // rest.
     std::vector<Item> FixedAtTopFirst(std::vector<Item> items, const std::string& boxOpening) const;
+    // Where the item's box is fixed, None for any that isn't or is not drawn.
+    ElementStyle::Fixed FixedPlace(const Item& item) const;
+    bool FixedAtTop(const Item& item) const;
     Frame& Top();
 
     // Links and anchors.

@@ -260,6 +260,11 @@ const WriterCase writerCases[] = {
     {"discsOfItemsWithALineHeightDrawnByTheWriter",
      "<ul style=\"line-height:30px\"><li>x</ul><ol style=\"line-height:1.5\"><li>y</ol>",
      "<div><marker shape=\"disc\">x</div></type></block>", "<li"},
+    // On a page that sets its type, the view's discs are fitted to the
+    // items' lines; its numbers are text of the line's own height.
+    {"discsOfAPageThatSetsItsTypeFitted",
+     "<style>body{font-size:13px}</style><ul><li>x</ul><ol><li>y</ol>",
+     "<ul><marker fit><li>x</li></ul>", "<ol><marker"},
     {"decimalStaysTheViewsList", "<ol><li>x<li>y</ol>", "<ol><li>x</li><li>y</li></ol>", "<marker"},
     {"lowerAlphaByType", "<ol type=\"a\"><li>x<li>y</ol>",
      "<div><marker text=\"a.\">x</div><div><marker text=\"b.\">y</div>", "<ol"},
@@ -473,13 +478,21 @@ const WriterCase writerCases[] = {
      "<block padright=\"16\" padleft=\"16\" maxwidth=\"600\" place=\"center\">x</block></body>",
      ""},
     // A bar fixed at the top of the window comes first, outside the body's
-    // box; one fixed elsewhere keeps its place.
+    // box, which drops the top padding that kept room for it; a box fixed
+    // at the bottom or in a top corner follows its siblings, in any parent;
+    // a box of another position keeps its place.
     {"barFixedAtTheTopBeforeTheBodysBox",
-     "<style>body{max-width:600px}.bar{position:fixed;top:0}.end{position:fixed;bottom:0}</style>"
-     "<p>x</p><div class=\"bar\">top</div><div class=\"end\">end</div>",
-     "<div>top</div><block maxwidth=\"600\"><block bottom=\"16\" spacing=\"exact\"><p>x</p>"
-     "</block><div>end</div></block>",
+     "<style>body{max-width:600px;padding:40px 0 9px}.bar{position:fixed;top:0;left:0}"
+     ".end{position:fixed;bottom:0}</style>"
+     "<div class=\"end\">end</div><p>x</p><div class=\"bar\">top</div>",
+     "<div>top</div><block padbottom=\"9\" maxwidth=\"600\"><block bottom=\"16\" "
+     "spacing=\"exact\"><p>x</p></block><block bottom=\"16\" spacing=\"exact\"><div>end</div>",
      ""},
+    {"cornerBoxFixedAfterItsSiblings",
+     "<div><p style=\"position:fixed;top:0;right:0\">ribbon</p><p>first</p></div><p>after</p>",
+     "first</p></block><block bottom=\"16\" spacing=\"exact\"><p>ribbon</p></block></div>", ""},
+    {"relativeBoxKeepsItsPlace", "<p style=\"position:relative\">one</p><p>two</p>",
+     "<p>one</p></block><block spacing=\"exact\"><p>two</p>", ""},
     {"measureOfAHidingBoxIgnored",
      "<a style=\"display:block;width:1px;overflow:hidden\" href=\"#c\">Skip</a>", "<div><a",
      "width"},
