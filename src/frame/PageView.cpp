@@ -105,7 +105,7 @@ int StartingFontSize()
 }
 }
 
-wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
+wxBEGIN_EVENT_TABLE(PageView, KeepingHtmlWindow)
     EVT_KEY_DOWN(PageView::OnKeyDown)
     EVT_KEY_UP(PageView::OnKeyUp)
     EVT_CHAR(PageView::OnChar)
@@ -120,16 +120,18 @@ wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
 wxEND_EVENT_TABLE()
 
 wxHtmlOpeningStatus PageView::OnOpeningURL(wxHtmlURLType type, const wxString& url,
-                                           wxString* WXUNUSED(redirect)) const
+                                           wxString* redirect) const
 {
-    return type == wxHTML_URL_IMAGE && EntryType::NamesPage(url) ? wxHTML_BLOCK : wxHTML_OPEN;
+    if (type == wxHTML_URL_IMAGE && EntryType::NamesPage(url))
+        return wxHTML_BLOCK;
+    return KeepingHtmlWindow::OnOpeningURL(type, url, redirect);
 }
 
 bool PageView::LoadPage(const wxString& location)
 {
     ForgetCells();
     WorkingDirectoryErrorFilter filter;
-    const bool loaded = wxHtmlWindow::LoadPage(location);
+    const bool loaded = KeepingHtmlWindow::LoadPage(location);
     // A link to "#" alone leads to the page's top, as in a browser; the view
     // scrolls to the first word after an anchor, below the page's margin.
     if (loaded && GetOpenedAnchor() == topAnchorName)
@@ -262,6 +264,7 @@ void PageView::ShowZoomStep(int step)
     const double down = height > 0 ? double(CalcUnscrolledPosition(wxPoint(0, 0)).y) / height : 0;
     m_zoomStep = step;
     ForgetCells();
+    ForgetLayouts();
     if (step == 0)
         SetFonts(wxEmptyString, wxEmptyString, nullptr);
     else
@@ -439,7 +442,7 @@ void PageView::OnForwardButton(wxMouseEvent& WXUNUSED(event))
 
 void PageView::OnSize(wxSizeEvent& event)
 {
-    wxHtmlWindow::OnSize(event);
+    KeepingHtmlWindow::OnSize(event);
     // The toolkit widens a selection to whole words when the view changes
     // size (as it does when the find field opens or closes): the match is
     // selected again, exactly.

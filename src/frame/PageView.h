@@ -12,13 +12,12 @@
 // box; the reader should see only the view's own error.
 #pragma once
 
+#include "frame/KeepingHtmlWindow.h"
 #include "frame/PageText.h"
-
-#include <wx/html/htmlwin.h>
 
 #include <memory>
 
-class PageView : public wxHtmlWindow
+class PageView : public KeepingHtmlWindow
 {
 public:
     // The toolkit's view, its markup parsed by the program's parser, which

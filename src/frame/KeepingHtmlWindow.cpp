@@ -1,0 +1,155 @@
+// Keeping the pages the view leaves, and showing one of them again.
+
+#include "frame/KeepingHtmlWindow.h"
+
+#include "frame/KeptPageFSHandler.h"
+
+#include <utility>
+
+namespace
+{
+// Splits the anchor off a location as the file system's handlers do: after
+// the last "#" that no ":" or "/" follows.
+wxString WithoutAnchor(const wxString& location, wxString* anchor)
+{
+    for (std::size_t i = location.length(); i-- > 0;)
+    {
+        const wxUniChar c = location[i];
+        if (c == '#')
+        {
+            *anchor = location.Mid(i + 1);
+            return location.Left(i);
+        }
+        if (c == '/' || c == '\\' || c == ':')
+            break;
+    }
+    anchor->clear();
+    return location;
+}
+
+// Whether the file system tries location beside the page shown first: when
+// a "/", ":" or "#" comes first in it, ":" marks it as absolute.
+bool TriedBesideFirst(const wxString& location)
+{
+    for (const wxUniChar c : location)
+        if (c == '/' || c == '\\' || c == ':' || c == '#')
+            return c != ':';
+    return true;
+}
+}
+
+KeepingHtmlWindow::KeepingHtmlWindow()
+{
+    Bind(wxEVT_DPI_CHANGED, &KeepingHtmlWindow::OnDPIChanged, this);
+}
+
+wxString KeepingHtmlWindow::KeptLocationOf(const wxString& location) const
+{
+    wxString anchor;
+    const wxString page = WithoutAnchor(location, &anchor);
+    // The file system opens a location beside the page shown when it can,
+    // and as it is otherwise: a kept page is what it would open only when
+    // it names one there, or as it is when it is nowhere beside it.
+    const wxString beside = m_FS->GetPath() + page;
+    if (TriedBesideFirst(page) && !m_FS->GetPath().empty() && m_kept.Holds(beside))
+        return beside;
+    return m_kept.Holds(page) ? page : wxString();
+}
+
+bool KeepingHtmlWindow::LoadPage(const wxString& location)
+{
+    m_arriving = KeptLocationOf(location);
+    WithoutAnchor(location, &m_arrivingAnchor);
+    const bool loaded = wxHtmlWindow::LoadPage(location);
+    m_arriving.clear();
+    // The page shown is never also kept: a page opened again replaces it.
+    m_kept.Drop(GetOpenedPage());
+    return loaded;
+}
+
+wxHtmlOpeningStatus KeepingHtmlWindow::OnOpeningURL(wxHtmlURLType type, const wxString& url,
+                                                    wxString* redirect) const
+{
+    if (type == wxHTML_URL_PAGE && !m_arriving.empty() && !KeptPageFSHandler::IsStandIn(url))
+    {
+        *redirect = KeptPageFSHandler::StandIn(m_arriving, m_arrivingAnchor);
+        return wxHTML_REDIRECT;
+    }
+    return wxHTML_OPEN;
+}
+
+bool KeepingHtmlWindow::SetPage(const wxString& source)
+{
+    KeepShownPage();
+    if (!m_arriving.empty() && m_kept.Holds(m_arriving))
+    {
+        ShowKept(m_kept.Take(m_arriving));
+        return true;
+    }
+    m_shownSource.clear();
+    m_backgroundImage = wxBitmapBundle();
+    return wxHtmlWindow::SetPage(source);
+}
+
+void KeepingHtmlWindow::KeepShownPage()
+{
+    if (m_OpenedPage.empty() || !m_Cell)
+        return;
+    KeptPages::Page page;
+    page.location = m_OpenedPage;
+    page.cells.reset(m_Cell);
+    // The toolkit deletes no cells it no longer has.
+    m_Cell = nullptr;
+    page.title = m_OpenedPageTitle;
+    if (!m_shownSource.empty())
+        page.source = std::move(m_shownSource);
+    else if (const wxString* source = m_Parser->GetSource())
+        page.source = *source;
+    page.background = GetBackgroundColour();
+    page.backgroundImage = m_backgroundImage;
+    m_kept.Keep(std::move(page));
+}
+
+void KeepingHtmlWindow::ShowKept(KeptPages::Page page)
+{
+    // An empty page first, so that the toolkit forgets the selection and
+    // whatever else pointed into the cells it had, as for any new page.
+    wxHtmlWindow::SetPage(wxString());
+    delete m_Cell;
+    m_Cell = page.cells.release();
+    SetBackgroundColour(page.background);
+    SetBackgroundImage(page.backgroundImage);
+    m_backgroundImage = page.backgroundImage;
+    m_shownSource = std::move(page.source);
+    // As the page's TITLE did when it was parsed; a page without one gets
+    // the name the toolkit gave it then.
+    if (!page.title.empty())
+        OnSetTitle(page.title);
+    // Laid out again only if the view's width changed meanwhile: the
+    // toolkit's cells lay out again only at a new width.
+    CreateLayout();
+    Refresh();
+}
+
+void KeepingHtmlWindow::SetHTMLBackgroundImage(const wxBitmapBundle& image)
+{
+    m_backgroundImage = image;
+    wxHtmlWindow::SetHTMLBackgroundImage(image);
+}
+
+void KeepingHtmlWindow::ForgetLayouts()
+{
+    m_kept.Clear();
+    if (!m_shownSource.empty())
+    {
+        m_Parser->SetSource(m_shownSource);
+        m_shownSource.clear();
+    }
+}
+
+void KeepingHtmlWindow::OnDPIChanged(wxDPIChangedEvent& event)
+{
+    ForgetLayouts();
+    // The toolkit's view parses the page again.
+    event.Skip();
+}

@@ -1,0 +1,60 @@
+// The laid-out pages that the view has left, kept so that going back to one
+// shows it at once: its cells (wxHtmlWindow's tree, as laid out), with what
+// the view took from the page while parsing it, most recent last, bounded
+// in number and in the memory they hold.
+#pragma once
+
+#include <wx/bmpbndl.h>
+#include <wx/colour.h>
+#include <wx/html/htmlcell.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+
+class KeptPages
+{
+public:
+    // A reader goes back and forth among a few pages; more are laid out
+    // again when shown.
+    static constexpr std::size_t maxPages = 8;
+    // Python's contents page, the largest page of its documentation, holds
+    // about 30 MiB laid out: several of the largest pages fit.
+    static constexpr std::size_t maxBytes = std::size_t(256) * 1024 * 1024;
+
+    struct Page
+    {
+        wxString location; // as the view opened it, without an anchor
+        std::unique_ptr<wxHtmlContainerCell> cells;
+        wxString title;
+        // The markup, parsed again when the fonts change.
+        wxString source;
+        wxColour background;
+        wxBitmapBundle backgroundImage;
+        std::size_t bytes = 0;
+    };
+
+    // Keeps page as the most recent, with its estimated memory, dropping the
+    // earliest ones past the bounds; a page larger than maxBytes alone is
+    // dropped at once.
+    void Keep(Page page);
+    bool Holds(const wxString& location) const;
+    // Takes the page kept for location out; a page without cells when none
+    // is kept.
+    Page Take(const wxString& location);
+    void Drop(const wxString& location);
+    void Clear();
+
+    std::size_t Count() const { return m_pages.size(); }
+    std::size_t Bytes() const { return m_bytes; }
+
+    // An estimate of the memory that a laid-out page holds: each cell by its
+    // kind, with the heap blocks of its word and its link, each picture's
+    // bitmap as drawn, and the markup.
+    static std::size_t EstimatedBytes(const wxHtmlCell& cells, const wxString& source);
+
+private:
+    std::deque<Page> m_pages; // the earliest first
+    std::size_t m_bytes = 0;
+};
