@@ -25,7 +25,6 @@ public:
 
     const KeptPages& Kept() const { return m_kept; }
 
-protected:
     // Drops the kept pages, laid out in fonts that are about to change, and
     // gives the parser the markup of the page shown, which the toolkit
     // parses again in the new fonts. Called before the fonts change.

@@ -20,7 +20,8 @@ public:
     // again when shown.
     static constexpr std::size_t maxPages = 8;
     // Python's contents page, the largest page of its documentation, holds
-    // about 30 MiB laid out: several of the largest pages fit.
+    // about 57 MiB laid out (72 MiB as estimated): three of the largest
+    // pages fit, beside the reader's ordinary ones.
     static constexpr std::size_t maxBytes = std::size_t(256) * 1024 * 1024;
 
     struct Page
