@@ -3,6 +3,7 @@
 #include "frame/KeepingHtmlWindow.h"
 
 #include "frame/KeptPageFSHandler.h"
+#include "pictures/PagePictures.h"
 
 #include <utility>
 
@@ -63,7 +64,9 @@ bool KeepingHtmlWindow::LoadPage(const wxString& location)
     const bool loaded = wxHtmlWindow::LoadPage(location);
     m_arriving.clear();
     // The page shown is never also kept: a page opened again replaces it.
-    m_kept.Drop(GetOpenedPage());
+    if (!GetOpenedPage().empty())
+        m_shownLocation = GetOpenedPage();
+    m_kept.Drop(m_shownLocation);
     return loaded;
 }
 
@@ -80,23 +83,32 @@ wxHtmlOpeningStatus KeepingHtmlWindow::OnOpeningURL(wxHtmlURLType type, const wx
 
 bool KeepingHtmlWindow::SetPage(const wxString& source)
 {
+    // The page shown again is taken out first, so that keeping the one
+    // left drops none of the others.
+    KeptPages::Page arriving = m_arriving.empty() ? KeptPages::Page() : m_kept.Take(m_arriving);
     KeepShownPage();
-    if (!m_arriving.empty() && m_kept.Holds(m_arriving))
+    // Until the load under way names the page, if it is one.
+    m_shownLocation.clear();
+    if (arriving.cells)
     {
-        ShowKept(m_kept.Take(m_arriving));
+        ShowKept(std::move(arriving));
         return true;
     }
     m_shownSource.clear();
     m_backgroundImage = wxBitmapBundle();
-    return wxHtmlWindow::SetPage(source);
+    // The view decodes the page's pictures while it parses it.
+    const std::uint64_t picturesBefore = PagePictures::TakenByAllPages();
+    const bool shown = wxHtmlWindow::SetPage(source);
+    m_shownPicturePixels = PagePictures::TakenByAllPages() - picturesBefore;
+    return shown;
 }
 
 void KeepingHtmlWindow::KeepShownPage()
 {
-    if (m_OpenedPage.empty() || !m_Cell)
+    if (m_shownLocation.empty() || !m_Cell)
         return;
     KeptPages::Page page;
-    page.location = m_OpenedPage;
+    page.location = m_shownLocation;
     page.cells.reset(m_Cell);
     // The toolkit deletes no cells it no longer has.
     m_Cell = nullptr;
@@ -107,6 +119,7 @@ void KeepingHtmlWindow::KeepShownPage()
         page.source = *source;
     page.background = GetBackgroundColour();
     page.backgroundImage = m_backgroundImage;
+    page.picturePixels = m_shownPicturePixels;
     m_kept.Keep(std::move(page));
 }
 
@@ -120,6 +133,7 @@ void KeepingHtmlWindow::ShowKept(KeptPages::Page page)
     SetBackgroundColour(page.background);
     SetBackgroundImage(page.backgroundImage);
     m_backgroundImage = page.backgroundImage;
+    m_shownPicturePixels = page.picturePixels;
     m_shownSource = std::move(page.source);
     // As the page's TITLE did when it was parsed; a page without one gets
     // the name the toolkit gave it then.

@@ -10,6 +10,8 @@
 
 #include <wx/html/htmlwin.h>
 
+#include <cstdint>
+
 class KeepingHtmlWindow : public wxHtmlWindow
 {
 public:
@@ -42,8 +44,13 @@ private:
     // The kept page that the load under way shows, and its anchor.
     wxString m_arriving;
     wxString m_arrivingAnchor;
+    // The location of the page shown, which the toolkit forgets when it
+    // goes forward in its history.
+    wxString m_shownLocation;
     // The markup of the page shown when it came from the kept pages (the
     // parser then holds none), and the background picture its BODY set.
     wxString m_shownSource;
     wxBitmapBundle m_backgroundImage;
+    // The pixels of the pictures that the page shown holds.
+    std::uint64_t m_shownPicturePixels = 0;
 };

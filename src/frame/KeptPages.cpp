@@ -33,15 +33,7 @@ std::size_t CellBytes(const wxHtmlCell& cell)
     else if (dynamic_cast<const wxHtmlContainerCell*>(&cell))
         bytes += sizeof(wxHtmlContainerCell);
     else
-    {
         bytes += otherCellBytes;
-        // A picture's cell is the toolkit's own class, known only by what it
-        // draws: any other cell that takes room and draws no text. Its
-        // bitmap is counted at its size on the page.
-        if (cell.IsTerminalCell() && !cell.IsFormattingCell())
-            bytes += std::size_t(std::max(0, cell.GetWidth())) *
-                     std::size_t(std::max(0, cell.GetHeight())) * pixelBytes;
-    }
     // Every cell of a link holds a copy of it.
     if (const wxHtmlLinkInfo* link = cell.GetLink())
         bytes += blockOverhead + sizeof(wxHtmlLinkInfo) + StringBytes(link->GetHref()) +
@@ -50,9 +42,13 @@ std::size_t CellBytes(const wxHtmlCell& cell)
 }
 }
 
-std::size_t KeptPages::EstimatedBytes(const wxHtmlCell& cells, const wxString& source)
+std::size_t KeptPages::EstimatedBytes(const wxHtmlCell& cells, const wxString& source,
+                                      std::uint64_t picturePixels)
 {
-    std::size_t bytes = StringBytes(source);
+    // A picture's bitmap is at its own size, whatever size the page draws
+    // it at, and the toolkit's cell of it hides it: what the page's budget
+    // of pictures gave out tells it.
+    std::size_t bytes = StringBytes(source) + std::size_t(picturePixels) * pixelBytes;
     // Without recursion: containers nest as deep as the page's markup.
     std::vector<const wxHtmlCell*> pending{&cells};
     while (!pending.empty())
@@ -71,7 +67,7 @@ void KeptPages::Keep(Page page)
     Drop(page.location);
     if (!page.cells)
         return;
-    page.bytes = EstimatedBytes(*page.cells, page.source);
+    page.bytes = EstimatedBytes(*page.cells, page.source, page.picturePixels);
     m_bytes += page.bytes;
     m_pages.push_back(std::move(page));
     while (!m_pages.empty() && (m_pages.size() > maxPages || m_bytes > maxBytes))

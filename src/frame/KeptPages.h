@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 
@@ -33,6 +34,8 @@ public:
         wxString source;
         wxColour background;
         wxBitmapBundle backgroundImage;
+        // What the budget of pictures gave the page's pictures.
+        std::uint64_t picturePixels = 0;
         std::size_t bytes = 0;
     };
 
@@ -51,9 +54,10 @@ public:
     std::size_t Bytes() const { return m_bytes; }
 
     // An estimate of the memory that a laid-out page holds: each cell by its
-    // kind, with the heap blocks of its word and its link, each picture's
-    // bitmap as drawn, and the markup.
-    static std::size_t EstimatedBytes(const wxHtmlCell& cells, const wxString& source);
+    // kind, with the heap blocks of its word and its link, the markup, and
+    // the bitmaps of so many pixels of pictures.
+    static std::size_t EstimatedBytes(const wxHtmlCell& cells, const wxString& source,
+                                      std::uint64_t picturePixels);
 
 private:
     std::deque<Page> m_pages; // the earliest first
