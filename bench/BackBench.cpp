@@ -1,17 +1,18 @@
 // Prints how long Back to a large page takes with the view's kept pages and
 // without them (the page read, prepared, parsed and laid out again, as
 // before the view kept them), beside each other in one run, and Back after
-// the window's width changed, when the kept page is laid out again alone.
+// the window's width changed, when the kept page is laid out again alone, and
+// what drawing a screen of the page costs the toolkit, as at any repaint.
 // Then the memory that the kept page holds, as the view estimates it
 // (KeptPages::EstimatedBytes) and as the heap's shrinking measures it when
 // the view drops it. The page is Python's contents page (python3-doc's
 // contents.html, 2.5 MB), packaged with the stylesheets and pictures of the
 // _static folder beside it, or the page given as its folder and its entry's
-// name there. Each time is the best of three, and includes drawing the
-// page. It shows the program's main window, so it needs an X server:
-// tests/with-xvfb.sh build/bench/foliobox_back_bench [FOLDER ENTRY]
-// The Windows program runs under Wine, in one of the tests' Wine prefixes:
-// tests/with-wine.sh "$PWD/build-windows/wine"
+// name there. Each time is the best of three; Back's includes the view's
+// Update(), which paints the page on Windows, while GTK paints it at its next
+// frame: the drawing is measured on its own too. It shows the program's main window, so it needs an
+// X server: tests/with-xvfb.sh build/bench/foliobox_back_bench [FOLDER ENTRY] The Windows program
+// runs under Wine, in one of the tests' Wine prefixes: tests/with-wine.sh "$PWD/build-windows/wine"
 //     build-windows/bench/foliobox_back_bench.exe [FOLDER ENTRY]
 // There the heap is the C runtime's, without the bitmaps of pictures.
 
@@ -25,6 +26,7 @@
 #include "page/PageCharset.h"
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -113,6 +115,22 @@ double TimeBack(MyFrame* frame, PageView* view, const std::function<void()>& bef
     return best;
 }
 
+// Draws the screen of the page that the view shows into a bitmap, as the
+// view paints it: on GTK, Update() leaves the painting to the next frame.
+void DrawScreen(PageView* view)
+{
+    const wxSize size = view->GetClientSize();
+    const int top = view->CalcUnscrolledPosition(wxPoint(0, 0)).y;
+    wxBitmap bitmap(size);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    wxHtmlRenderingInfo info;
+    wxDefaultHtmlRenderingStyle style;
+    info.SetStyle(&style);
+    view->GetInternalRepresentation()->Draw(dc, 0, -top, top, top + size.y, info);
+}
+
 double MiB(std::size_t bytes)
 {
     return bytes / (1024.0 * 1024.0);
@@ -170,6 +188,14 @@ int main(int argc, char** argv)
     std::printf("  Back without the kept pages: %.1f ms\n", without);
     std::printf("  Back with the kept pages:    %.1f ms (%.0f times as fast)\n", with,
                 without / std::max(with, 0.001));
+    double drawing = 0;
+    for (int round = 0; round < rounds; ++round)
+    {
+        const double ms = Milliseconds([&] { DrawScreen(view); });
+        drawing = round == 0 ? ms : std::min(drawing, ms);
+    }
+    std::printf("  the toolkit's drawing of a screen of the page, as at any repaint: %.1f ms\n",
+                drawing);
     wxSize size = frame->GetSize();
     const double narrower = TimeBack(frame, view, [&] {
         const int width = view->GetClientSize().x;

@@ -120,14 +120,26 @@ void KeepingHtmlWindow::KeepShownPage()
     page.background = GetBackgroundColour();
     page.backgroundImage = m_backgroundImage;
     page.picturePixels = m_shownPicturePixels;
+    page.viewSize = GetSize();
     m_kept.Keep(std::move(page));
 }
 
 void KeepingHtmlWindow::ShowKept(KeptPages::Page page)
 {
-    // An empty page first, so that the toolkit forgets the selection and
-    // whatever else pointed into the cells it had, as for any new page.
-    wxHtmlWindow::SetPage(wxString());
+    // What the toolkit forgets of a page when it shows another: the
+    // selection, one being made (which points into the cells left), and the
+    // page's location, anchor and title, which the load under way sets.
+    wxDELETE(m_selection);
+    if (m_makingSelection)
+    {
+        m_makingSelection = false;
+        StopAutoScrolling();
+        if (HasCapture())
+            ReleaseMouse();
+    }
+    m_OpenedPage.clear();
+    m_OpenedAnchor.clear();
+    m_OpenedPageTitle.clear();
     delete m_Cell;
     m_Cell = page.cells.release();
     SetBackgroundColour(page.background);
@@ -139,9 +151,13 @@ void KeepingHtmlWindow::ShowKept(KeptPages::Page page)
     // the name the toolkit gave it then.
     if (!page.title.empty())
         OnSetTitle(page.title);
-    // Laid out again only if the view's width changed meanwhile: the
-    // toolkit's cells lay out again only at a new width.
-    CreateLayout();
+    // The layout holds while the view keeps the size it had: the scroll
+    // bars it then had come back with the page's size. Otherwise the cells
+    // are laid out again, at the new width.
+    if (GetSize() == page.viewSize)
+        SetVirtualSize(m_Cell->GetWidth(), m_Cell->GetHeight());
+    else
+        CreateLayout();
     Refresh();
 }
 

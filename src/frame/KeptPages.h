@@ -6,6 +6,7 @@
 
 #include <wx/bmpbndl.h>
 #include <wx/colour.h>
+#include <wx/gdicmn.h>
 #include <wx/html/htmlcell.h>
 #include <wx/string.h>
 
@@ -36,6 +37,8 @@ public:
         wxBitmapBundle backgroundImage;
         // What the budget of pictures gave the page's pictures.
         std::uint64_t picturePixels = 0;
+        // The view's size when the page was left, which its layout fits.
+        wxSize viewSize;
         std::size_t bytes = 0;
     };
 
