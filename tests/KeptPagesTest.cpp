@@ -126,7 +126,8 @@ protected:
 
 // Back and Forward show the very cells that were left, at the place they were
 // left, with their title, the history and the status as for any page; their
-// links and pictures still work, and a link to a page just left shows it too.
+// links, pictures and text to find in still work, and a link to a page just
+// left shows it too.
 TEST_F(KeptPagesTest, BackAndForwardShowThePagesAsTheyWereLeft)
 {
     TestPackage package;
@@ -144,11 +145,16 @@ TEST_F(KeptPagesTest, BackAndForwardShowThePagesAsTheyWereLeft)
     const wxString freshTitle = Title();
     const wxString freshStatus = Status();
     const wxHtmlContainerCell* home = View()->GetInternalRepresentation();
+    // Its text read off its cells, as finding does.
+    ASSERT_NE(Page()->Find("paragraph 7 of", PageView::FindStep::AsTyped),
+              PageView::FindResult::NotFound);
 
     ClickLink("a.htm");
     ASSERT_EQ(OpenedPage(), Location("a.htm"));
     const wxHtmlContainerCell* pageA = View()->GetInternalRepresentation();
     EXPECT_TRUE(Kept().Holds(Location("main.htm")));
+    ASSERT_NE(Page()->Find("Far end", PageView::FindStep::AsTyped),
+              PageView::FindResult::NotFound);
     View()->Scroll(-1, 30);
     const int placeInA = ViewTop();
     ASSERT_GT(placeInA, 0);
@@ -160,6 +166,9 @@ TEST_F(KeptPagesTest, BackAndForwardShowThePagesAsTheyWereLeft)
     EXPECT_EQ(Status(), freshStatus);
     EXPECT_EQ(ViewTop(), 0);
     EXPECT_EQ(PaintedInCellOfSize(View(), 37, 23), wxColour(10, 200, 10));
+    EXPECT_NE(Page()->Find("Home paragraph 9", PageView::FindStep::AsTyped),
+              PageView::FindResult::NotFound);
+    EXPECT_EQ(View()->SelectionToText(), "Home paragraph 9");
     EXPECT_FALSE(Kept().Holds(Location("main.htm")));
 
     Forward();
@@ -280,6 +289,8 @@ TEST_F(KeptPagesTest, ANewWidthOrTextSizeLaysTheKeptPagesOutAgain)
     const int wordHeight = FillerHeight(View());
     ASSERT_GT(wordHeight, 0);
 
+    ASSERT_NE(Page()->Find("paragraph 1 of", PageView::FindStep::AsTyped),
+              PageView::FindResult::NotFound);
     ClickLink("a.htm");
     ASSERT_EQ(OpenedPage(), Location("a.htm"));
     const int wideView = View()->GetClientSize().x;
@@ -291,6 +302,9 @@ TEST_F(KeptPagesTest, ANewWidthOrTextSizeLaysTheKeptPagesOutAgain)
     ASSERT_EQ(OpenedPage(), Location("main.htm"));
     EXPECT_GT(LastWordTop(View()), wideEnd);
     EXPECT_LE(RightmostWordEdge(View()), View()->GetClientSize().x);
+    EXPECT_NE(Page()->Find("Home paragraph 3", PageView::FindStep::AsTyped),
+              PageView::FindResult::NotFound);
+    EXPECT_EQ(View()->SelectionToText(), "Home paragraph 3");
 
     ClickLink("a.htm");
     Page()->Zoom(1);

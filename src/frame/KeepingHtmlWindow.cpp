@@ -95,6 +95,7 @@ bool KeepingHtmlWindow::SetPage(const wxString& source)
         return true;
     }
     m_shownSource.clear();
+    m_shownText.reset();
     m_backgroundImage = wxBitmapBundle();
     // The view decodes the page's pictures while it parses it.
     const std::uint64_t picturesBefore = PagePictures::TakenByAllPages();
@@ -121,6 +122,7 @@ void KeepingHtmlWindow::KeepShownPage()
     page.backgroundImage = m_backgroundImage;
     page.picturePixels = m_shownPicturePixels;
     page.viewSize = GetSize();
+    page.text = std::move(m_shownText);
     m_kept.Keep(std::move(page));
 }
 
@@ -147,6 +149,7 @@ void KeepingHtmlWindow::ShowKept(KeptPages::Page page)
     m_backgroundImage = page.backgroundImage;
     m_shownPicturePixels = page.picturePixels;
     m_shownSource = std::move(page.source);
+    m_shownText = std::move(page.text);
     // As the page's TITLE did when it was parsed; a page without one gets
     // the name the toolkit gave it then.
     if (!page.title.empty())
@@ -167,9 +170,20 @@ void KeepingHtmlWindow::SetHTMLBackgroundImage(const wxBitmapBundle& image)
     wxHtmlWindow::SetHTMLBackgroundImage(image);
 }
 
+void KeepingHtmlWindow::KeepShownText(std::unique_ptr<PageText> text)
+{
+    m_shownText = std::move(text);
+}
+
+std::unique_ptr<PageText> KeepingHtmlWindow::TakeShownText()
+{
+    return std::move(m_shownText);
+}
+
 void KeepingHtmlWindow::ForgetLayouts()
 {
     m_kept.Clear();
+    m_shownText.reset();
     if (!m_shownSource.empty())
     {
         m_Parser->SetSource(m_shownSource);

@@ -11,6 +11,7 @@
 #include <wx/html/htmlwin.h>
 
 #include <cstdint>
+#include <memory>
 
 class KeepingHtmlWindow : public wxHtmlWindow
 {
@@ -26,6 +27,13 @@ public:
     void SetHTMLBackgroundImage(const wxBitmapBundle& image) override;
 
     const KeptPages& Kept() const { return m_kept; }
+
+    // Keeps the text that the view read off the page shown, to be kept with
+    // the page when the view leaves it.
+    void KeepShownText(std::unique_ptr<PageText> text);
+    // The text of the page shown as it was kept, if it was: after a load,
+    // that of a kept page shown again, or of the page still shown.
+    std::unique_ptr<PageText> TakeShownText();
 
     // Drops the kept pages, laid out in fonts that are about to change, and
     // gives the parser the markup of the page shown, which the toolkit
@@ -50,6 +58,7 @@ private:
     // The markup of the page shown when it came from the kept pages (the
     // parser then holds none), and the background picture its BODY set.
     wxString m_shownSource;
+    std::unique_ptr<PageText> m_shownText;
     wxBitmapBundle m_backgroundImage;
     // The pixels of the pictures that the page shown holds.
     std::uint64_t m_shownPicturePixels = 0;

@@ -15,6 +15,9 @@ constexpr std::size_t blockOverhead = 16;
 // anchors, rules, our own markers) are small objects of a few members more
 // than a cell's.
 constexpr std::size_t otherCellBytes = 2 * sizeof(wxHtmlCell);
+// A word of the page's text: where its cell, its font and its characters
+// are.
+constexpr std::size_t textWordBytes = 2 * sizeof(void*) + 2 * sizeof(std::size_t);
 // A picture's bitmap holds four bytes a pixel.
 constexpr std::size_t pixelBytes = 4;
 
@@ -42,20 +45,27 @@ std::size_t CellBytes(const wxHtmlCell& cell)
 }
 }
 
-std::size_t KeptPages::EstimatedBytes(const wxHtmlCell& cells, const wxString& source,
-                                      std::uint64_t picturePixels)
+std::size_t KeptPages::EstimatedBytes(const Page& page)
 {
+    if (!page.cells)
+        return 0;
     // A picture's bitmap is at its own size, whatever size the page draws
     // it at, and the toolkit's cell of it hides it: what the page's budget
     // of pictures gave out tells it.
-    std::size_t bytes = StringBytes(source) + std::size_t(picturePixels) * pixelBytes;
+    std::size_t bytes = StringBytes(page.source) + std::size_t(page.picturePixels) * pixelBytes;
+    // The text, and each word's entry in it, with the text's copy for
+    // finding regardless of case.
+    if (page.text)
+        bytes += 2 * (page.text->Text().size() + 1) * sizeof(wchar_t);
     // Without recursion: containers nest as deep as the page's markup.
-    std::vector<const wxHtmlCell*> pending{&cells};
+    std::vector<const wxHtmlCell*> pending{page.cells.get()};
     while (!pending.empty())
     {
         const wxHtmlCell* cell = pending.back();
         pending.pop_back();
         bytes += CellBytes(*cell);
+        if (page.text && dynamic_cast<const wxHtmlWordCell*>(cell))
+            bytes += textWordBytes;
         for (const wxHtmlCell* child = cell->GetFirstChild(); child; child = child->GetNext())
             pending.push_back(child);
     }
@@ -67,7 +77,7 @@ void KeptPages::Keep(Page page)
     Drop(page.location);
     if (!page.cells)
         return;
-    page.bytes = EstimatedBytes(*page.cells, page.source, page.picturePixels);
+    page.bytes = EstimatedBytes(page);
     m_bytes += page.bytes;
     m_pages.push_back(std::move(page));
     while (!m_pages.empty() && (m_pages.size() > maxPages || m_bytes > maxBytes))

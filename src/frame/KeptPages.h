@@ -4,6 +4,8 @@
 // in number and in the memory they hold.
 #pragma once
 
+#include "frame/PageText.h"
+
 #include <wx/bmpbndl.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
@@ -39,6 +41,8 @@ public:
         std::uint64_t picturePixels = 0;
         // The view's size when the page was left, which its layout fits.
         wxSize viewSize;
+        // The page's text as the view read it off these cells, if it did.
+        std::unique_ptr<PageText> text;
         std::size_t bytes = 0;
     };
 
@@ -57,10 +61,9 @@ public:
     std::size_t Bytes() const { return m_bytes; }
 
     // An estimate of the memory that a laid-out page holds: each cell by its
-    // kind, with the heap blocks of its word and its link, the markup, and
-    // the bitmaps of so many pixels of pictures.
-    static std::size_t EstimatedBytes(const wxHtmlCell& cells, const wxString& source,
-                                      std::uint64_t picturePixels);
+    // kind, with the heap blocks of its word and its link, the markup, the
+    // bitmaps of so many pixels of pictures, and the text read off the cells.
+    static std::size_t EstimatedBytes(const Page& page);
 
 private:
     std::deque<Page> m_pages; // the earliest first

@@ -129,9 +129,15 @@ wxHtmlOpeningStatus PageView::OnOpeningURL(wxHtmlURLType type, const wxString& u
 
 bool PageView::LoadPage(const wxString& location)
 {
+    // The text read off the page's cells is kept with them.
+    if (m_text && m_textOf == GetInternalRepresentation())
+        KeepShownText(std::move(m_text));
     ForgetCells();
     WorkingDirectoryErrorFilter filter;
     const bool loaded = KeepingHtmlWindow::LoadPage(location);
+    m_text = TakeShownText();
+    if (m_text)
+        m_textOf = GetInternalRepresentation();
     // A link to "#" alone leads to the page's top, as in a browser; the view
     // scrolls to the first word after an anchor, below the page's margin.
     if (loaded && GetOpenedAnchor() == topAnchorName)
