@@ -153,8 +153,7 @@ TEST_F(KeptPagesTest, BackAndForwardShowThePagesAsTheyWereLeft)
     ASSERT_EQ(OpenedPage(), Location("a.htm"));
     const wxHtmlContainerCell* pageA = View()->GetInternalRepresentation();
     EXPECT_TRUE(Kept().Holds(Location("main.htm")));
-    ASSERT_NE(Page()->Find("Far end", PageView::FindStep::AsTyped),
-              PageView::FindResult::NotFound);
+    ASSERT_NE(Page()->Find("Far end", PageView::FindStep::AsTyped), PageView::FindResult::NotFound);
     View()->Scroll(-1, 30);
     const int placeInA = ViewTop();
     ASSERT_GT(placeInA, 0);
