@@ -138,7 +138,7 @@ constexpr long tripleClickMs = 200;
 
 }
 
-wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
+wxBEGIN_EVENT_TABLE(PageView, KeepingHtmlWindow)
     EVT_KEY_DOWN(PageView::OnKeyDown)
     EVT_KEY_UP(PageView::OnKeyUp)
     EVT_CHAR(PageView::OnChar)
@@ -158,16 +158,24 @@ wxBEGIN_EVENT_TABLE(PageView, wxHtmlWindow)
 wxEND_EVENT_TABLE()
 
 wxHtmlOpeningStatus PageView::OnOpeningURL(wxHtmlURLType type, const wxString& url,
-                                           wxString* WXUNUSED(redirect)) const
+                                           wxString* redirect) const
 {
-    return type == wxHTML_URL_IMAGE && EntryType::NamesPage(url) ? wxHTML_BLOCK : wxHTML_OPEN;
+    if (type == wxHTML_URL_IMAGE && EntryType::NamesPage(url))
+        return wxHTML_BLOCK;
+    return KeepingHtmlWindow::OnOpeningURL(type, url, redirect);
 }
 
 bool PageView::LoadPage(const wxString& location)
 {
+    // The text read off the page's cells is kept with them.
+    if (m_text && m_textOf == GetInternalRepresentation())
+        KeepShownText(std::move(m_text));
     ForgetCells();
     WorkingDirectoryErrorFilter filter;
-    const bool loaded = wxHtmlWindow::LoadPage(location);
+    const bool loaded = KeepingHtmlWindow::LoadPage(location);
+    m_text = TakeShownText();
+    if (m_text)
+        m_textOf = GetInternalRepresentation();
     FitScrolledWidth();
     // A link to "#" alone leads to the page's top, as in a browser; the view
     // scrolls to the first word after an anchor, below the page's margin.
@@ -279,7 +287,7 @@ void PageView::ClearFindMarks()
 
 void PageView::OnPaint(wxPaintEvent& event)
 {
-    wxHtmlWindow::OnPaint(event);
+    KeepingHtmlWindow::OnPaint(event);
     if (m_marks.Empty() || !m_text || m_textOf != GetInternalRepresentation())
         return;
     // The same paint's DC, on both platforms: the marks go over the page just
@@ -330,6 +338,7 @@ void PageView::ShowZoomStep(int step)
     const double down = height > 0 ? double(CalcUnscrolledPosition(wxPoint(0, 0)).y) / height : 0;
     m_zoomStep = step;
     ForgetCells();
+    ForgetLayouts();
     static_cast<TypeParser*>(m_Parser)->SetZoom(percent / 100.0);
     // The toolkit's own faces and sizes, which the parser draws zoomed: set
     // again, they lay the page out afresh.
@@ -528,7 +537,7 @@ void PageView::OnForwardButton(wxMouseEvent& WXUNUSED(event))
 
 void PageView::OnSize(wxSizeEvent& event)
 {
-    wxHtmlWindow::OnSize(event);
+    KeepingHtmlWindow::OnSize(event);
     FitScrolledWidth();
     SelectMatchAgain();
     // Handled: the toolkit's own handler has run.
@@ -615,7 +624,7 @@ void PageView::OnDoubleClick(wxMouseEvent& event)
 
 void PageView::OnInternalIdle()
 {
-    wxHtmlWindow::OnInternalIdle();
+    KeepingHtmlWindow::OnInternalIdle();
     // Not once the page is laid out anew (zoomed) under the mouse.
     if (m_makingSelection && m_selection && !m_dragFromText &&
         m_dragPage == GetInternalRepresentation())

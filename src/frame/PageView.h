@@ -13,16 +13,15 @@
 #pragma once
 
 #include "frame/FindMarks.h"
+#include "frame/KeepingHtmlWindow.h"
 #include "frame/PageText.h"
 #include "frame/ReaderSelection.h"
 #include "frame/StatusNotice.h"
 #include "frame/ZoomSteps.h"
 
-#include <wx/html/htmlwin.h>
-
 #include <memory>
 
-class PageView : public wxHtmlWindow
+class PageView : public KeepingHtmlWindow
 {
 public:
     // The toolkit's view, its markup parsed by the program's parser, which

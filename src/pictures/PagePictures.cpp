@@ -4,8 +4,12 @@
 
 #include <wx/log.h>
 
+#include <atomic>
+
 namespace
 {
+std::atomic<std::uint64_t> takenByAllPages{0};
+
 std::uint64_t PixelsOf(const wxImage& image)
 {
     return std::uint64_t(image.GetWidth()) * std::uint64_t(image.GetHeight());
@@ -22,11 +26,17 @@ void PagePictures::StartPage(const wxString& location)
     m_keptPixels = 0;
 }
 
+std::uint64_t PagePictures::TakenByAllPages()
+{
+    return takenByAllPages;
+}
+
 bool PagePictures::Take(std::uint64_t pixels)
 {
     if (pixels <= maxPixels - m_shown)
     {
         m_shown += pixels;
+        takenByAllPages += pixels;
         return true;
     }
     if (!m_warned)

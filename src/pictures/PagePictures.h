@@ -37,6 +37,10 @@ public:
     // Whether a picture of so many pixels still fits the page's budget,
     // which it then takes from; when not, logs a warning, once a page.
     bool Take(std::uint64_t pixels);
+    // The pixels that every page's budget has given out in this process:
+    // what the view's bitmaps of the pictures shown since cost, four bytes
+    // a pixel, for the view to tell what a page's pictures hold.
+    static std::uint64_t TakenByAllPages();
 
     // The picture at location as decoded for this page already, or no image.
     wxImage Decoded(const wxString& location) const;
