@@ -198,6 +198,25 @@ TEST_F(StyledPagesTest, FloatedSidebarBecomesAColumnBesideTheContent)
     EXPECT_LT(content->GetAbsPos().x, 230 + 80);
 }
 
+TEST_F(StyledPagesTest, SidebarStaysBesideALongPreformattedLineWrappedInsideTheView)
+{
+    // A listing's line of 300 characters, its words in elements as
+    // highlighted code writes them, which a browser scrolls alone.
+    std::string line;
+    for (int i = 0; i < 60; ++i)
+        line += "<span>word</span> ";
+    Show("<div class=\"body\"><p>Content</p><pre>" + line + "</pre>" + Filler(3) +
+             "</div><div class=\"sidebar\"><p>Sidebar</p>" + Filler(30) + "</div>",
+         "<style>.sidebar { float: left; width: 230px } .body { margin-left: 230px }</style>");
+    const wxHtmlCell* content = WordCell(View(), "Content");
+    const wxHtmlCell* sidebar = WordCell(View(), "Sidebar");
+    ASSERT_TRUE(content && sidebar);
+    EXPECT_LT(std::abs(content->GetAbsPos().y - sidebar->GetAbsPos().y), 20);
+    EXPECT_LT(sidebar->GetAbsPos().x, content->GetAbsPos().x);
+    EXPECT_LE(RightmostWordEdge(View()), View()->GetClientSize().x);
+    EXPECT_LE(View()->GetVirtualSize().x, View()->GetClientSize().x);
+}
+
 TEST_F(StyledPagesTest, FloatWithoutAWidthStandsBesideTheFlowAfterIt)
 {
     // As a project's home page writes it: a header, then a box of links

@@ -74,6 +74,10 @@ struct ViewMarkupWriter::Frame
     int columns = 0;          // a row's columns
     std::string rowAnchor;    // a row's id, written in its first cell
     int reservedLeft = 0;     // the width of a column beside this content
+    // The characters of a preformatted line that fit beside a column there,
+    // or 0; a PRE of a longer line is wrapped, and so is what it holds.
+    std::size_t preformattedRoom = 0;
+    bool wrapsPreformatted = false;
     // The colours as the view draws them, 0xRRGGBB: the background painted
     // under the content, its text's, and whether the page's styles have
     // coloured either, here or around it.

@@ -104,6 +104,9 @@ struct SpaceRun
     bool textStart = false;    // it starts the text, perhaps mid-line
     bool afterNewline = false; // it starts a line of the text
     bool beforeNewline = false;
+    // Text ends before it on its line, without a space: the view keeps an
+    // ordinary space there as a place to break.
+    bool afterText = false;
 };
 
 // Appends a run of white space within one line, which starts at column
@@ -127,7 +130,8 @@ void AppendSpaces(std::string& out, std::string_view run, std::size_t& column,
     for (const char c : run)
         spaces += c == '\t' ? tabColumns - (column + spaces) % tabColumns : 1;
     column += spaces;
-    const bool breaks = mode == WhiteSpace::PreWrap && !where.textStart && !where.afterNewline;
+    const bool breaks =
+        mode == WhiteSpace::PreWrap && (!where.textStart || where.afterText) && !where.afterNewline;
     for (std::size_t i = 0; i < spaces; ++i)
         out += breaks && i + 1 == spaces ? " " : noBreakSpace;
 }
@@ -198,7 +202,8 @@ void ViewMarkupWriter::OpenTextBlock(Element& element)
         Align(element);
         return;
     }
-    if (tag == GUMBO_TAG_PRE && !element.frame.preformatted && WrapsLines(element.style))
+    if (tag == GUMBO_TAG_PRE && !element.frame.preformatted &&
+        (WrapsLines(element.style) || WrapsForRoom(element)))
     {
         // The view's PRE never wraps a line: a block of fixed type, spaced
         // as the view spaces a PRE, whose text keeps its spaces itself.
@@ -334,7 +339,8 @@ void ViewMarkupWriter::WriteSpacedText(const GumboNode& node)
             while (end < text.size() && IsHtmlSpace(text[end]) &&
                    !(text[end] == '\n' && keepsNewlines))
                 ++end;
-            const SpaceRun where{at == 0, afterNewline, end < text.size() && text[end] == '\n'};
+            const SpaceRun where{at == 0, afterNewline, end < text.size() && text[end] == '\n',
+                                 at == 0 && !m_run.AfterSpace()};
             AppendSpaces(line, text.substr(at, end - at), column, mode, where);
         }
         else

@@ -56,6 +56,9 @@ private:
     void Leave();
     std::vector<Item> ItemsOf(const GumboNode& node, Frame& frame);
     std::optional<SidebarGuess::Sidebar> SidebarOf(const GumboNode& node);
+    // Whether a PRE is written wrapped, as its line is too long for the
+    // room beside a sidebar's column, or a PRE around it was.
+    bool WrapsForRoom(Element& element) const;
     // The body's items with its children fixed at the top of the window
     // first, then the opening of the body's box (none for empty), then the
     // rest.

@@ -53,6 +53,15 @@ std::string PreformattedLine(int characters)
     return "<pre>" + std::string(characters, 'x') + "</pre>";
 }
 
+// A line of this many words of two characters, between single spaces.
+std::string WordsLine(int words)
+{
+    std::string line = "ab";
+    for (int i = 1; i < words; ++i)
+        line += " ab";
+    return line;
+}
+
 // A flexible row whose first item is a sidebar width pixels wide, beside
 // content.
 std::string FlexRow(int width, const std::string& content = "main")
@@ -487,6 +496,11 @@ const WriterCase writerCases[] = {
      SpacedText("pre-wrap", "<span style=\"white-space:bogus\">a  b</span>"),
      "<div>a" + nbsp + " b</div>", ""},
     {"nowrapJoinsWords", SpacedText("nowrap", "a  \n b"), "<div>a" + nbsp + "b</div>", "<br>"},
+    // Between elements, a space after text is a place to break; at a line's
+    // start, where the view would drop it, none.
+    {"preWrapBreaksBetweenElements",
+     SpacedText("pre-wrap", "<b>a</b> <b>b</b>\n <b>c</b>  <b>d</b>"),
+     "a</b> <b>b</b><br>" + nbsp + "<b>c</b>" + nbsp + " <b>d", ""},
     // Vertical margins, as they collapse into the gaps of a page that
     // styles itself: each gap once, on the outermost block at its place,
     // and no gap at the page's top or foot, where the view's border stands.
@@ -589,9 +603,20 @@ const WriterCase writerCases[] = {
      "main</block></td>" + sidebarColumn + "300\">", ""},
     {"floatedListItemIsNoSidebar", "<ul><li style=\"float:right\">next<li>previous</ul>",
      "<li>next</li>", sidebarColumn},
-    {"sidebarBesideALineTooLong",
+    // Beside the column, a line too long is wrapped at its spaces, words
+    // split by elements counted whole; a word too long keeps the page's
+    // order.
+    {"sidebarBesideAWordTooLong",
      FlexRow(200, PreformattedLine((defaultViewWidth - 200 - 80) / 8 + 1)), "<div>nav</div>",
      sidebarColumn},
+    {"sidebarBesideAWordSplitByElementsTooLong",
+     FlexRow(200, "<pre><b>" + std::string(600, 'x') + "</b>" + std::string(600, 'x') + "</pre>"),
+     "<div>nav</div>", sidebarColumn},
+    {"sidebarBesideALineTooLongWrapsIt", FlexRow(200, "<pre>" + WordsLine(100) + "\ny</pre>"),
+     sidebarColumn + "200\">", "<pre"},
+    {"lineTooLongBesideASidebarWrapped",
+     FlexRow(200, "<pre>" + WordsLine(100) + "\n<i>y  z</i></pre>"),
+     "<p><tt>" + WordsLine(100) + "<br><i>y" + nbsp + " z</i></tt></p>", ""},
 };
 
 class WriterCaseTest : public ::testing::TestWithParam<WriterCase>
