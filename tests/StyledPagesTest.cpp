@@ -217,6 +217,21 @@ TEST_F(StyledPagesTest, SidebarStaysBesideALongPreformattedLineWrappedInsideTheV
     EXPECT_LE(View()->GetVirtualSize().x, View()->GetClientSize().x);
 }
 
+TEST_F(StyledPagesTest, LineBreakAloneInItsBlockKeepsALine)
+{
+    // As a line block's empty line is written: a block of a line break
+    // alone, one line tall in a browser.
+    Show("<div class=\"line\">Above</div><div class=\"line\"><br></div>"
+         "<div class=\"line\">Below</div>",
+         "<style>.line { margin: 0 }</style>");
+    const wxHtmlCell* above = WordCell(View(), "Above");
+    const wxHtmlCell* below = WordCell(View(), "Below");
+    ASSERT_TRUE(above && below);
+    const int line = above->GetHeight();
+    EXPECT_GE(below->GetAbsPos().y - above->GetAbsPos().y, line * 2 - 2);
+    EXPECT_LE(below->GetAbsPos().y - above->GetAbsPos().y, line * 2 + line / 2);
+}
+
 TEST_F(StyledPagesTest, FloatWithoutAWidthStandsBesideTheFlowAfterIt)
 {
     // As a project's home page writes it: a header, then a box of links

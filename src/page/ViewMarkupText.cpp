@@ -31,12 +31,22 @@ bool IsSpaceOrComment(const GumboNode& node)
     return node.type == GUMBO_NODE_WHITESPACE || node.type == GUMBO_NODE_COMMENT;
 }
 
-// Whether a line break ends its block's last line, which a browser draws no
-// line after: only white space and comments follow it to the end of the
-// block, through at most endingLevels inline elements, and something stands
-// before it in the block. Each sibling looked at ends the look or is space,
-// so that the look costs no more than the page's nodes.
-bool EndsItsBlock(const GumboNode& lineBreak, const PageStyles& styles)
+// Where a line break stands in its block.
+enum class BreakPlace
+{
+    InText, // a line follows it
+    // It ends its block's last line, which a browser draws no line after.
+    EndsText,
+    // Alone in its block, which a browser draws one empty line of.
+    Alone,
+};
+
+// Where a line break stands: at the end of its block when only white space
+// and comments follow it to the end of the block, through at most
+// endingLevels inline elements; alone there when nothing stands before it
+// either. Each sibling looked at ends the look or is space, so that the look
+// costs no more than the page's nodes.
+BreakPlace PlaceInItsBlock(const GumboNode& lineBreak, const PageStyles& styles)
 {
     const GumboNode* node = &lineBreak;
     bool before = false;
@@ -44,21 +54,21 @@ bool EndsItsBlock(const GumboNode& lineBreak, const PageStyles& styles)
     {
         const GumboNode* parent = node->parent;
         if (!parent || parent->type != GUMBO_NODE_ELEMENT)
-            return false;
+            return BreakPlace::InText;
         const unsigned at = static_cast<unsigned>(node->index_within_parent);
         for (unsigned i = at + 1; i < parent->v.element.children.length; ++i)
             if (!IsSpaceOrComment(*Child(*parent, i)))
-                return false;
+                return BreakPlace::InText;
         for (unsigned i = at; i > 0 && !before; --i)
             before = !IsSpaceOrComment(*Child(*parent, i - 1));
         const ElementStyle* style = styles.Of(*parent);
         if (!style)
-            return false;
+            return BreakPlace::InText;
         if (IsBlock(*style))
-            return before;
+            return before ? BreakPlace::EndsText : BreakPlace::Alone;
         node = parent;
     }
-    return false;
+    return BreakPlace::InText;
 }
 
 // The families of a TYPE's FACE for the style: none for typed text (TT,
@@ -143,11 +153,19 @@ void ViewMarkupWriter::OpenMark(Element& element)
     switch (element.tag)
     {
     case GUMBO_TAG_BR:
+    {
         // The view's line break starts a line of its own even at the end of
-        // a block, which a page that styles itself doesn't get.
-        if (element.inPreformatted || !m_styles.Authored() || !EndsItsBlock(element.node, m_styles))
-            element.open = "<br>";
+        // a block, which a page that styles itself doesn't get; alone in
+        // its block, it is the block's one line, which the view's exactly
+        // spaced block would leave out as empty.
+        const BreakPlace place = element.inPreformatted || !m_styles.Authored()
+                                     ? BreakPlace::InText
+                                     : PlaceInItsBlock(element.node, m_styles);
+        element.open = place == BreakPlace::InText  ? "<br>"
+                       : place == BreakPlace::Alone ? "&nbsp;"
+                                                    : "";
         break;
+    }
     case GUMBO_TAG_HR:
         for (const char* name : {"width", "size", "align", "noshade"})
             CopyAttribute(element.attributes, element.node, name);

@@ -426,13 +426,15 @@ const WriterCase writerCases[] = {
      "<style>li{display:inline}</style><ul><li>a</li><li><div id=\"d\"> </div>b</li></ul>",
      "<a name=\"d\"></a>b &nbsp;", ""},
     // A line break at the end of its block draws no line after it on a page
-    // that styles itself, through inline elements; one alone in its block,
-    // one before more of the line, and a page without styles keep theirs.
+    // that styles itself, through inline elements; one alone in its block
+    // is the block's empty line; one before more of the line, and a page
+    // without styles keep theirs.
     {"lineBreakEndingItsBlockDropped", "<style>p{}</style><p>a<br> <!-- c --></p>", "a </p>",
      "<br>"},
     {"lineBreakEndingItsBlockInsideInlinesDropped",
      "<style>p{}</style><p>a<span><b>b<br></b> </span></p>", "a<b>b</b> </p>", "<br>"},
-    {"lineBreakAloneInItsBlockKept", "<style>p{}</style><p><br></p>", "<p><br></p>", ""},
+    {"lineBreakAloneInItsBlockIsItsLine", "<style>p{}</style><p> <br></p>", "<p> &nbsp;</p>",
+     "<br>"},
     {"lineBreakBeforeMoreOfItsBlockKept", "<style>p{}</style><p>a<br><i>b</i></p>", "a<br><i>b</i>",
      ""},
     {"lineBreakOfAnUnstyledPageKept", "<p>a<br></p>", "a<br></p>", ""},
