@@ -232,6 +232,33 @@ TEST_F(StyledPagesTest, LineBreakAloneInItsBlockKeepsALine)
     EXPECT_LE(below->GetAbsPos().y - above->GetAbsPos().y, line * 2 + line / 2);
 }
 
+TEST_F(StyledPagesTest, SidebarKeepsItsOwnWidthBesideItsLongWords)
+{
+    // A contents list's names of code, kept on one line, nested three deep,
+    // longer than the sidebar's width: a browser runs them past it.
+    Show("<div class=\"body\"><p>Content</p>" + Filler(3) +
+             "</div><div class=\"sidebar\"><p>Sidebar</p><ul><li><ul><li><ul><li><code>"
+             "stat_result.st_file_attributes_of_the_entry</code></li></ul></li></ul></li></ul>" +
+             Filler(30) + "</div>",
+         "<style>.sidebar { float: left; width: 230px } .body { margin-left: 230px }"
+         "code { white-space: nowrap }</style>");
+    const wxHtmlCell* content = WordCell(View(), "Content");
+    const wxHtmlCell* sidebar = WordCell(View(), "Sidebar");
+    ASSERT_TRUE(content && sidebar);
+    EXPECT_LT(std::abs(content->GetAbsPos().y - sidebar->GetAbsPos().y), 20);
+    EXPECT_LT(content->GetAbsPos().x, 230 + 80);
+    // Every word of the sidebar within its column.
+    for (const auto& [word, at] : Words(View()))
+    {
+        if (at.x < content->GetAbsPos().x)
+        {
+            const wxHtmlCell* cell = WordCell(View(), word);
+            ASSERT_TRUE(cell);
+            EXPECT_LE(at.x + cell->GetWidth(), content->GetAbsPos().x) << word;
+        }
+    }
+}
+
 TEST_F(StyledPagesTest, FloatWithoutAWidthStandsBesideTheFlowAfterIt)
 {
     // As a project's home page writes it: a header, then a box of links

@@ -63,6 +63,10 @@ struct ViewMarkupWriter::Frame
     bool preformatted = false; // inside the view's PRE, whose text is written as it is
     // How text outside the view's PRE keeps its white space.
     ElementStyle::WhiteSpace whiteSpace = ElementStyle::WhiteSpace::Normal;
+    bool breaksWords = false; // a word too long for its line may break inside it
+    // Inside a sidebar's column of its own width: long words break, in text
+    // kept on one line too.
+    bool breaksAllWords = false;
     bool flat = false;        // inside a list or table shown flat
     bool plainItems = false;  // a list whose items are shown without bullets
     bool inlineItems = false; // a list whose items stand on one line

@@ -7,6 +7,7 @@
 #include "page/TypeTag.h"
 #include "page/ViewMarkupParts.h"
 #include "page/ViewMarkupWriter.h"
+#include "page/WordBreakTag.h"
 
 #include <string>
 #include <string_view>
@@ -179,7 +180,12 @@ void ViewMarkupWriter::OpenMark(Element& element)
         element.open = "\"";
         element.close = "\"";
         break;
-    default: // WBR, where the view breaks no line
+    case GUMBO_TAG_WBR:
+        // The view's markup had none until pages styled themselves.
+        if (m_styles.Authored() && !element.inPreformatted)
+            element.open = wordBreakTag;
+        break;
+    default:
         break;
     }
 }
@@ -329,6 +335,10 @@ void ViewMarkupWriter::WriteSpacedText(const GumboNode& node)
         parent->type == GUMBO_NODE_ELEMENT &&
         parent->v.element.children.data[parent->v.element.children.length - 1] == &node)
         text.remove_suffix(1);
+    // A browser breaks a word only where its lines wrap.
+    const bool breaksWords =
+        Top().breaksAllWords ||
+        (Top().breaksWords && (mode == WhiteSpace::PreWrap || mode == WhiteSpace::PreLine));
     std::string line;
     std::size_t column = 0;
     bool afterNewline = false;
@@ -365,7 +375,11 @@ void ViewMarkupWriter::WriteSpacedText(const GumboNode& node)
         {
             while (end < text.size() && !IsHtmlSpace(text[end]))
                 column += (static_cast<unsigned char>(text[end++]) & 0xC0) != 0x80;
-            AppendEscaped(line, text.substr(at, end - at), false);
+            if (breaksWords)
+                AppendBreakingWords(line, text.substr(at, end - at),
+                                    at == 0 && !m_run.AfterSpace());
+            else
+                AppendEscaped(line, text.substr(at, end - at), false);
         }
         afterNewline = false;
         at = end;

@@ -295,6 +295,12 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
     const GumboNode* column = Child(node, static_cast<unsigned>(sidebar->child));
     const bool left = sidebar->side == ElementStyle::Float::Left;
     const auto besideFrom = static_cast<unsigned>(sidebar->besideFrom);
+    // A browser keeps a sidebar's own width and runs a longer word past it,
+    // where the view would widen the column, and narrow the content, to it.
+    const ElementStyle* columnStyle =
+        column->type == GUMBO_NODE_ELEMENT ? m_styles.Of(*column) : nullptr;
+    if (columnStyle && columnStyle->width > 0)
+        m_wordBreakingColumn = column;
     for (unsigned i = 0; i < besideFrom; ++i)
         items.push_back({Child(node, i), {}});
     const std::string columnCell =
@@ -413,7 +419,12 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     WriteBlockBox(element);
     WriteStyleColours(element);
     if (style)
+    {
         element.frame.whiteSpace = style->whiteSpace;
+        element.frame.breaksWords = style->breaksWords && m_styles.Authored();
+    }
+    if (&node == m_wordBreakingColumn)
+        element.frame.breaksAllWords = true;
     if (element.frame.wrapsPreformatted &&
         element.frame.whiteSpace == ElementStyle::WhiteSpace::Pre)
         element.frame.whiteSpace = ElementStyle::WhiteSpace::PreWrap;
@@ -430,6 +441,8 @@ ViewMarkupWriter::Element ViewMarkupWriter::Begin(const GumboNode& node, GumboTa
     frame.nesting = parent.nesting;
     frame.preformatted = parent.preformatted;
     frame.whiteSpace = parent.whiteSpace;
+    frame.breaksWords = parent.breaksWords;
+    frame.breaksAllWords = parent.breaksAllWords;
     frame.flat = parent.flat;
     frame.table = parent.table;
     frame.row = parent.row;

@@ -112,6 +112,10 @@ private:
     void WriteLineStart(Element& element);
     // Writes text inside a line, its spaces collapsed, in the case given.
     void WriteInlineText(const std::string& text, ElementStyle::TextTransform transform);
+    // Appends collapsed text escaped, with places to break inside its long
+    // words (WordBreakTag); a word that the text before left unended goes
+    // on in it.
+    void AppendBreakingWords(std::string& out, std::string_view text, bool continuesWord);
     std::string Transformed(const std::string& text, ElementStyle::TextTransform transform) const;
 
     // Lists.
@@ -174,7 +178,9 @@ private:
     std::uint32_t m_linkColour = viewLinks;
     bool m_cut = false;
     UnbrokenRun m_run;
+    std::size_t m_wordCharacters = 0; // of the word being written, where words may break
     // What is left of the nodes that floated blocks may be measured on.
     std::size_t m_measuredNodes = SidebarGuess::measuredNodes;
-    std::optional<MarginCollapse> m_margins; // of a page that styles itself
+    const GumboNode* m_wordBreakingColumn = nullptr; // a sidebar of its own width
+    std::optional<MarginCollapse> m_margins;         // of a page that styles itself
 };

@@ -498,6 +498,25 @@ const WriterCase writerCases[] = {
      SpacedText("pre-wrap", "<span style=\"white-space:bogus\">a  b</span>"),
      "<div>a" + nbsp + " b</div>", ""},
     {"nowrapJoinsWords", SpacedText("nowrap", "a  \n b"), "<div>a" + nbsp + "b</div>", "<br>"},
+    // Where words may break, one of more than 16 characters gets a place to
+    // break after them and every 8 more, counted across elements; kept
+    // lines break none; the page's own places are kept where it styles
+    // itself.
+    {"longWordBreaksWhereStylesLetIt",
+     "<div style=\"overflow-wrap:break-word\">" + std::string(25, 'a') + " " +
+         std::string(16, 'b') + "</div>",
+     std::string(16, 'a') + "<wbr>" + std::string(8, 'a') + "<wbr>a " + std::string(16, 'b') +
+         "</div>",
+     ""},
+    {"longWordBreaksAcrossElements",
+     "<p style=\"word-break:break-all\"><b>" + std::string(10, 'a') + "</b>" +
+         std::string(10, 'b') + "</p>",
+     "<b>" + std::string(10, 'a') + "</b>" + std::string(6, 'b') + "<wbr>bbbb", ""},
+    {"longWordOfKeptLineUnbroken",
+     "<div style=\"word-wrap:break-word;white-space:nowrap\">" + std::string(20, 'a') + "</div>",
+     std::string(20, 'a'), "<wbr>"},
+    {"pagesPlaceToBreakKeptWhereItStylesItself", "<style>p{}</style><p>a<wbr>b</p>", "a<wbr>b", ""},
+    {"pagesPlaceToBreakLeftToAnUnstyledPage", "<p>a<wbr>b</p>", "<p>ab</p>", "<wbr>"},
     // Between elements, a space after text is a place to break; at a line's
     // start, where the view would drop it, none.
     {"preWrapBreaksBetweenElements",
@@ -608,6 +627,14 @@ const WriterCase writerCases[] = {
     // Beside the column, a line too long is wrapped at its spaces, words
     // split by elements counted whole; a word too long keeps the page's
     // order.
+    // A sidebar of its own width breaks its long words, kept lines' too,
+    // and the content beside it doesn't.
+    {"sidebarOfItsOwnWidthBreaksLongWords",
+     "<div style=\"display:flex\"><div style=\"width:200px\"><code "
+     "style=\"white-space:nowrap\">" +
+         std::string(20, 'a') + "</code></div><div><code style=\"white-space:nowrap\">" +
+         std::string(20, 'b') + "</code></div></div>",
+     std::string(16, 'a') + "<wbr>aaaa", std::string(16, 'b') + "<wbr>"},
     {"sidebarBesideAWordTooLong",
      FlexRow(200, PreformattedLine((defaultViewWidth - 200 - 80) / 8 + 1)), "<div>nav</div>",
      sidebarColumn},
