@@ -198,6 +198,67 @@ TEST_F(StyledPagesTest, FloatedSidebarBecomesAColumnBesideTheContent)
     EXPECT_LT(content->GetAbsPos().x, 230 + 80);
 }
 
+TEST_F(StyledPagesTest, SidebarStaysBesideALongPreformattedLineWrappedInsideTheView)
+{
+    // A listing's line of 300 characters, its words in elements as
+    // highlighted code writes them, which a browser scrolls alone.
+    std::string line;
+    for (int i = 0; i < 60; ++i)
+        line += "<span>word</span> ";
+    Show("<div class=\"body\"><p>Content</p><pre>" + line + "</pre>" + Filler(3) +
+             "</div><div class=\"sidebar\"><p>Sidebar</p>" + Filler(30) + "</div>",
+         "<style>.sidebar { float: left; width: 230px } .body { margin-left: 230px }</style>");
+    const wxHtmlCell* content = WordCell(View(), "Content");
+    const wxHtmlCell* sidebar = WordCell(View(), "Sidebar");
+    ASSERT_TRUE(content && sidebar);
+    EXPECT_LT(std::abs(content->GetAbsPos().y - sidebar->GetAbsPos().y), 20);
+    EXPECT_LT(sidebar->GetAbsPos().x, content->GetAbsPos().x);
+    EXPECT_LE(RightmostWordEdge(View()), View()->GetClientSize().x);
+    EXPECT_LE(View()->GetVirtualSize().x, View()->GetClientSize().x);
+}
+
+TEST_F(StyledPagesTest, LineBreakAloneInItsBlockKeepsALine)
+{
+    // As a line block's empty line is written: a block of a line break
+    // alone, one line tall in a browser.
+    Show("<div class=\"line\">Above</div><div class=\"line\"><br></div>"
+         "<div class=\"line\">Below</div>",
+         "<style>.line { margin: 0 }</style>");
+    const wxHtmlCell* above = WordCell(View(), "Above");
+    const wxHtmlCell* below = WordCell(View(), "Below");
+    ASSERT_TRUE(above && below);
+    const int line = above->GetHeight();
+    EXPECT_GE(below->GetAbsPos().y - above->GetAbsPos().y, line * 2 - 2);
+    EXPECT_LE(below->GetAbsPos().y - above->GetAbsPos().y, line * 2 + line / 2);
+}
+
+TEST_F(StyledPagesTest, SidebarKeepsItsOwnWidthBesideItsLongWords)
+{
+    // A contents list's names of code, kept on one line, nested three deep,
+    // longer than the sidebar's width: a browser runs them past it.
+    Show("<div class=\"body\"><p>Content</p>" + Filler(3) +
+             "</div><div class=\"sidebar\"><p>Sidebar</p><ul><li><ul><li><ul><li><code>"
+             "stat_result.st_file_attributes_of_the_entry</code></li></ul></li></ul></li></ul>" +
+             Filler(30) + "</div>",
+         "<style>.sidebar { float: left; width: 230px } .body { margin-left: 230px }"
+         "code { white-space: nowrap }</style>");
+    const wxHtmlCell* content = WordCell(View(), "Content");
+    const wxHtmlCell* sidebar = WordCell(View(), "Sidebar");
+    ASSERT_TRUE(content && sidebar);
+    EXPECT_LT(std::abs(content->GetAbsPos().y - sidebar->GetAbsPos().y), 20);
+    EXPECT_LT(content->GetAbsPos().x, 230 + 80);
+    // Every word of the sidebar within its column.
+    for (const auto& [word, at] : Words(View()))
+    {
+        if (at.x < content->GetAbsPos().x)
+        {
+            const wxHtmlCell* cell = WordCell(View(), word);
+            ASSERT_TRUE(cell);
+            EXPECT_LE(at.x + cell->GetWidth(), content->GetAbsPos().x) << word;
+        }
+    }
+}
+
 TEST_F(StyledPagesTest, FloatWithoutAWidthStandsBesideTheFlowAfterIt)
 {
     // As a project's home page writes it: a header, then a box of links

@@ -517,7 +517,8 @@ bool ElementStyle::operator==(const ElementStyle& other) const
             style.marginLeftAuto, style.marginRightAuto, style.verticalAlign, style.widthPercent,
             style.cellBorder, style.cellSpacing, style.listMarker, style.textIndent,
             style.textTransform, style.before, style.after, style.height, style.ownDecoration,
-            style.fontFamily, style.lineHeight, style.lineHeightFactor, style.fixed);
+            style.fontFamily, style.lineHeight, style.lineHeightFactor, style.fixed,
+            style.breaksWords);
     };
     return fields(*this) == fields(other);
 }
@@ -1066,6 +1067,15 @@ void PageStyles::ComputeText(const litehtml::style& cascaded, const ElementStyle
     const std::string transform = own("text-transform");
     style.textTransform = transform.empty() || transform == "inherit" ? parent.textTransform
                                                                       : TextTransformOf(transform);
+    // The two names of one property, the newer taken where both are set.
+    const std::string overflowWrap =
+        own("overflow-wrap").empty() ? own("word-wrap") : own("overflow-wrap");
+    const std::string wordBreak = own("word-break");
+    const bool inherits = (overflowWrap.empty() || overflowWrap == "inherit") &&
+                          (wordBreak.empty() || wordBreak == "inherit");
+    style.breaksWords = inherits ? parent.breaksWords
+                                 : overflowWrap == "break-word" || overflowWrap == "anywhere" ||
+                                       wordBreak == "break-all" || wordBreak == "break-word";
     style.textIndent = parent.textIndent;
     if (const char* indent = cascaded.get_property("text-indent"))
     {

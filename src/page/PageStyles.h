@@ -179,6 +179,9 @@ struct ElementStyle
     ListMarker listMarker = ListMarker::Unset;         // inherited
     int textIndent = 0;                                // of a block's first line, inherited
     TextTransform textTransform = TextTransform::None; // inherited
+    // overflow-wrap (word-wrap) break-word or anywhere, or word-break
+    // break-all: a word too long for its line breaks inside it. Inherited.
+    bool breaksWords = false;
     std::string before, after; // what ::before and ::after generate (GeneratedText)
 
     bool operator==(const ElementStyle& other) const;

@@ -108,10 +108,10 @@ std::optional<SidebarGuess::Sidebar> SidebarGuess::Find(const std::vector<Child>
     return std::nullopt;
 }
 
-bool SidebarGuess::LeavesRoomFor(std::size_t longestLine, int columnWidth, int viewWidth)
+std::size_t SidebarGuess::LineRoomBeside(int columnWidth, int viewWidth)
 {
     const int room = viewWidth - columnWidth - besideColumns;
-    return static_cast<int>(longestLine * preformattedCharacterWidth) <= room;
+    return room > 0 ? static_cast<std::size_t>(room / preformattedCharacterWidth) : 0;
 }
 
 int SidebarGuess::FittedWidth(const GumboNode& box, const PageStyles& styles, std::size_t& budget)

@@ -67,9 +67,8 @@ public:
     // text.
     static int FittedWidth(const GumboNode& box, const PageStyles& styles, std::size_t& budget);
 
-    // Whether content whose longest preformatted line has this many
-    // characters fits beside a column this wide: the view widens a table's
-    // column to its longest preformatted line, where a browser scrolls the
-    // line alone.
-    static bool LeavesRoomFor(std::size_t longestLine, int columnWidth, int viewWidth);
+    // The most characters of a preformatted line that fit beside a column
+    // this wide: the view widens a table's column to its longest
+    // preformatted line, where a browser scrolls the line alone.
+    static std::size_t LineRoomBeside(int columnWidth, int viewWidth);
 };

@@ -27,6 +27,9 @@ public:
     bool Admit(int tags, bool preformatted, std::string& out);
     // Tags written that weren't asked for, such as an element's end tags.
     void Add(int tags);
+    // Whether the last text ended in white space, or none came since the
+    // line began.
+    bool AfterSpace() const { return m_afterSpace; }
 
 private:
     int m_cells = 0;

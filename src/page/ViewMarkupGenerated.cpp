@@ -8,12 +8,22 @@
 #include "page/PageStyles.h"
 #include "page/ViewMarkupParts.h"
 #include "page/ViewMarkupWriter.h"
+#include "page/WordBreakTag.h"
 #include "platform/Platform.h"
 
 #include <wx/string.h>
 
 namespace
 {
+// Where a word may break inside it, one longer than this many characters
+// gets a place to break after them and after every piece of so many more:
+// a browser breaks it at its line's end, which the writer can't know. So
+// short a word fits the line of a narrow column, a sidebar's of 230 pixels
+// in lists nested three deep in bold fixed type, where longer ones would
+// widen the column.
+constexpr std::size_t longWordCharacters = 16;
+constexpr std::size_t wordPieceCharacters = 8;
+
 bool IsVoid(GumboTag tag)
 {
     return tag == GUMBO_TAG_IMG || tag == GUMBO_TAG_BR || tag == GUMBO_TAG_HR ||
@@ -80,8 +90,36 @@ void ViewMarkupWriter::WriteInlineText(const std::string& text,
             collapsed += ' ';
     if (transform != ElementStyle::TextTransform::None)
         collapsed = Transformed(collapsed, transform);
-    m_out += m_run.BeforeText(collapsed);
-    AppendEscaped(m_out, collapsed.c_str(), false);
+    const bool continuesWord = !m_run.AfterSpace();
+    const char* space = m_run.BeforeText(collapsed);
+    m_out += space;
+    if (Top().breaksWords || Top().breaksAllWords)
+        AppendBreakingWords(m_out, collapsed, continuesWord && !*space);
+    else
+        AppendEscaped(m_out, collapsed.c_str(), false);
+}
+
+void ViewMarkupWriter::AppendBreakingWords(std::string& out, std::string_view text,
+                                           bool continuesWord)
+{
+    if (!continuesWord)
+        m_wordCharacters = 0;
+    std::size_t pieceStart = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+    {
+        const char c = text[at];
+        if (IsHtmlSpace(c))
+            m_wordCharacters = 0;
+        else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 &&
+                 ++m_wordCharacters > longWordCharacters &&
+                 (m_wordCharacters - 1) % wordPieceCharacters == 0)
+        {
+            AppendEscaped(out, text.substr(pieceStart, at - pieceStart), false);
+            out += wordBreakTag;
+            pieceStart = at;
+        }
+    }
+    AppendEscaped(out, text.substr(pieceStart), false);
 }
 
 std::string ViewMarkupWriter::Transformed(const std::string& text,

@@ -63,6 +63,10 @@ struct ViewMarkupWriter::Frame
     bool preformatted = false; // inside the view's PRE, whose text is written as it is
     // How text outside the view's PRE keeps its white space.
     ElementStyle::WhiteSpace whiteSpace = ElementStyle::WhiteSpace::Normal;
+    bool breaksWords = false; // a word too long for its line may break inside it
+    // Inside a sidebar's column of its own width: long words break, in text
+    // kept on one line too.
+    bool breaksAllWords = false;
     bool flat = false;        // inside a list or table shown flat
     bool plainItems = false;  // a list whose items are shown without bullets
     bool inlineItems = false; // a list whose items stand on one line
@@ -74,6 +78,10 @@ struct ViewMarkupWriter::Frame
     int columns = 0;          // a row's columns
     std::string rowAnchor;    // a row's id, written in its first cell
     int reservedLeft = 0;     // the width of a column beside this content
+    // The characters of a preformatted line that fit beside a column there,
+    // or 0; a PRE of a longer line is wrapped, and so is what it holds.
+    std::size_t preformattedRoom = 0;
+    bool wrapsPreformatted = false;
     // The colours as the view draws them, 0xRRGGBB: the background painted
     // under the content, its text's, and whether the page's styles have
     // coloured either, here or around it.

@@ -7,6 +7,7 @@
 #include "page/TypeTag.h"
 #include "page/ViewMarkupParts.h"
 #include "page/ViewMarkupWriter.h"
+#include "page/WordBreakTag.h"
 
 #include <string>
 #include <string_view>
@@ -31,12 +32,22 @@ bool IsSpaceOrComment(const GumboNode& node)
     return node.type == GUMBO_NODE_WHITESPACE || node.type == GUMBO_NODE_COMMENT;
 }
 
-// Whether a line break ends its block's last line, which a browser draws no
-// line after: only white space and comments follow it to the end of the
-// block, through at most endingLevels inline elements, and something stands
-// before it in the block. Each sibling looked at ends the look or is space,
-// so that the look costs no more than the page's nodes.
-bool EndsItsBlock(const GumboNode& lineBreak, const PageStyles& styles)
+// Where a line break stands in its block.
+enum class BreakPlace
+{
+    InText, // a line follows it
+    // It ends its block's last line, which a browser draws no line after.
+    EndsText,
+    // Alone in its block, which a browser draws one empty line of.
+    Alone,
+};
+
+// Where a line break stands: at the end of its block when only white space
+// and comments follow it to the end of the block, through at most
+// endingLevels inline elements; alone there when nothing stands before it
+// either. Each sibling looked at ends the look or is space, so that the look
+// costs no more than the page's nodes.
+BreakPlace PlaceInItsBlock(const GumboNode& lineBreak, const PageStyles& styles)
 {
     const GumboNode* node = &lineBreak;
     bool before = false;
@@ -44,21 +55,21 @@ bool EndsItsBlock(const GumboNode& lineBreak, const PageStyles& styles)
     {
         const GumboNode* parent = node->parent;
         if (!parent || parent->type != GUMBO_NODE_ELEMENT)
-            return false;
+            return BreakPlace::InText;
         const unsigned at = static_cast<unsigned>(node->index_within_parent);
         for (unsigned i = at + 1; i < parent->v.element.children.length; ++i)
             if (!IsSpaceOrComment(*Child(*parent, i)))
-                return false;
+                return BreakPlace::InText;
         for (unsigned i = at; i > 0 && !before; --i)
             before = !IsSpaceOrComment(*Child(*parent, i - 1));
         const ElementStyle* style = styles.Of(*parent);
         if (!style)
-            return false;
+            return BreakPlace::InText;
         if (IsBlock(*style))
-            return before;
+            return before ? BreakPlace::EndsText : BreakPlace::Alone;
         node = parent;
     }
-    return false;
+    return BreakPlace::InText;
 }
 
 // The families of a TYPE's FACE for the style: none for typed text (TT,
@@ -104,6 +115,9 @@ struct SpaceRun
     bool textStart = false;    // it starts the text, perhaps mid-line
     bool afterNewline = false; // it starts a line of the text
     bool beforeNewline = false;
+    // Text ends before it on its line, without a space: the view keeps an
+    // ordinary space there as a place to break.
+    bool afterText = false;
 };
 
 // Appends a run of white space within one line, which starts at column
@@ -127,7 +141,8 @@ void AppendSpaces(std::string& out, std::string_view run, std::size_t& column,
     for (const char c : run)
         spaces += c == '\t' ? tabColumns - (column + spaces) % tabColumns : 1;
     column += spaces;
-    const bool breaks = mode == WhiteSpace::PreWrap && !where.textStart && !where.afterNewline;
+    const bool breaks =
+        mode == WhiteSpace::PreWrap && (!where.textStart || where.afterText) && !where.afterNewline;
     for (std::size_t i = 0; i < spaces; ++i)
         out += breaks && i + 1 == spaces ? " " : noBreakSpace;
 }
@@ -139,11 +154,19 @@ void ViewMarkupWriter::OpenMark(Element& element)
     switch (element.tag)
     {
     case GUMBO_TAG_BR:
+    {
         // The view's line break starts a line of its own even at the end of
-        // a block, which a page that styles itself doesn't get.
-        if (element.inPreformatted || !m_styles.Authored() || !EndsItsBlock(element.node, m_styles))
-            element.open = "<br>";
+        // a block, which a page that styles itself doesn't get; alone in
+        // its block, it is the block's one line, which the view's exactly
+        // spaced block would leave out as empty.
+        const BreakPlace place = element.inPreformatted || !m_styles.Authored()
+                                     ? BreakPlace::InText
+                                     : PlaceInItsBlock(element.node, m_styles);
+        element.open = place == BreakPlace::InText  ? "<br>"
+                       : place == BreakPlace::Alone ? "&nbsp;"
+                                                    : "";
         break;
+    }
     case GUMBO_TAG_HR:
         for (const char* name : {"width", "size", "align", "noshade"})
             CopyAttribute(element.attributes, element.node, name);
@@ -157,7 +180,12 @@ void ViewMarkupWriter::OpenMark(Element& element)
         element.open = "\"";
         element.close = "\"";
         break;
-    default: // WBR, where the view breaks no line
+    case GUMBO_TAG_WBR:
+        // The view's markup had none until pages styled themselves.
+        if (m_styles.Authored() && !element.inPreformatted)
+            element.open = wordBreakTag;
+        break;
+    default:
         break;
     }
 }
@@ -198,7 +226,8 @@ void ViewMarkupWriter::OpenTextBlock(Element& element)
         Align(element);
         return;
     }
-    if (tag == GUMBO_TAG_PRE && !element.frame.preformatted && WrapsLines(element.style))
+    if (tag == GUMBO_TAG_PRE && !element.frame.preformatted &&
+        (WrapsLines(element.style) || WrapsForRoom(element)))
     {
         // The view's PRE never wraps a line: a block of fixed type, spaced
         // as the view spaces a PRE, whose text keeps its spaces itself.
@@ -306,6 +335,10 @@ void ViewMarkupWriter::WriteSpacedText(const GumboNode& node)
         parent->type == GUMBO_NODE_ELEMENT &&
         parent->v.element.children.data[parent->v.element.children.length - 1] == &node)
         text.remove_suffix(1);
+    // A browser breaks a word only where its lines wrap.
+    const bool breaksWords =
+        Top().breaksAllWords ||
+        (Top().breaksWords && (mode == WhiteSpace::PreWrap || mode == WhiteSpace::PreLine));
     std::string line;
     std::size_t column = 0;
     bool afterNewline = false;
@@ -334,14 +367,19 @@ void ViewMarkupWriter::WriteSpacedText(const GumboNode& node)
             while (end < text.size() && IsHtmlSpace(text[end]) &&
                    !(text[end] == '\n' && keepsNewlines))
                 ++end;
-            const SpaceRun where{at == 0, afterNewline, end < text.size() && text[end] == '\n'};
+            const SpaceRun where{at == 0, afterNewline, end < text.size() && text[end] == '\n',
+                                 at == 0 && !m_run.AfterSpace()};
             AppendSpaces(line, text.substr(at, end - at), column, mode, where);
         }
         else
         {
             while (end < text.size() && !IsHtmlSpace(text[end]))
                 column += (static_cast<unsigned char>(text[end++]) & 0xC0) != 0x80;
-            AppendEscaped(line, text.substr(at, end - at), false);
+            if (breaksWords)
+                AppendBreakingWords(line, text.substr(at, end - at),
+                                    at == 0 && !m_run.AfterSpace());
+            else
+                AppendEscaped(line, text.substr(at, end - at), false);
         }
         afterNewline = false;
         at = end;

@@ -64,28 +64,39 @@ bool IsEmptyBlockInLine(const GumboNode& node, const ElementStyle& style,
            style.paddingBottom <= 0;
 }
 
-// The longest line of the PRE elements in node, in characters.
-std::size_t LongestPreformattedLine(const GumboNode& node)
+// The longest line of the PRE elements in node, and their longest run of
+// characters without white space, across the elements inside them, in
+// characters.
+struct PreformattedExtent
 {
-    std::size_t longest = 0;
+    std::size_t line = 0;
+    std::size_t word = 0;
+};
+
+PreformattedExtent PreformattedExtentOf(const GumboNode& node)
+{
+    PreformattedExtent longest;
+    std::size_t line = 0, word = 0;
     int pres = 0; // the PRE elements around the node
     auto enter = [&](const GumboNode& next, int) {
         if (next.type == GUMBO_NODE_ELEMENT)
         {
-            pres += IsHtml(next, GUMBO_TAG_PRE);
+            if (IsHtml(next, GUMBO_TAG_PRE) && pres++ == 0)
+                line = word = 0;
             return TreeVisit::Children;
         }
         if ((next.type == GUMBO_NODE_TEXT || next.type == GUMBO_NODE_WHITESPACE) && pres > 0)
-        {
-            std::size_t line = 0;
             for (const char* c = next.v.text.text; *c; ++c)
             {
                 if (*c == '\n')
-                    line = 0;
+                    line = word = 0;
                 else if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80)
-                    longest = std::max(longest, ++line);
+                {
+                    longest.line = std::max(longest.line, ++line);
+                    word = IsHtmlSpace(*c) ? 0 : word + 1;
+                    longest.word = std::max(longest.word, word);
+                }
             }
-        }
         return TreeVisit::SkipChildren;
     };
     HtmlTree::Walk(node, enter,
@@ -308,6 +319,12 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
     const GumboNode* column = Child(node, static_cast<unsigned>(sidebar->child));
     const bool left = sidebar->side == ElementStyle::Float::Left;
     const auto besideFrom = static_cast<unsigned>(sidebar->besideFrom);
+    // A browser keeps a sidebar's own width and runs a longer word past it,
+    // where the view would widen the column, and narrow the content, to it.
+    const ElementStyle* columnStyle =
+        column->type == GUMBO_NODE_ELEMENT ? m_styles.Of(*column) : nullptr;
+    if (columnStyle && columnStyle->width > 0)
+        m_wordBreakingColumn = column;
     for (unsigned i = 0; i < besideFrom; ++i)
         items.push_back({Child(node, i), {}});
     const std::string columnCell =
@@ -335,6 +352,7 @@ std::vector<ViewMarkupWriter::Item> ViewMarkupWriter::ItemsOf(const GumboNode& n
     // The content of a page with a sidebar often keeps room for it with a
     // margin, which the column makes needless.
     frame.reservedLeft = left ? sidebar->width : 0;
+    frame.preformattedRoom = SidebarGuess::LineRoomBeside(sidebar->width, m_viewWidth);
     frame.nesting += 1;
     return items;
 }
@@ -385,15 +403,24 @@ std::optional<SidebarGuess::Sidebar> ViewMarkupWriter::SidebarOf(const GumboNode
         SidebarGuess::Find(styles, own && own->flexRow, m_viewWidth);
     // The view widens a table's column to its longest preformatted line,
     // and the rest of the column with it, where a browser scrolls the line
-    // alone: with such a line the column's content would run past the
+    // alone: beside the column, a line too long is wrapped (WrapsForRoom),
+    // and with a word too long the column's content would run past the
     // window, so the page keeps its own order.
+    const std::size_t room =
+        sidebar ? SidebarGuess::LineRoomBeside(sidebar->width, m_viewWidth) : 0;
     for (auto i = static_cast<unsigned>(sidebar ? sidebar->besideFrom : 0);
          i < children.length && sidebar; ++i)
-        if (i != sidebar->child &&
-            !SidebarGuess::LeavesRoomFor(LongestPreformattedLine(*Child(node, i)), sidebar->width,
-                                         m_viewWidth))
+        if (i != sidebar->child && PreformattedExtentOf(*Child(node, i)).word > room)
             sidebar.reset();
     return sidebar;
+}
+
+bool ViewMarkupWriter::WrapsForRoom(Element& element) const
+{
+    Frame& frame = element.frame;
+    if (!frame.wrapsPreformatted && frame.preformattedRoom > 0)
+        frame.wrapsPreformatted = PreformattedExtentOf(element.node).line > frame.preformattedRoom;
+    return frame.wrapsPreformatted;
 }
 
 void ViewMarkupWriter::Enter(const GumboNode& node)
@@ -434,7 +461,15 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     WriteBlockBox(element);
     WriteStyleColours(element);
     if (style)
+    {
         element.frame.whiteSpace = style->whiteSpace;
+        element.frame.breaksWords = style->breaksWords && m_styles.Authored();
+    }
+    if (&node == m_wordBreakingColumn)
+        element.frame.breaksAllWords = true;
+    if (element.frame.wrapsPreformatted &&
+        element.frame.whiteSpace == ElementStyle::WhiteSpace::Pre)
+        element.frame.whiteSpace = ElementStyle::WhiteSpace::PreWrap;
     Open(element);
 }
 
@@ -448,11 +483,15 @@ ViewMarkupWriter::Element ViewMarkupWriter::Begin(const GumboNode& node, GumboTa
     frame.nesting = parent.nesting;
     frame.preformatted = parent.preformatted;
     frame.whiteSpace = parent.whiteSpace;
+    frame.breaksWords = parent.breaksWords;
+    frame.breaksAllWords = parent.breaksAllWords;
     frame.flat = parent.flat;
     frame.table = parent.table;
     frame.row = parent.row;
     frame.listRun = parent.listRun;
     frame.reservedLeft = parent.reservedLeft;
+    frame.preformattedRoom = parent.preformattedRoom;
+    frame.wrapsPreformatted = parent.wrapsPreformatted;
     frame.painted = parent.painted;
     frame.text = parent.text;
     frame.wantedText = parent.wantedText;

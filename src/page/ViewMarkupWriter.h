@@ -58,6 +58,9 @@ private:
     std::optional<SidebarGuess::Sidebar> SidebarOf(const GumboNode& node);
     // Whether an element child of the node floats.
     bool HoldsFloat(const GumboNode& node) const;
+    // Whether a PRE is written wrapped, as its line is too long for the
+    // room beside a sidebar's column, or a PRE around it was.
+    bool WrapsForRoom(Element& element) const;
     // The body's items with its children fixed at the top of the window
     // first, then the opening of the body's box (none for empty), then the
     // rest.
@@ -114,6 +117,10 @@ private:
     void WriteLineStart(Element& element);
     // Writes text inside a line, its spaces collapsed, in the case given.
     void WriteInlineText(const std::string& text, ElementStyle::TextTransform transform);
+    // Appends collapsed text escaped, with places to break inside its long
+    // words (WordBreakTag); a word that the text before left unended goes
+    // on in it.
+    void AppendBreakingWords(std::string& out, std::string_view text, bool continuesWord);
     std::string Transformed(const std::string& text, ElementStyle::TextTransform transform) const;
 
     // Lists.
@@ -176,7 +183,9 @@ private:
     std::uint32_t m_linkColour = viewLinks;
     bool m_cut = false;
     UnbrokenRun m_run;
+    std::size_t m_wordCharacters = 0; // of the word being written, where words may break
     // What is left of the nodes that floated blocks may be measured on.
     std::size_t m_measuredNodes = SidebarGuess::measuredNodes;
-    std::optional<MarginCollapse> m_margins; // of a page that styles itself
+    const GumboNode* m_wordBreakingColumn = nullptr; // a sidebar of its own width
+    std::optional<MarginCollapse> m_margins;         // of a page that styles itself
 };

@@ -53,6 +53,15 @@ std::string PreformattedLine(int characters)
     return "<pre>" + std::string(characters, 'x') + "</pre>";
 }
 
+// A line of this many words of two characters, between single spaces.
+std::string WordsLine(int words)
+{
+    std::string line = "ab";
+    for (int i = 1; i < words; ++i)
+        line += " ab";
+    return line;
+}
+
 // A flexible row whose first item is a sidebar width pixels wide, beside
 // content.
 std::string FlexRow(int width, const std::string& content = "main")
@@ -427,13 +436,15 @@ const WriterCase writerCases[] = {
      "<style>li{display:inline}</style><ul><li>a</li><li><div id=\"d\"> </div>b</li></ul>",
      "<a name=\"d\"></a>b &nbsp;", ""},
     // A line break at the end of its block draws no line after it on a page
-    // that styles itself, through inline elements; one alone in its block,
-    // one before more of the line, and a page without styles keep theirs.
+    // that styles itself, through inline elements; one alone in its block
+    // is the block's empty line; one before more of the line, and a page
+    // without styles keep theirs.
     {"lineBreakEndingItsBlockDropped", "<style>p{}</style><p>a<br> <!-- c --></p>", "a </p>",
      "<br>"},
     {"lineBreakEndingItsBlockInsideInlinesDropped",
      "<style>p{}</style><p>a<span><b>b<br></b> </span></p>", "a<b>b</b> </p>", "<br>"},
-    {"lineBreakAloneInItsBlockKept", "<style>p{}</style><p><br></p>", "<p><br></p>", ""},
+    {"lineBreakAloneInItsBlockIsItsLine", "<style>p{}</style><p> <br></p>", "<p> &nbsp;</p>",
+     "<br>"},
     {"lineBreakBeforeMoreOfItsBlockKept", "<style>p{}</style><p>a<br><i>b</i></p>", "a<br><i>b</i>",
      ""},
     {"lineBreakOfAnUnstyledPageKept", "<p>a<br></p>", "a<br></p>", ""},
@@ -517,6 +528,30 @@ const WriterCase writerCases[] = {
      SpacedText("pre-wrap", "<span style=\"white-space:bogus\">a  b</span>"),
      "<div>a" + nbsp + " b</div>", ""},
     {"nowrapJoinsWords", SpacedText("nowrap", "a  \n b"), "<div>a" + nbsp + "b</div>", "<br>"},
+    // Where words may break, one of more than 16 characters gets a place to
+    // break after them and every 8 more, counted across elements; kept
+    // lines break none; the page's own places are kept where it styles
+    // itself.
+    {"longWordBreaksWhereStylesLetIt",
+     "<div style=\"overflow-wrap:break-word\">" + std::string(25, 'a') + " " +
+         std::string(16, 'b') + "</div>",
+     std::string(16, 'a') + "<wbr>" + std::string(8, 'a') + "<wbr>a " + std::string(16, 'b') +
+         "</div>",
+     ""},
+    {"longWordBreaksAcrossElements",
+     "<p style=\"word-break:break-all\"><b>" + std::string(10, 'a') + "</b>" +
+         std::string(10, 'b') + "</p>",
+     "<b>" + std::string(10, 'a') + "</b>" + std::string(6, 'b') + "<wbr>bbbb", ""},
+    {"longWordOfKeptLineUnbroken",
+     "<div style=\"word-wrap:break-word;white-space:nowrap\">" + std::string(20, 'a') + "</div>",
+     std::string(20, 'a'), "<wbr>"},
+    {"pagesPlaceToBreakKeptWhereItStylesItself", "<style>p{}</style><p>a<wbr>b</p>", "a<wbr>b", ""},
+    {"pagesPlaceToBreakLeftToAnUnstyledPage", "<p>a<wbr>b</p>", "<p>ab</p>", "<wbr>"},
+    // Between elements, a space after text is a place to break; at a line's
+    // start, where the view would drop it, none.
+    {"preWrapBreaksBetweenElements",
+     SpacedText("pre-wrap", "<b>a</b> <b>b</b>\n <b>c</b>  <b>d</b>"),
+     "a</b> <b>b</b><br>" + nbsp + "<b>c</b>" + nbsp + " <b>d", ""},
     // Vertical margins, as they collapse into the gaps of a page that
     // styles itself: each gap once, on the outermost block at its place,
     // and no gap at the page's top or foot, where the view's border stands.
@@ -619,9 +654,28 @@ const WriterCase writerCases[] = {
      "main</block></td>" + sidebarColumn + "300\">", ""},
     {"floatedListItemIsNoSidebar", "<ul><li style=\"float:right\">next<li>previous</ul>",
      "<li>next</li>", sidebarColumn},
-    {"sidebarBesideALineTooLong",
+    // Beside the column, a line too long is wrapped at its spaces, words
+    // split by elements counted whole; a word too long keeps the page's
+    // order.
+    // A sidebar of its own width breaks its long words, kept lines' too,
+    // and the content beside it doesn't.
+    {"sidebarOfItsOwnWidthBreaksLongWords",
+     "<div style=\"display:flex\"><div style=\"width:200px\"><code "
+     "style=\"white-space:nowrap\">" +
+         std::string(20, 'a') + "</code></div><div><code style=\"white-space:nowrap\">" +
+         std::string(20, 'b') + "</code></div></div>",
+     std::string(16, 'a') + "<wbr>aaaa", std::string(16, 'b') + "<wbr>"},
+    {"sidebarBesideAWordTooLong",
      FlexRow(200, PreformattedLine((defaultViewWidth - 200 - 80) / 8 + 1)), "<div>nav</div>",
      sidebarColumn},
+    {"sidebarBesideAWordSplitByElementsTooLong",
+     FlexRow(200, "<pre><b>" + std::string(600, 'x') + "</b>" + std::string(600, 'x') + "</pre>"),
+     "<div>nav</div>", sidebarColumn},
+    {"sidebarBesideALineTooLongWrapsIt", FlexRow(200, "<pre>" + WordsLine(100) + "\ny</pre>"),
+     sidebarColumn + "200\">", "<pre"},
+    {"lineTooLongBesideASidebarWrapped",
+     FlexRow(200, "<pre>" + WordsLine(100) + "\n<i>y  z</i></pre>"),
+     "<p><tt>" + WordsLine(100) + "<br><i>y" + nbsp + " z</i></tt></p>", ""},
 };
 
 class WriterCaseTest : public ::testing::TestWithParam<WriterCase>
