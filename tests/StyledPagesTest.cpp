@@ -394,6 +394,30 @@ TEST_F(StyledPagesTest, BlocksAreAsFarApartAsTheirMarginsCollapse)
     }
 }
 
+TEST_F(StyledPagesTest, ListItemsAreAsFarApartAsTheirLines)
+{
+    Show("<ul><li>One<li>Two</ul><ol><li><p>Three</p><li><p>Four</p></ol>",
+         "<style>p { margin: 16px 0 }</style>");
+    // From the foot of one item's line to the head of the next: nothing
+    // between lines, the margins between paragraphs, and no more for the
+    // marker, which the view's own list mark would push each line down by.
+    const struct
+    {
+        const char* above;
+        const char* below;
+        int gap;
+    } gaps[] = {{"One", "Two", 0}, {"Three", "Four", 16}};
+    for (const auto& gap : gaps)
+    {
+        SCOPED_TRACE(gap.below);
+        const wxHtmlCell* above = WordCell(View(), gap.above);
+        const wxHtmlCell* below = WordCell(View(), gap.below);
+        ASSERT_TRUE(above && below);
+        EXPECT_EQ(below->GetAbsPos().y - above->GetAbsPos().y - above->GetHeight(), gap.gap);
+        EXPECT_EQ(below->GetAbsPos().x, above->GetAbsPos().x);
+    }
+}
+
 TEST_F(StyledPagesTest, EveryBlockOfADefinitionKeepsItsIndentation)
 {
     Show("<dl><dt>term</dt><dd><p>first</p><p>second</p><pre>third</pre></dd></dl>");

@@ -81,6 +81,12 @@ ElementStyle::ListMarker ViewMarkupWriter::MarkerOf(const GumboNode& item, const
 
 bool ViewMarkupWriter::DrawsOwnMarkers(const Element& element) const
 {
+    // The view's list mark stands on the item's first line lower than the
+    // line's text, which pushes every item down by the font's descent
+    // where a browser keeps its lines as they are: on a page that styles
+    // itself, whose spacing is the browser's, items are marked as text.
+    if (m_styles.Authored())
+        return true;
     // The view's lists draw a disc, or numbers from 1 in decimal.
     const bool ordered = element.tag == GUMBO_TAG_OL;
     if (ordered && (HtmlTree::Attribute(element.node, "start") ||
@@ -93,19 +99,10 @@ bool ViewMarkupWriter::DrawsOwnMarkers(const Element& element) const
         const GumboNode& child = *Child(node, i);
         if (IsHtml(child, GUMBO_TAG_LI) &&
             ((ordered && HtmlTree::Attribute(child, "value")) ||
-             MarkerOf(child, node, element.frame.listLevel) != drawn || SpacesItsLines(child)))
+             MarkerOf(child, node, element.frame.listLevel) != drawn))
             return true;
     }
     return false;
-}
-
-bool ViewMarkupWriter::SpacesItsLines(const GumboNode& item) const
-{
-    // The view's list mark is as tall as the font and stands on the
-    // item's first line, which pushes the line down by a few pixels past
-    // a line height the page sets: such items are spaced as their lines.
-    const ElementStyle* style = m_styles.SetsType() ? m_styles.Of(item) : nullptr;
-    return style && (style->lineHeight > 0 || style->lineHeightFactor > 0);
 }
 
 void ViewMarkupWriter::OpenMarkedList(Element& element)

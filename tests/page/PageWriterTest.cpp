@@ -247,10 +247,11 @@ const WriterCase writerCases[] = {
      "<ul><li><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
      "border=\"0\"><tr><td><ul><li>x</li></ul></td></tr></table>",
      ""},
-    // List markers: the view's lists draw discs and numbers from 1; other
-    // markers are drawn by the writer, beside items in a BLOCK.
-    {"discsStayTheViewsList", "<ul style=\"list-style-type:disc\"><li>x</ul>", "<ul><li>x</li>",
-     "<marker"},
+    // List markers: the view's lists draw discs and numbers from 1, but
+    // their mark pushes each item's line down, so on a page that styles
+    // itself every marker is drawn by the writer, beside items in a BLOCK.
+    {"discsOfAStyledPageDrawnByTheWriter", "<ul style=\"list-style-type:disc\"><li>x</ul>",
+     "<block left=\"40\"><div><marker shape=\"disc\">x</div></block>", "<ul"},
     {"circlesByStyle", "<ul style=\"list-style-type:circle\"><li>x</ul>",
      "<block left=\"40\"><div><marker shape=\"circle\">x</div></block>", "<ul"},
     {"squaresByTypeAttribute", "<ul type=\"SQUARE\"><li>x</ul>",
@@ -281,14 +282,15 @@ const WriterCase writerCases[] = {
      "<style>ol{list-style-type:upper-roman}</style><ol type=\"a\"><li>x<li>y</ol>",
      "<marker text=\"II.\">", "text=\"b.\""},
     {"outerListsTypeStopsAtAnInnerList",
-     "<style>ul{list-style-type:square}</style><ul><li><ol><li>x</ol></ul>", "<ol><li>x</li></ol>",
-     ""},
+     "<style>ul{list-style-type:square}</style><ul><li><ol><li>x</ol></ul>",
+     "<marker text=\"1.\">x", ""},
     {"itemsOwnType",
      "<style>.g{list-style-type:lower-greek}</style><ol><li>x<li class=\"g\">y</ol>",
      "<marker text=\"1.\">x</div><div><marker text=\"\xCE\xB2.\">y", ""},
     {"nestedListsOfAStyledPageCircleThenSquare",
      "<style>p{}</style><ul><li>a<ul><li>b<ul><li>c</ul></ul></ul>",
-     "<ul><li>a<block spacing=\"exact\"><block left=\"40\"><div><marker shape=\"circle\">b"
+     "<marker shape=\"disc\">a<block spacing=\"exact\"><block left=\"40\"><div><marker "
+     "shape=\"circle\">b"
      "<block spacing=\"exact\"><block left=\"40\"><div><marker shape=\"square\">c</div>",
      ""},
     {"nestedListsOfAnUnstyledPageKeepTheViewsDiscs", "<ul><li>a<ul><li>b</ul></ul>",
@@ -588,7 +590,7 @@ const WriterCase writerCases[] = {
      "<div><div style=\"float:right;width:300px\">side</div>main</div>",
      "main</block></td>" + sidebarColumn + "300\">", ""},
     {"floatedListItemIsNoSidebar", "<ul><li style=\"float:right\">next<li>previous</ul>",
-     "<li>next</li>", sidebarColumn},
+     "<marker shape=\"disc\">next</div>", sidebarColumn},
     {"sidebarBesideALineTooLong",
      FlexRow(200, PreformattedLine((defaultViewWidth - 200 - 80) / 8 + 1)), "<div>nav</div>",
      sidebarColumn},
