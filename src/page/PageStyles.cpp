@@ -74,6 +74,7 @@ h4 { margin-top: 1.33em; margin-bottom: 1.33em; }
 h5 { margin-top: 1.67em; margin-bottom: 1.67em; }
 h6 { margin-top: 2.33em; margin-bottom: 2.33em; }
 hr { margin-top: 0.5em; margin-bottom: 0.5em; }
+button { background-color: #efefef; font-size: 13.333px; white-space: nowrap; }
 )CSS";
 
 litehtml::context& UserAgentContext()

@@ -107,6 +107,15 @@ const WriterCase writerCases[] = {
      "<a name=\"h\"></a><a name=\"n\"></a>z", "x"},
     {"neverShownElementKeepsItsAnchor", "<select id=\"s\"><option>o</option></select>z",
      "<a name=\"s\"></a>z", "<select"},
+    // No script runs: a button's label shows on its shade as a browser
+    // without scripts shows it, on a page that styles itself; a page
+    // without styles keeps the view's markup.
+    {"buttonOfAStyledPageShowsItsLabel",
+     "<style>p{}</style><p>diagram <button id=\"b\" onclick=\"f()\">hide</button></p>",
+     "<a name=\"b\"></a><font size=\"-1\"><span style=\"background-color:#efefef\">hide</span>",
+     ""},
+    {"buttonOfAPageWithoutStylesLeftOut", "<p>diagram <button id=\"b\">hide</button></p>",
+     "<p>diagram <a name=\"b\"></a></p>", "hide"},
     {"colonAnchorAndItsLinkAgree", "<a href=\"#a:b\">l</a><p id=\"a:b\">x",
      "<a href=\"#a%3Ab\">l</a><a name=\"a%3Ab\"></a><p>", ":b"},
     {"hashAloneLeadsToTheTop", "<a href=\"#\">top</a>", "<a href=\"#%top\">top</a>", ""},
