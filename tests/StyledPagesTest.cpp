@@ -734,15 +734,18 @@ TEST_F(StyledPagesTest, TypeIsDrawnAtTheSizesAndInTheFacesThePageSets)
 TEST_F(StyledPagesTest, LineHeightSpacesTheLines)
 {
     Show("<p class=\"tall\">first<br>second</p><p>third<br>fourth</p>",
-         "<style>p.tall { line-height: 40px }</style>");
+         "<style>p.tall { line-height: 40px } p { font-family: 'Liberation Sans'; font-size: 16px "
+         "}</style>");
     const wxHtmlCell* first = WordCell(View(), "first");
     const wxHtmlCell* second = WordCell(View(), "second");
     const wxHtmlCell* third = WordCell(View(), "third");
     const wxHtmlCell* fourth = WordCell(View(), "fourth");
     ASSERT_TRUE(first && second && third && fourth);
     EXPECT_EQ(second->GetAbsPos().y - first->GetAbsPos().y, 40);
-    // A paragraph without one keeps the font's own.
-    EXPECT_LT(fourth->GetAbsPos().y - third->GetAbsPos().y, 30);
+    // A paragraph without one has a browser's normal lines, the face's
+    // ascent, descent and line gap each rounded to a pixel (14, 3 and 1 of
+    // 16-pixel Liberation Sans), where GTK's hinted lines are a pixel taller.
+    EXPECT_EQ(fourth->GetAbsPos().y - third->GetAbsPos().y, 18);
 }
 
 TEST_F(StyledPagesTest, DecorationsAreDrawnAsThePageSetsThem)

@@ -2,10 +2,13 @@
 
 #include "page/TypeParser.h"
 
+#include "platform/Platform.h"
+
 #include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/html/htmlcell.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -83,7 +86,10 @@ wxFont* TypeParser::CreateCurrentFont()
         SetFontUnderlined(false);
     }
     if (m_type.px <= 0 && !m_type.strike)
+    {
+        m_normalLineHeight = 0;
         return wxHtmlWinParser::CreateCurrentFont();
+    }
     // A tag inside that steps the view's size (H1, BIG) steps the exact size
     // as much.
     const double outerStep = m_stepSizes[m_type.step - 1];
@@ -104,10 +110,11 @@ wxFont* TypeParser::CreateCurrentFont()
                                 .Underlined(GetFontUnderlined()))
                    : *wxHtmlWinParser::CreateCurrentFont();
         font.SetStrikethrough(m_type.strike);
-        found = m_fonts.emplace(key, font).first;
+        found = m_fonts.emplace(key, MadeFont{font, Platform::NormalLineHeight(font)}).first;
     }
-    GetDC()->SetFont(found->second);
-    return &found->second;
+    m_normalLineHeight = found->second.normalLineHeight;
+    GetDC()->SetFont(found->second.font);
+    return &found->second.font;
 }
 
 void TypeParser::AddText(const wxString& text)
@@ -115,8 +122,30 @@ void TypeParser::AddText(const wxString& text)
     wxHtmlContainerCell* container = GetContainer();
     const wxHtmlCell* last = container->GetLastChild();
     wxHtmlWinParser::AddText(text);
-    if (m_type.lineHeight > 0 && GetContainer() == container)
+    if (GetContainer() != container)
+        return;
+    if (m_type.lineHeight > 0)
         StretchWords(*container, last);
+    else if (m_normalLineHeight > 0)
+        FitWords(*container, last);
+}
+
+void TypeParser::FitWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const
+{
+    // What is taken off is below the words' baseline, within their descent,
+    // so the words stand where they did and their lines come as close as a
+    // browser's.
+    for (wxHtmlCell* cell = after ? after->GetNext() : container.GetFirstChild(); cell;
+         cell = cell->GetNext())
+    {
+        if (!dynamic_cast<wxHtmlWordCell*>(cell))
+            continue;
+        const int excess = std::min(cell->GetHeight() - m_normalLineHeight, cell->GetDescent() - 1);
+        if (excess <= 0)
+            continue;
+        cell->*CellMetrics::height -= excess;
+        cell->*CellMetrics::descent -= excess;
+    }
 }
 
 void TypeParser::StretchWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const

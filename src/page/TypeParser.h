@@ -44,6 +44,9 @@ private:
     // Gives the words added to the container since after (all of them for
     // null) the line height.
     void StretchWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const;
+    // Takes off the words added since after what the system's lines of the
+    // current font are taller than a browser's of normal height.
+    void FitWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const;
 
     Type m_type;
     bool m_linkWithoutUnderline = false; // the link being opened says UNDERLINE="0"
@@ -52,5 +55,11 @@ private:
     // The fonts made for this page, by bold, italic, underlined, fixed,
     // strike, face and size: the font cells copy them, so they need only
     // live through the page's parse.
-    std::map<std::tuple<int, int, int, int, bool, wxString, int>, wxFont> m_fonts;
+    struct MadeFont
+    {
+        wxFont font;
+        int normalLineHeight; // Platform::NormalLineHeight's, measured once
+    };
+    std::map<std::tuple<int, int, int, int, bool, wxString, int>, MadeFont> m_fonts;
+    int m_normalLineHeight = 0; // of the font of a TYPE made last; 0: the view's own
 };

@@ -2,6 +2,7 @@
 // family the face that Windows ships for it, else one of the same measures
 // that Wine finds on the system it runs on.
 
+#include "platform/Platform.h"
 #include "platform/PlatformFonts.h"
 
 #include <wx/arrstr.h>
@@ -50,4 +51,9 @@ wxString PlatformFonts::FaceOf(const std::string& family, Generic generic)
         break;
     }
     return FirstOf({wxString::FromUTF8(family)});
+}
+
+int Platform::NormalLineHeight(const wxFont&)
+{
+    return 0;
 }
