@@ -861,10 +861,15 @@ int PageStyles::Pixels(litehtml::css_length length, int fontSize) const
     const float bound = static_cast<float>(maxLengthPx);
     length.set_value(std::clamp(units, -bound, bound), length.units());
     // The engine reads rem off its document's root element, which these
-    // documents don't have: the root's font is the browser's.
-    const int pixels = length.units() == litehtml::css_units_rem
-                           ? static_cast<int>(length.val() * rootFontPx)
-                           : m_document->cvt_units(length, fontSize, m_viewWidth);
+    // documents don't have: the root's font is the browser's. It reads ex
+    // as pixels, where a browser reads the font's x-height.
+    int pixels = 0;
+    if (length.units() == litehtml::css_units_rem)
+        pixels = static_cast<int>(length.val() * rootFontPx);
+    else if (length.units() == litehtml::css_units_ex)
+        pixels = static_cast<int>(std::lround(length.val() * fontSize * emsPerEx));
+    else
+        pixels = m_document->cvt_units(length, fontSize, m_viewWidth);
     return std::clamp(pixels, -maxLengthPx, maxLengthPx);
 }
 

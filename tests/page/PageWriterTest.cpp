@@ -440,6 +440,10 @@ const WriterCase writerCases[] = {
     {"lineBreakOfAnUnstyledPageKept", "<p>a<br></p>", "a<br></p>", ""},
     {"hugeRemMarginClampedNotOverflowed", "<p style=\"margin-left:200000000rem\">x",
      "<block left=\"240\" spacing=\"exact\"><p>x</p></block>", ""},
+    // An ex is half the font's size, as the engine's fonts measure it,
+    // not a pixel.
+    {"exMarginOfTheFontsSize", "<p style=\"font-size:20px;margin-left:3ex\">x",
+     "<block left=\"30\" spacing=\"exact\">", ""},
     // Boxes drawn by the view: borders, padding inside them, measures.
     {"borderOfFourSidesAlikeWrittenOnce",
      "<div style=\"border:1px solid #abc;padding:4px;margin-left:10px\">x</div>",
