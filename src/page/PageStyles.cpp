@@ -42,7 +42,7 @@ head, link, meta, script, style, title, template, base, datalist, noembed, nofra
 area, map { display: none; }
 [hidden] { display: none; }
 li { display: list-item; }
-ul, ol, menu, dir { list-style-type: list-default; }
+ul, ol, menu, dir { list-style-type: list-default; padding-left: 40px; }
 table { display: table; }
 caption { display: table-caption; }
 tr { display: table-row; }

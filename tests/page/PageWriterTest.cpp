@@ -309,6 +309,13 @@ const WriterCase writerCases[] = {
     {"nestedDefinitionListOfAStyledPageWithoutItsSpace",
      "<style>p{}</style><dl><dt>a<dd><dl><dt>b<dd>c</dl></dl>",
      "<dd><block><block spacing=\"exact\"><block><dt>b</dt><dd><block>c</block></dd></block>", ""},
+    // A list's margin adds to the browser's own padding of 40 pixels,
+    // unless the page sets the padding too.
+    {"listMarginBesideTheBrowsersPadding",
+     "<style>ul{margin-left:10px}</style><ul><li>x</ul><ol style=\"padding-left:5px\"><li>y</ol>",
+     "<block left=\"50\"><div><marker shape=\"disc\">x</div></block></block><block "
+     "spacing=\"exact\"><block left=\"5\"><div><marker text=\"1.\">y",
+     ""},
     {"listIndentOfAHugeMarginIsBounded",
      "<ul style=\"list-style:none;margin-left:99999999999px;padding-left:99999999999px\">"
      "<li>x</ul>",
