@@ -509,15 +509,16 @@ bool ElementStyle::operator==(const ElementStyle& other) const
         return std::tie(
             style.display, style.hidden, style.floating, style.flexRow, style.whiteSpace,
             style.bold, style.italic, style.monospace, style.underline, style.lineThrough,
-            style.fontSize, style.colour, style.colourAlpha, style.ownColour, style.background,
-            style.backgroundAlpha, style.textAlign, style.marginLeft, style.marginRight,
-            style.marginTop, style.marginBottom, style.paddingLeft, style.paddingRight,
-            style.paddingTop, style.paddingBottom, style.width, style.borderTop, style.borderRight,
-            style.borderBottom, style.borderLeft, style.boxWidth, style.maxWidth, style.borderBox,
-            style.marginLeftAuto, style.marginRightAuto, style.verticalAlign, style.widthPercent,
-            style.cellBorder, style.cellSpacing, style.listMarker, style.textIndent,
-            style.textTransform, style.before, style.after, style.height, style.ownDecoration,
-            style.fontFamily, style.lineHeight, style.lineHeightFactor, style.fixedAtTop);
+            style.fontSize, style.fontSizeFixed, style.colour, style.colourAlpha, style.ownColour,
+            style.background, style.backgroundAlpha, style.textAlign, style.marginLeft,
+            style.marginRight, style.marginTop, style.marginBottom, style.paddingLeft,
+            style.paddingRight, style.paddingTop, style.paddingBottom, style.width, style.borderTop,
+            style.borderRight, style.borderBottom, style.borderLeft, style.boxWidth, style.maxWidth,
+            style.borderBox, style.marginLeftAuto, style.marginRightAuto, style.verticalAlign,
+            style.widthPercent, style.cellBorder, style.cellSpacing, style.listMarker,
+            style.textIndent, style.textTransform, style.before, style.after, style.height,
+            style.ownDecoration, style.fontFamily, style.lineHeight, style.lineHeightFactor,
+            style.fixedAtTop);
     };
     return fields(*this) == fields(other);
 }
@@ -877,16 +878,38 @@ namespace
 {
 // The font size of an element whose font-size value is value (empty: none)
 // and whose families are families, inside parent.
-int FontSizeOf(const std::string& value, const std::string& families, const ElementStyle& parent)
+// Whether a font-size value is relative to the parent's size, and if not,
+// whether it is in fixed units rather than a keyword.
+bool RelativeFontSize(const std::string& value, bool& fixed)
+{
+    fixed = false;
+    if (value.empty() || value == "smaller" || value == "larger" || value == "inherit")
+        return true;
+    litehtml::css_length length;
+    length.fromString(value, "");
+    if (length.is_predefined())
+        return false;
+    const litehtml::css_units units = length.units();
+    if (units == litehtml::css_units_em || units == litehtml::css_units_ex ||
+        units == litehtml::css_units_percentage)
+        return true;
+    fixed = units != litehtml::css_units_rem;
+    return false;
+}
+
+int FontSizeOf(const std::string& value, const std::string& families, const ElementStyle& parent,
+               bool& fixed)
 {
     const bool monospace = families == monospaceAlone;
-    if (!value.empty())
-        return FontSize(value, parent.fontSize, monospace);
+    const bool relative = RelativeFontSize(value, fixed);
+    if (relative)
+        fixed = parent.fontSizeFixed;
+    const int size = value.empty() ? parent.fontSize : FontSize(value, parent.fontSize, monospace);
     const bool parentMonospace = parent.fontFamily == monospaceAlone;
-    if (monospace == parentMonospace)
-        return parent.fontSize;
-    return monospace ? Scaled(parent.fontSize, monospaceMediumPx, rootFontPx)
-                     : Scaled(parent.fontSize, rootFontPx, monospaceMediumPx);
+    if (!relative || fixed || monospace == parentMonospace)
+        return size;
+    return monospace ? Scaled(size, monospaceMediumPx, rootFontPx)
+                     : Scaled(size, rootFontPx, monospaceMediumPx);
 }
 }
 
@@ -903,7 +926,7 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
     style.fontFamily = family.empty() || family == "inherit" ? parent.fontFamily
                        : family == "initial"                 ? std::string()
                                                              : FamilyList(family);
-    style.fontSize = FontSizeOf(own("font-size"), style.fontFamily, parent);
+    style.fontSize = FontSizeOf(own("font-size"), style.fontFamily, parent, style.fontSizeFixed);
 
     const std::string display = own("display");
     style.display = DisplayOf(display.empty() ? "inline" : display);

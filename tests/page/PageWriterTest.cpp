@@ -124,14 +124,22 @@ const WriterCase writerCases[] = {
     {"monospaceByStyle", "<span style=\"font-family:monospace\">m</span>",
      "<type px=\"16\"><tt><type px=\"13\">m</type></tt></type>", "face="},
     // The generic monospace alone is drawn at 13 pixels where others are at
-    // 16, its keywords' sizes too; a size of its own, or another family
-    // first, keeps the size; text leaving it takes the outer size again.
+    // 16, its keywords' sizes and sizes relative to the outer one too; a
+    // size in fixed units of its own or above it (the body's 20 pixels),
+    // or another family first, keeps the size; text leaving it takes the
+    // outer size again.
     {"monospaceAloneDrawnSmaller",
+     "<pre style=\"font-size:1em\">a</pre><p><code style=\"font-size:90%\">b</code></p>",
+     "<pre><font><type px=\"13\">a</type></font></pre></block><block "
+     "spacing=\"exact\"><p><code><type "
+     "px=\"11\">b</type></code></p>",
+     ""},
+    {"monospaceAloneKeepsASizeFixedAbove",
      "<body style=\"font-size:20px\"><pre>a<span style=\"font-family:serif\">b</span></pre>"
      "<p style=\"font-family:monospace;font-size:small\">c</p>"
      "<p style=\"font-family:monospace;font-size:12px\">d</p>"
      "<p style=\"font-family:courier,monospace\">e</p>",
-     "<pre><font><type px=\"16\">a<type px=\"20\" face=\"serif\">b</type></type></font></pre>"
+     "<pre><font>a<type face=\"serif\">b</type></font></pre>"
      "</block><block bottom=\"12\" spacing=\"exact\"><p><tt><type px=\"11\">c</type></tt></p>"
      "</block><block bottom=\"20\" spacing=\"exact\"><p><tt><type px=\"12\">d</type></tt></p>"
      "</block><block spacing=\"exact\"><p><tt><type face=\"courier,monospace\">e</type>",
