@@ -876,8 +876,6 @@ int PageStyles::Pixels(litehtml::css_length length, int fontSize) const
 
 namespace
 {
-// The font size of an element whose font-size value is value (empty: none)
-// and whose families are families, inside parent.
 // Whether a font-size value is relative to the parent's size, and if not,
 // whether it is in fixed units rather than a keyword.
 bool RelativeFontSize(const std::string& value, bool& fixed)
@@ -897,6 +895,9 @@ bool RelativeFontSize(const std::string& value, bool& fixed)
     return false;
 }
 
+// The font size of an element whose font-size value is value (empty: none)
+// and whose families are families, inside parent; fixed: whether it is
+// fixed, as ElementStyle::fontSizeFixed says.
 int FontSizeOf(const std::string& value, const std::string& families, const ElementStyle& parent,
                bool& fixed)
 {
