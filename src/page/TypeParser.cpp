@@ -132,19 +132,19 @@ void TypeParser::AddText(const wxString& text)
 
 void TypeParser::FitWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const
 {
-    // What is taken off is below the words' baseline, within their descent,
-    // so the words stand where they did and their lines come as close as a
-    // browser's.
+    // What is added or taken off is below the words' baseline, what is
+    // taken off within their descent, so the words stand where they did
+    // and their lines come as far apart as a browser's.
     for (wxHtmlCell* cell = after ? after->GetNext() : container.GetFirstChild(); cell;
          cell = cell->GetNext())
     {
         if (!dynamic_cast<wxHtmlWordCell*>(cell))
             continue;
-        const int excess = std::min(cell->GetHeight() - m_normalLineHeight, cell->GetDescent() - 1);
-        if (excess <= 0)
-            continue;
-        cell->*CellMetrics::height -= excess;
-        cell->*CellMetrics::descent -= excess;
+        int change = m_normalLineHeight - cell->GetHeight();
+        if (change < 0)
+            change = std::max(change, std::min(0, 1 - cell->GetDescent()));
+        cell->*CellMetrics::height += change;
+        cell->*CellMetrics::descent += change;
     }
 }
 

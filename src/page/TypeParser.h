@@ -44,8 +44,8 @@ private:
     // Gives the words added to the container since after (all of them for
     // null) the line height.
     void StretchWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const;
-    // Takes off the words added since after what the system's lines of the
-    // current font are taller than a browser's of normal height.
+    // Gives the words added since after the height of a browser's normal
+    // lines of the current font, where the system's differ.
     void FitWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const;
 
     Type m_type;

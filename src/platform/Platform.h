@@ -46,11 +46,11 @@ wxString FontFace(const std::string& families);
 
 // The height in pixels of a browser's line of the font's text where the page
 // sets none ("normal"): the font's ascent, descent and line gap, each rounded
-// to a pixel, at the resolution the system draws text at. GTK's text is as
-// tall as its hinted ascent and descent, each rounded up, which sets the
-// lines of 16-pixel text a pixel further apart than a browser's. 0 where the
-// system's lines are a browser's (Windows, where the font's height is its
-// ascent and descent rounded together), or where the font can't be measured.
+// to a pixel, at the resolution the system draws text at: GTK's text is as
+// tall as its hinted ascent and descent, each rounded up, and Windows's as
+// its ascent and descent without the line gap, which set the lines of
+// 16-pixel text a pixel further apart, or closer, than a browser's. 0 where
+// the font can't be measured.
 int NormalLineHeight(const wxFont& font);
 
 // The bitmap that the program carries under name, found whatever its case,

@@ -6,6 +6,7 @@
 #include "platform/PlatformFonts.h"
 
 #include <wx/arrstr.h>
+#include <wx/dcscreen.h>
 #include <wx/fontenum.h>
 
 #include <initializer_list>
@@ -53,7 +54,14 @@ wxString PlatformFonts::FaceOf(const std::string& family, Generic generic)
     return FirstOf({wxString::FromUTF8(family)});
 }
 
-int Platform::NormalLineHeight(const wxFont&)
+int Platform::NormalLineHeight(const wxFont& font)
 {
-    return 0;
+    // The system's height of the font is its ascent and descent, rounded
+    // together; its external leading is the line gap.
+    if (!font.IsOk())
+        return 0;
+    wxScreenDC dc;
+    dc.SetFont(font);
+    const wxFontMetrics metrics = dc.GetFontMetrics();
+    return metrics.height + metrics.externalLeading;
 }
