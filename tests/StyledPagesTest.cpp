@@ -463,6 +463,30 @@ TEST_F(StyledPagesTest, BlocksAreAsFarApartAsTheirMarginsCollapse)
     }
 }
 
+TEST_F(StyledPagesTest, ListItemsAreAsFarApartAsTheirLines)
+{
+    Show("<ul><li>One<li>Two</ul><ol><li><p>Three</p><li><p>Four</p></ol>",
+         "<style>p { margin: 16px 0 }</style>");
+    // From the foot of one item's line to the head of the next: nothing
+    // between lines, the margins between paragraphs, and no more for the
+    // marker, which the view's own list mark would push each line down by.
+    const struct
+    {
+        const char* above;
+        const char* below;
+        int gap;
+    } gaps[] = {{"One", "Two", 0}, {"Three", "Four", 16}};
+    for (const auto& gap : gaps)
+    {
+        SCOPED_TRACE(gap.below);
+        const wxHtmlCell* above = WordCell(View(), gap.above);
+        const wxHtmlCell* below = WordCell(View(), gap.below);
+        ASSERT_TRUE(above && below);
+        EXPECT_EQ(below->GetAbsPos().y - above->GetAbsPos().y - above->GetHeight(), gap.gap);
+        EXPECT_EQ(below->GetAbsPos().x, above->GetAbsPos().x);
+    }
+}
+
 TEST_F(StyledPagesTest, EveryBlockOfADefinitionKeepsItsIndentation)
 {
     Show("<dl><dt>term</dt><dd><p>first</p><p>second</p><pre>third</pre></dd></dl>");
@@ -803,15 +827,18 @@ TEST_F(StyledPagesTest, TypeIsDrawnAtTheSizesAndInTheFacesThePageSets)
 TEST_F(StyledPagesTest, LineHeightSpacesTheLines)
 {
     Show("<p class=\"tall\">first<br>second</p><p>third<br>fourth</p>",
-         "<style>p.tall { line-height: 40px }</style>");
+         "<style>p.tall { line-height: 40px } p { font-family: 'Liberation Sans'; font-size: 16px "
+         "}</style>");
     const wxHtmlCell* first = WordCell(View(), "first");
     const wxHtmlCell* second = WordCell(View(), "second");
     const wxHtmlCell* third = WordCell(View(), "third");
     const wxHtmlCell* fourth = WordCell(View(), "fourth");
     ASSERT_TRUE(first && second && third && fourth);
     EXPECT_EQ(second->GetAbsPos().y - first->GetAbsPos().y, 40);
-    // A paragraph without one keeps the font's own.
-    EXPECT_LT(fourth->GetAbsPos().y - third->GetAbsPos().y, 30);
+    // A paragraph without one has a browser's normal lines, the face's
+    // ascent, descent and line gap each rounded to a pixel (14, 3 and 1 of
+    // 16-pixel Liberation Sans), where GTK's hinted lines are a pixel taller.
+    EXPECT_EQ(fourth->GetAbsPos().y - third->GetAbsPos().y, 18);
 }
 
 TEST_F(StyledPagesTest, DecorationsAreDrawnAsThePageSetsThem)

@@ -198,7 +198,7 @@ MarginCollapse::MarginCollapse(const GumboNode& body, const PageStyles& styles)
             walk.TakeHeight();
             return TreeVisit::SkipChildren;
         }
-        if ((html && TagTraits::Has(tag, TagTrait::NeverShown)) ||
+        if ((html && TagTraits::LeftOut(tag, styles.Authored())) ||
             (style && (style->display == ElementStyle::Display::None || style->hidden)))
             return TreeVisit::SkipChildren;
         const bool block = style && style->display != ElementStyle::Display::Inline;

@@ -24,9 +24,3 @@ enum class MarkerShape
 std::string MarkerOfText(const std::string& escapedText);
 std::string MarkerOfShape(MarkerShape shape);
 std::string IndentGap(int pixels);
-
-// Written just after a UL of the view, on a page that sets its type: the
-// discs that the view's list draws for its items stand within their line,
-// where the view's own reach a third of a line below the text and make each
-// item that much taller than a browser's.
-std::string FittedListMarks();

@@ -43,7 +43,7 @@ head, link, meta, script, style, title, template, base, datalist, noembed, nofra
 area, map { display: none; }
 [hidden] { display: none; }
 li { display: list-item; }
-ul, ol, menu, dir { list-style-type: list-default; }
+ul, ol, menu, dir { list-style-type: list-default; padding-left: 40px; }
 table { display: table; }
 caption { display: table-caption; }
 tr { display: table-row; }
@@ -75,6 +75,7 @@ h4 { margin-top: 1.33em; margin-bottom: 1.33em; }
 h5 { margin-top: 1.67em; margin-bottom: 1.67em; }
 h6 { margin-top: 2.33em; margin-bottom: 2.33em; }
 hr { margin-top: 0.5em; margin-bottom: 0.5em; }
+button { background-color: #efefef; font-size: 13.333px; white-space: nowrap; }
 )CSS";
 
 litehtml::context& UserAgentContext()
@@ -509,16 +510,16 @@ bool ElementStyle::operator==(const ElementStyle& other) const
         return std::tie(
             style.display, style.hidden, style.floating, style.flexRow, style.whiteSpace,
             style.bold, style.italic, style.monospace, style.underline, style.lineThrough,
-            style.fontSize, style.colour, style.colourAlpha, style.ownColour, style.background,
-            style.backgroundAlpha, style.textAlign, style.marginLeft, style.marginRight,
-            style.marginTop, style.marginBottom, style.paddingLeft, style.paddingRight,
-            style.paddingTop, style.paddingBottom, style.width, style.borderTop, style.borderRight,
-            style.borderBottom, style.borderLeft, style.boxWidth, style.maxWidth, style.borderBox,
-            style.marginLeftAuto, style.marginRightAuto, style.verticalAlign, style.widthPercent,
-            style.cellBorder, style.cellSpacing, style.listMarker, style.textIndent,
-            style.textTransform, style.before, style.after, style.height, style.ownDecoration,
-            style.fontFamily, style.lineHeight, style.lineHeightFactor, style.fixed,
-            style.breaksWords);
+            style.fontSize, style.fontSizeFixed, style.colour, style.colourAlpha, style.ownColour,
+            style.background, style.backgroundAlpha, style.textAlign, style.marginLeft,
+            style.marginRight, style.marginTop, style.marginBottom, style.paddingLeft,
+            style.paddingRight, style.paddingTop, style.paddingBottom, style.width, style.borderTop,
+            style.borderRight, style.borderBottom, style.borderLeft, style.boxWidth, style.maxWidth,
+            style.borderBox, style.marginLeftAuto, style.marginRightAuto, style.verticalAlign,
+            style.widthPercent, style.cellBorder, style.cellSpacing, style.listMarker,
+            style.textIndent, style.textTransform, style.before, style.after, style.height,
+            style.ownDecoration, style.fontFamily, style.lineHeight, style.lineHeightFactor,
+            style.fixed, style.breaksWords);
     };
     return fields(*this) == fields(other);
 }
@@ -864,27 +865,55 @@ int PageStyles::Pixels(litehtml::css_length length, int fontSize) const
     const float bound = static_cast<float>(maxLengthPx);
     length.set_value(std::clamp(units, -bound, bound), length.units());
     // The engine reads rem off its document's root element, which these
-    // documents don't have: the root's font is the browser's.
-    const int pixels = length.units() == litehtml::css_units_rem
-                           ? static_cast<int>(length.val() * rootFontPx)
-                           : m_document->cvt_units(length, fontSize, m_viewWidth);
+    // documents don't have: the root's font is the browser's. It reads ex
+    // as pixels, where a browser reads the font's x-height.
+    int pixels = 0;
+    if (length.units() == litehtml::css_units_rem)
+        pixels = static_cast<int>(length.val() * rootFontPx);
+    else if (length.units() == litehtml::css_units_ex)
+        pixels = static_cast<int>(std::lround(length.val() * fontSize * emsPerEx));
+    else
+        pixels = m_document->cvt_units(length, fontSize, m_viewWidth);
     return std::clamp(pixels, -maxLengthPx, maxLengthPx);
 }
 
 namespace
 {
+// Whether a font-size value is relative to the parent's size, and if not,
+// whether it is in fixed units rather than a keyword.
+bool RelativeFontSize(const std::string& value, bool& fixed)
+{
+    fixed = false;
+    if (value.empty() || value == "smaller" || value == "larger" || value == "inherit")
+        return true;
+    litehtml::css_length length;
+    length.fromString(value, "");
+    if (length.is_predefined())
+        return false;
+    const litehtml::css_units units = length.units();
+    if (units == litehtml::css_units_em || units == litehtml::css_units_ex ||
+        units == litehtml::css_units_percentage)
+        return true;
+    fixed = units != litehtml::css_units_rem;
+    return false;
+}
+
 // The font size of an element whose font-size value is value (empty: none)
-// and whose families are families, inside parent.
-int FontSizeOf(const std::string& value, const std::string& families, const ElementStyle& parent)
+// and whose families are families, inside parent; fixed: whether it is
+// fixed, as ElementStyle::fontSizeFixed says.
+int FontSizeOf(const std::string& value, const std::string& families, const ElementStyle& parent,
+               bool& fixed)
 {
     const bool monospace = families == monospaceAlone;
-    if (!value.empty())
-        return FontSize(value, parent.fontSize, monospace);
+    const bool relative = RelativeFontSize(value, fixed);
+    if (relative)
+        fixed = parent.fontSizeFixed;
+    const int size = value.empty() ? parent.fontSize : FontSize(value, parent.fontSize, monospace);
     const bool parentMonospace = parent.fontFamily == monospaceAlone;
-    if (monospace == parentMonospace)
-        return parent.fontSize;
-    return monospace ? Scaled(parent.fontSize, monospaceMediumPx, rootFontPx)
-                     : Scaled(parent.fontSize, rootFontPx, monospaceMediumPx);
+    if (!relative || fixed || monospace == parentMonospace)
+        return size;
+    return monospace ? Scaled(size, monospaceMediumPx, rootFontPx)
+                     : Scaled(size, rootFontPx, monospaceMediumPx);
 }
 }
 
@@ -901,7 +930,7 @@ ElementStyle PageStyles::Compute(const litehtml::style& cascaded, const ElementS
     style.fontFamily = family.empty() || family == "inherit" ? parent.fontFamily
                        : family == "initial"                 ? std::string()
                                                              : FamilyList(family);
-    style.fontSize = FontSizeOf(own("font-size"), style.fontFamily, parent);
+    style.fontSize = FontSizeOf(own("font-size"), style.fontFamily, parent, style.fontSizeFixed);
 
     const std::string display = own("display");
     style.display = DisplayOf(display.empty() ? "inline" : display);

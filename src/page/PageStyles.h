@@ -137,6 +137,10 @@ struct ElementStyle
     bool lineThrough = false;
     bool ownDecoration = false; // text-decoration set for the element, not inherited
     int fontSize = rootFontPx;
+    // The size was set in fixed units (px, pt) here, or above through
+    // relative ones (em, %): a browser scales one only reached by keywords
+    // and relative sizes across a change to or from monospace alone.
+    bool fontSizeFixed = false;
     std::string fontFamily;     // the families asked for, in order, lower case, joined by commas
     int lineHeight = 0;         // in pixels; 0 for the font's own
     float lineHeightFactor = 0; // a number's, that the font's size multiplies; 0 for none

@@ -147,7 +147,7 @@ int SidebarGuess::FittedWidth(const GumboNode& box, const PageStyles& styles, st
         const ElementStyle* style = styles.Of(node);
         if ((style && (style->display == ElementStyle::Display::None || style->hidden)) ||
             (node.v.element.tag_namespace == GUMBO_NAMESPACE_HTML &&
-             TagTraits::Has(node.v.element.tag, TagTrait::NeverShown)))
+             TagTraits::LeftOut(node.v.element.tag, styles.Authored())))
             return TreeVisit::SkipChildren;
         if (node.v.element.tag == GUMBO_TAG_BR)
             endLine();

@@ -141,6 +141,11 @@ bool TagTraits::Has(GumboTag tag, TagTrait trait)
     return row && (row->traits & static_cast<unsigned>(trait)) != 0;
 }
 
+bool TagTraits::LeftOut(GumboTag tag, bool styledPage)
+{
+    return Has(tag, TagTrait::NeverShown) && !(tag == GUMBO_TAG_BUTTON && styledPage);
+}
+
 const char* TagTraits::ViewName(GumboTag tag)
 {
     const Row* row = RowOf(tag);

@@ -29,6 +29,12 @@ public:
     // Whether the tag has the trait; an unknown tag has none.
     static bool Has(GumboTag tag, TagTrait trait);
 
+    // Whether an element of the tag is left out of the page with its
+    // content. No script runs here: on a page that styles itself (styledPage)
+    // a button's label is shown, as a browser without scripts shows it; a
+    // page without styles keeps the view's markup as it was.
+    static bool LeftOut(GumboTag tag, bool styledPage);
+
     // The view's tag for the page's tag when the writer writes it as it is,
     // or by another name the view knows it by; nullptr for a tag that the
     // writer writes in a way of its own, or not at all.

@@ -3,11 +3,13 @@
 #include "page/TypeParser.h"
 
 #include "page/OverflowCell.h"
+#include "platform/Platform.h"
 
 #include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/html/htmlcell.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -107,7 +109,10 @@ wxFont* TypeParser::CreateCurrentFont()
     }
     const double points = ExactPoints();
     if (points <= 0 && !m_type.strike)
+    {
+        m_normalLineHeight = 0;
         return wxHtmlWinParser::CreateCurrentFont();
+    }
     const auto key = std::make_tuple(GetFontBold(), GetFontItalic(), GetFontUnderlined(),
                                      GetFontFixed(), m_type.strike, GetFontFace(),
                                      static_cast<int>(std::lround(points * sizeKeysPerPoint)));
@@ -124,10 +129,13 @@ wxFont* TypeParser::CreateCurrentFont()
                              .Underlined(GetFontUnderlined()))
                 : *wxHtmlWinParser::CreateCurrentFont();
         font.SetStrikethrough(m_type.strike);
-        found = m_fonts.emplace(key, font).first;
+        found = m_fonts.emplace(key, MadeFont{font, Platform::NormalLineHeight(font)}).first;
     }
-    GetDC()->SetFont(found->second);
-    return &found->second;
+    // Only text whose type the page sets is spaced as a browser spaces it;
+    // the view's own fonts, zoomed, keep the view's lines.
+    m_normalLineHeight = m_type.px > 0 ? found->second.normalLineHeight : 0;
+    GetDC()->SetFont(found->second.font);
+    return &found->second.font;
 }
 
 double TypeParser::ExactPoints() const
@@ -147,8 +155,36 @@ void TypeParser::AddText(const wxString& text)
     wxHtmlContainerCell* container = GetContainer();
     const wxHtmlCell* last = container->GetLastChild();
     wxHtmlWinParser::AddText(text);
-    if (m_type.lineHeight > 0 && GetContainer() == container)
+    if (GetContainer() != container)
+        return;
+    if (m_type.lineHeight > 0)
         StretchWords(*container, last);
+    else if (m_normalLineHeight > 0)
+        FitWords(*container, last);
+}
+
+void TypeParser::FitWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const
+{
+    // What is added or taken off is below the words' baseline, what is
+    // taken off within their descent, so the words stand where they did
+    // and their lines come as far apart as a browser's.
+    for (wxHtmlCell* cell = after ? after->GetNext() : container.GetFirstChild(); cell;
+         cell = cell->GetNext())
+    {
+        if (dynamic_cast<wxHtmlWordCell*>(cell))
+            FitToNormalLine(*cell);
+    }
+}
+
+void TypeParser::FitToNormalLine(wxHtmlCell& cell) const
+{
+    if (m_normalLineHeight <= 0 || m_type.lineHeight > 0)
+        return;
+    int change = m_normalLineHeight - cell.GetHeight();
+    if (change < 0)
+        change = std::max(change, std::min(0, 1 - cell.GetDescent()));
+    cell.*CellMetrics::height += change;
+    cell.*CellMetrics::descent += change;
 }
 
 void TypeParser::StretchWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const

@@ -36,6 +36,11 @@ public:
     // The view's pixels of a length in CSS pixels, as the view is zoomed.
     double ViewPixels(double cssPixels) const;
 
+    // Gives a cell of text of the current font the height of a browser's
+    // normal lines of that font, where the system's differ and no line
+    // height is set, as the words are given it.
+    void FitToNormalLine(wxHtmlCell& cell) const;
+
     void InitParser(const wxString& source) override;
     wxFont* CreateCurrentFont() override;
     void AddText(const wxString& text) override;
@@ -57,6 +62,9 @@ private:
     // Gives the words added to the container since after (all of them for
     // null) the line height.
     void StretchWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const;
+    // Gives the words added since after the height of a browser's normal
+    // lines of the current font, where the system's differ.
+    void FitWords(wxHtmlContainerCell& container, const wxHtmlCell* after) const;
 
     Type m_type;
     bool m_linkWithoutUnderline = false; // the link being opened says UNDERLINE="0"
@@ -65,5 +73,11 @@ private:
     // The fonts made for this page, by bold, italic, underlined, fixed,
     // strike, face and points: the font cells copy them, so they need only
     // live through the page's parse.
-    std::map<std::tuple<int, int, int, int, bool, wxString, int>, wxFont> m_fonts;
+    struct MadeFont
+    {
+        wxFont font;
+        int normalLineHeight; // Platform::NormalLineHeight's, measured once
+    };
+    std::map<std::tuple<int, int, int, int, bool, wxString, int>, MadeFont> m_fonts;
+    int m_normalLineHeight = 0; // of the font of a TYPE made last; 0: the view's own
 };

@@ -81,6 +81,12 @@ ElementStyle::ListMarker ViewMarkupWriter::MarkerOf(const GumboNode& item, const
 
 bool ViewMarkupWriter::DrawsOwnMarkers(const Element& element) const
 {
+    // The view's list mark stands on the item's first line lower than the
+    // line's text, which pushes every item down by the font's descent
+    // where a browser keeps its lines as they are: on a page that styles
+    // itself, whose spacing is the browser's, items are marked as text.
+    if (m_styles.Authored())
+        return true;
     // The view's lists draw a disc, or numbers from 1 in decimal.
     const bool ordered = element.tag == GUMBO_TAG_OL;
     if (ordered && (HtmlTree::Attribute(element.node, "start") ||
@@ -93,19 +99,10 @@ bool ViewMarkupWriter::DrawsOwnMarkers(const Element& element) const
         const GumboNode& child = *Child(node, i);
         if (IsHtml(child, GUMBO_TAG_LI) &&
             ((ordered && HtmlTree::Attribute(child, "value")) ||
-             MarkerOf(child, node, element.frame.listLevel) != drawn || SpacesItsLines(child)))
+             MarkerOf(child, node, element.frame.listLevel) != drawn))
             return true;
     }
     return false;
-}
-
-bool ViewMarkupWriter::SpacesItsLines(const GumboNode& item) const
-{
-    // The view's list mark is as tall as the font and stands on the
-    // item's first line, which pushes the line down by a few pixels past
-    // a line height the page sets: such items are spaced as their lines.
-    const ElementStyle* style = m_styles.SetsType() ? m_styles.Of(item) : nullptr;
-    return style && (style->lineHeight > 0 || style->lineHeightFactor > 0);
 }
 
 void ViewMarkupWriter::OpenMarkedList(Element& element)
@@ -237,8 +234,6 @@ void ViewMarkupWriter::OpenList(Element& element)
             for (const char* name : {"type", "start"})
                 CopyAttribute(element.attributes, element.node, name);
         element.TagPair(gumbo_normalized_tagname(element.tag), element.attributes);
-        if (element.tag == GUMBO_TAG_UL && m_styles.SetsType())
-            element.open += FittedListMarks();
     }
 }
 
@@ -275,8 +270,16 @@ void ViewMarkupWriter::OpenListItem(Element& element)
             element.close = " &nbsp; ";
         else if (!element.inList)
         {
-            element.TagPair("div");
-            if (Top().markedItems)
+            // The view's plain DIV keeps a line of the height of its own
+            // font where it starts, taller than a line of a page's small
+            // type; one with an alignment keeps none, and items are as far
+            // apart as their lines.
+            const bool marked = Top().markedItems;
+            std::string align = element.style ? element.style->textAlign : std::string();
+            if (align.empty() || align == "start")
+                align = "left";
+            element.TagPair("div", marked && m_styles.SetsType() ? " align=\"" + align + "\"" : "");
+            if (marked)
                 WriteMarker(element);
         }
         else

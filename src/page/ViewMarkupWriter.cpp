@@ -446,7 +446,7 @@ void ViewMarkupWriter::Enter(const GumboNode& node)
     const ElementStyle* parentStyle = node.parent && node.parent->type == GUMBO_NODE_ELEMENT
                                           ? m_styles.Of(*node.parent)
                                           : nullptr;
-    if ((html && TagTraits::Has(tag, TagTrait::NeverShown)) ||
+    if ((html && TagTraits::LeftOut(tag, m_styles.Authored())) ||
         (style && (style->display == ElementStyle::Display::None || style->hidden)) ||
         (style && m_styles.Authored() &&
          IsEmptyBlockInLine(node, *style, parentStyle, Top().inlineFlow || Top().inlineItems)))

@@ -132,10 +132,9 @@ private:
     // else the list's attributes' and its nesting's.
     ElementStyle::ListMarker MarkerOf(const GumboNode& item, const GumboNode& list,
                                       int levels) const;
-    // Whether the list's items have markers that the view's lists don't
-    // draw, which the writer then draws itself.
+    // Whether the writer draws the list's markers itself: those that the
+    // view's lists don't draw, and any on a page that styles itself.
     bool DrawsOwnMarkers(const Element& element) const;
-    bool SpacesItsLines(const GumboNode& item) const;
     bool DrawnInline(const Element& element) const;
     void OpenMarkedList(Element& element);
     void WriteMarker(Element& element);

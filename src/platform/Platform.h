@@ -5,6 +5,7 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/font.h>
 #include <wx/iconbndl.h>
 #include <wx/string.h>
 
@@ -49,6 +50,15 @@ bool HasPrimarySelection();
 // shows it in. Empty when the machine has none of them. Each list is looked
 // up once in the process.
 wxString FontFace(const std::string& families);
+
+// The height in pixels of a browser's line of the font's text where the page
+// sets none ("normal"): the font's ascent, descent and line gap, each rounded
+// to a pixel, at the resolution the system draws text at: GTK's text is as
+// tall as its hinted ascent and descent, each rounded up, and Windows's as
+// its ascent and descent without the line gap, which set the lines of
+// 16-pixel text a pixel further apart, or closer, than a browser's. 0 where
+// the font can't be measured.
+int NormalLineHeight(const wxFont& font);
 
 // The bitmap that the program carries under name, found whatever its case,
 // as Windows finds resources: on Windows one of the executable's bitmap

@@ -2,9 +2,11 @@
 // family the face that Windows ships for it, else one of the same measures
 // that Wine finds on the system it runs on.
 
+#include "platform/Platform.h"
 #include "platform/PlatformFonts.h"
 
 #include <wx/arrstr.h>
+#include <wx/dcscreen.h>
 #include <wx/fontenum.h>
 
 #include <initializer_list>
@@ -50,4 +52,16 @@ wxString PlatformFonts::FaceOf(const std::string& family, Generic generic)
         break;
     }
     return FirstOf({wxString::FromUTF8(family)});
+}
+
+int Platform::NormalLineHeight(const wxFont& font)
+{
+    // The system's height of the font is its ascent and descent, rounded
+    // together; its external leading is the line gap.
+    if (!font.IsOk())
+        return 0;
+    wxScreenDC dc;
+    dc.SetFont(font);
+    const wxFontMetrics metrics = dc.GetFontMetrics();
+    return metrics.height + metrics.externalLeading;
 }

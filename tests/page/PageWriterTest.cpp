@@ -116,6 +116,15 @@ const WriterCase writerCases[] = {
      "<a name=\"h\"></a><a name=\"n\"></a>z", "x"},
     {"neverShownElementKeepsItsAnchor", "<select id=\"s\"><option>o</option></select>z",
      "<a name=\"s\"></a>z", "<select"},
+    // No script runs: a button's label shows on its shade as a browser
+    // without scripts shows it, on a page that styles itself; a page
+    // without styles keeps the view's markup.
+    {"buttonOfAStyledPageShowsItsLabel",
+     "<style>p{}</style><p>diagram <button id=\"b\" onclick=\"f()\">hide</button></p>",
+     "<a name=\"b\"></a><font size=\"-1\"><span style=\"background-color:#efefef\">hide</span>",
+     ""},
+    {"buttonOfAPageWithoutStylesLeftOut", "<p>diagram <button id=\"b\">hide</button></p>",
+     "<p>diagram <a name=\"b\"></a></p>", "hide"},
     {"colonAnchorAndItsLinkAgree", "<a href=\"#a:b\">l</a><p id=\"a:b\">x",
      "<a href=\"#a%3Ab\">l</a><a name=\"a%3Ab\"></a><p>", ":b"},
     {"hashAloneLeadsToTheTop", "<a href=\"#\">top</a>", "<a href=\"#%top\">top</a>", ""},
@@ -124,14 +133,22 @@ const WriterCase writerCases[] = {
     {"monospaceByStyle", "<span style=\"font-family:monospace\">m</span>",
      "<type px=\"16\"><tt><type px=\"13\">m</type></tt></type>", "face="},
     // The generic monospace alone is drawn at 13 pixels where others are at
-    // 16, its keywords' sizes too; a size of its own, or another family
-    // first, keeps the size; text leaving it takes the outer size again.
+    // 16, its keywords' sizes and sizes relative to the outer one too; a
+    // size in fixed units of its own or above it (the body's 20 pixels),
+    // or another family first, keeps the size; text leaving it takes the
+    // outer size again.
     {"monospaceAloneDrawnSmaller",
+     "<pre style=\"font-size:1em\">a</pre><p><code style=\"font-size:90%\">b</code></p>",
+     "<pre><font><type px=\"13\">a</type></font></pre></block><block "
+     "spacing=\"exact\"><p><code><type "
+     "px=\"11\">b</type></code></p>",
+     ""},
+    {"monospaceAloneKeepsASizeFixedAbove",
      "<body style=\"font-size:20px\"><pre>a<span style=\"font-family:serif\">b</span></pre>"
      "<p style=\"font-family:monospace;font-size:small\">c</p>"
      "<p style=\"font-family:monospace;font-size:12px\">d</p>"
      "<p style=\"font-family:courier,monospace\">e</p>",
-     "<pre><font><type px=\"16\">a<type px=\"20\" face=\"serif\">b</type></type></font></pre>"
+     "<pre><font>a<type face=\"serif\">b</type></font></pre>"
      "</block><block bottom=\"12\" spacing=\"exact\"><p><tt><type px=\"11\">c</type></tt></p>"
      "</block><block bottom=\"20\" spacing=\"exact\"><p><tt><type px=\"12\">d</type></tt></p>"
      "</block><block spacing=\"exact\"><p><tt><type face=\"courier,monospace\">e</type>",
@@ -256,10 +273,11 @@ const WriterCase writerCases[] = {
      "<ul><li><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" "
      "border=\"0\"><tr><td><ul><li>x</li></ul></td></tr></table>",
      ""},
-    // List markers: the view's lists draw discs and numbers from 1; other
-    // markers are drawn by the writer, beside items in a BLOCK.
-    {"discsStayTheViewsList", "<ul style=\"list-style-type:disc\"><li>x</ul>", "<ul><li>x</li>",
-     "<marker"},
+    // List markers: the view's lists draw discs and numbers from 1, but
+    // their mark pushes each item's line down, so on a page that styles
+    // itself every marker is drawn by the writer, beside items in a BLOCK.
+    {"discsOfAStyledPageDrawnByTheWriter", "<ul style=\"list-style-type:disc\"><li>x</ul>",
+     "<block left=\"40\"><div><marker shape=\"disc\">x</div></block>", "<ul"},
     {"circlesByStyle", "<ul style=\"list-style-type:circle\"><li>x</ul>",
      "<block left=\"40\"><div><marker shape=\"circle\">x</div></block>", "<ul"},
     {"squaresByTypeAttribute", "<ul type=\"SQUARE\"><li>x</ul>",
@@ -268,12 +286,12 @@ const WriterCase writerCases[] = {
     // the writer's, the view's mark pushing its line down.
     {"discsOfItemsWithALineHeightDrawnByTheWriter",
      "<ul style=\"line-height:30px\"><li>x</ul><ol style=\"line-height:1.5\"><li>y</ol>",
-     "<div><marker shape=\"disc\">x</div></type></block>", "<li"},
-    // On a page that sets its type, the view's discs are fitted to the
-    // items' lines; its numbers are text of the line's own height.
-    {"discsOfAPageThatSetsItsTypeFitted",
+     "<div align=\"left\"><marker shape=\"disc\">x</div></type></block>", "<li"},
+    // On a page that sets its type, items are DIVs with an alignment, which
+    // keep no line of the view's own font where they start.
+    {"itemsOfAPageThatSetsItsTypeAlignedDivs",
      "<style>body{font-size:13px}</style><ul><li>x</ul><ol><li>y</ol>",
-     "<ul><marker fit><li>x</li></ul>", "<ol><marker"},
+     "<div align=\"left\"><marker shape=\"disc\">x</div>", "<ul"},
     {"decimalStaysTheViewsList", "<ol><li>x<li>y</ol>", "<ol><li>x</li><li>y</li></ol>", "<marker"},
     {"lowerAlphaByType", "<ol type=\"a\"><li>x<li>y</ol>",
      "<div><marker text=\"a.\">x</div><div><marker text=\"b.\">y</div>", "<ol"},
@@ -295,14 +313,15 @@ const WriterCase writerCases[] = {
      "<style>ol{list-style-type:upper-roman}</style><ol type=\"a\"><li>x<li>y</ol>",
      "<marker text=\"II.\">", "text=\"b.\""},
     {"outerListsTypeStopsAtAnInnerList",
-     "<style>ul{list-style-type:square}</style><ul><li><ol><li>x</ol></ul>", "<ol><li>x</li></ol>",
-     ""},
+     "<style>ul{list-style-type:square}</style><ul><li><ol><li>x</ol></ul>",
+     "<marker text=\"1.\">x", ""},
     {"itemsOwnType",
      "<style>.g{list-style-type:lower-greek}</style><ol><li>x<li class=\"g\">y</ol>",
      "<marker text=\"1.\">x</div><div><marker text=\"\xCE\xB2.\">y", ""},
     {"nestedListsOfAStyledPageCircleThenSquare",
      "<style>p{}</style><ul><li>a<ul><li>b<ul><li>c</ul></ul></ul>",
-     "<ul><li>a<block spacing=\"exact\"><block left=\"40\"><div><marker shape=\"circle\">b"
+     "<marker shape=\"disc\">a<block spacing=\"exact\"><block left=\"40\"><div><marker "
+     "shape=\"circle\">b"
      "<block spacing=\"exact\"><block left=\"40\"><div><marker shape=\"square\">c</div>",
      ""},
     {"nestedListsOfAnUnstyledPageKeepTheViewsDiscs", "<ul><li>a<ul><li>b</ul></ul>",
@@ -312,6 +331,13 @@ const WriterCase writerCases[] = {
     {"nestedDefinitionListOfAStyledPageWithoutItsSpace",
      "<style>p{}</style><dl><dt>a<dd><dl><dt>b<dd>c</dl></dl>",
      "<dd><block><block spacing=\"exact\"><block><dt>b</dt><dd><block>c</block></dd></block>", ""},
+    // A list's margin adds to the browser's own padding of 40 pixels,
+    // unless the page sets the padding too.
+    {"listMarginBesideTheBrowsersPadding",
+     "<style>ul{margin-left:10px}</style><ul><li>x</ul><ol style=\"padding-left:5px\"><li>y</ol>",
+     "<block left=\"50\"><div><marker shape=\"disc\">x</div></block></block><block "
+     "spacing=\"exact\"><block left=\"5\"><div><marker text=\"1.\">y",
+     ""},
     {"listIndentOfAHugeMarginIsBounded",
      "<ul style=\"list-style:none;margin-left:99999999999px;padding-left:99999999999px\">"
      "<li>x</ul>",
@@ -450,6 +476,10 @@ const WriterCase writerCases[] = {
     {"lineBreakOfAnUnstyledPageKept", "<p>a<br></p>", "a<br></p>", ""},
     {"hugeRemMarginClampedNotOverflowed", "<p style=\"margin-left:200000000rem\">x",
      "<block left=\"240\" spacing=\"exact\"><p>x</p></block>", ""},
+    // An ex is half the font's size, as the engine's fonts measure it,
+    // not a pixel.
+    {"exMarginOfTheFontsSize", "<p style=\"font-size:20px;margin-left:3ex\">x",
+     "<block left=\"30\" spacing=\"exact\">", ""},
     // Boxes drawn by the view: borders, padding inside them, measures.
     {"borderOfFourSidesAlikeWrittenOnce",
      "<div style=\"border:1px solid #abc;padding:4px;margin-left:10px\">x</div>",
@@ -653,7 +683,7 @@ const WriterCase writerCases[] = {
      "<div><div style=\"float:right;width:300px\">side</div>main</div>",
      "main</block></td>" + sidebarColumn + "300\">", ""},
     {"floatedListItemIsNoSidebar", "<ul><li style=\"float:right\">next<li>previous</ul>",
-     "<li>next</li>", sidebarColumn},
+     "<marker shape=\"disc\">next</div>", sidebarColumn},
     // Beside the column, a line too long is wrapped at its spaces, words
     // split by elements counted whole; a word too long keeps the page's
     // order.
