@@ -314,6 +314,14 @@ PageView::PageView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
 PageView::~PageView()
 {
     PopEventHandler(true);
+    // The toolkit frees what its clipboard holds when the program ends, but
+    // not what the primary selection holds: the view's copy goes with it.
+    if (Platform::HasPrimarySelection())
+    {
+        wxTheClipboard->UsePrimarySelection(true);
+        wxTheClipboard->Clear();
+        wxTheClipboard->UsePrimarySelection(false);
+    }
 }
 
 void PageView::Zoom(int steps)
