@@ -67,4 +67,8 @@ stage "Thread check" bash scripts/check-threads.sh --no-setup
 windows=${FOLIOBOX_WINDOWS_BUILD_DIR:-build-windows}
 stage "Windows build" bash scripts/build-windows.sh --no-setup -DBUILD_TESTING=ON \
     ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON}
-stage "Windows tests" ctest --test-dir "$windows" "${ctest_options[@]}"
+# Now and then a program under Wine never gets going, the test printing
+# nothing until its time runs out (once in about 600 tests, under load; not
+# seen again in 1,000 runs of the same tests): a test that times out there is
+# run once more, and one that fails still fails.
+stage "Windows tests" ctest --test-dir "$windows" "${ctest_options[@]}" --repeat after-timeout:2
