@@ -67,8 +67,9 @@ stage "Thread check" bash scripts/check-threads.sh --no-setup
 windows=${FOLIOBOX_WINDOWS_BUILD_DIR:-build-windows}
 stage "Windows build" bash scripts/build-windows.sh --no-setup -DBUILD_TESTING=ON \
     ${CI:+-DFOLIOBOX_WARNINGS_AS_ERRORS=ON}
-# Now and then a program under Wine never gets going, the test printing
-# nothing until its time runs out (once in about 600 tests, under load; not
-# seen again in 1,000 runs of the same tests): a test that times out there is
-# run once more, and one that fails still fails.
+# Now and then one of the page regressions never ends under Wine, printing
+# nothing until its time runs out (once in a run of 600 tests, a different
+# case each time; not seen in 1,000 runs of those tests alone), which is yet
+# to be found: until it is, a test that times out there is run once more,
+# and one that fails still fails.
 stage "Windows tests" ctest --test-dir "$windows" "${ctest_options[@]}" --repeat after-timeout:2
